@@ -1,0 +1,34 @@
+# The front door: `make run` plays, `make test` checks everything.
+
+JOBS ?= $(shell nproc)
+SOURCES = $(shell find src tests tools -name '*.h' -o -name '*.cpp')
+
+.PHONY: all run test release sanitize packages format check-format tidy clean
+
+all: release
+
+run: release
+	build/release/quillory
+
+test: check-format release sanitize
+	ctest --preset release --parallel $(JOBS)
+	ctest --preset sanitize --parallel $(JOBS)
+
+release sanitize: packages
+	@test -f build/$@/build.ninja || cmake --preset $@
+	cmake --build --preset $@ --parallel $(JOBS)
+
+packages:
+	@tools/install-packages
+
+format: packages
+	@clang-format -i $(SOURCES)
+
+check-format: packages
+	@clang-format --dry-run --Werror $(SOURCES)
+
+tidy: release
+	run-clang-tidy -quiet -p build/release -j $(JOBS) '/(src|tools)/'
+
+clean:
+	rm -rf build
