@@ -1,0 +1,64 @@
+#include "platform/files.h"
+#include "platform/image.h"
+#include "platform/open_url.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace quillory {
+namespace {
+
+class Files : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(mkdtemp(folder.data())); }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    std::string folder = testing::TempDir() + "quillory-XXXXXX";
+};
+
+TEST_F(Files, ReplacingMakesTheFolderAndAFailureKeepsTheOldBytes) {
+    const std::string path = folder + "/deep/er/progress";
+    const std::string bytes(200'000, '\0');
+    ASSERT_TRUE(replaceFile(path, "first"));
+    ASSERT_TRUE(replaceFile(path, bytes));
+    EXPECT_FALSE(fileExists(path + ".new"));
+
+    ASSERT_TRUE(makeDirectories(path + ".new"));
+    EXPECT_FALSE(replaceFile(path, "lost"));
+    EXPECT_EQ(readFile(path), bytes);
+    EXPECT_FALSE(readFile(folder));
+    EXPECT_FALSE(readFile(folder + "/absent"));
+}
+
+TEST_F(Files, APictureSurvivesPngAndJunkIsRefused) {
+    Image image = Image::filled(3, 2, 0x102030);
+    image.setColor(2, 0, 0xFF8000);
+    image.at(0, 1)[3] = 7;
+    ASSERT_TRUE(writePng(folder + "/a.png", image));
+    const std::optional<Image> read = readImage(folder + "/a.png");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->width, 3);
+    EXPECT_EQ(read->pixels, image.pixels);
+    EXPECT_FALSE(decodeImage("not a picture"));
+}
+
+TEST(StateDirectory, IgnoresARelativeSetting) {
+    setenv("HOME", "/home/child", 1);
+    setenv("XDG_STATE_HOME", "/state", 1);
+    EXPECT_EQ(stateDirectory(), "/state/quillory");
+    setenv("XDG_STATE_HOME", "state", 1);
+    EXPECT_EQ(stateDirectory(), "/home/child/.local/state/quillory");
+}
+
+TEST(OpenUrl, EscapesAndOpensOnlyPages) {
+    static std::string opened;
+    setUrlOpener([](const std::string& url) { return !(opened = url).empty(); });
+    EXPECT_TRUE(openUrl("https://example.org/a b?q=`x`&r=\xC3\xA9"));
+    EXPECT_FALSE(openUrl("--help"));
+    EXPECT_EQ(opened, "https://example.org/a%20b?q=%60x%60&r=%C3%A9");
+    setUrlOpener(nullptr);
+}
+
+} // namespace
+} // namespace quillory
