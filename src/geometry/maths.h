@@ -1,0 +1,42 @@
+#pragma once
+
+#include "geometry/pairs.h"
+#include "geometry/point_array.h"
+
+/// Lines, segments and circles in the plane. Figures that do not meet give infinite or NaN coordinates.
+namespace quillory::Maths {
+
+constexpr double zeroToOne(double x) {
+    return clampToUnit(x);
+}
+
+/// 1 for a polygon that runs anticlockwise on the stage, else -1.
+int getWindingDir(const PointArray& polygon);
+int getWindingDirForTriangle(Point2d p1, Point2d p2, Point2d p3);
+
+/// Where two lines cross, each given by a point on it and its direction.
+Point2d getIntersection(Point2d p1, Point2d p2, double angle1, double angle2);
+Point2d getIntersectionWithSlopes(Point2d p1, Point2d p2, double slope1, double slope2);
+
+/// Where the segments' lines cross. With `within`, the unset point unless that is on both segments.
+Point2d getIntersectionBetweenSegments(Point2d a1, Point2d a2, Point2d b1, Point2d b2, bool within);
+
+/// For a point known to be on the segment's line: whether it is between the ends, ends included.
+bool isPointOnSegment(Point2d point, Point2d start, Point2d end);
+
+/// The same, but more than `tolerance` away from either end.
+bool isPointWithinSegment(Point2d point, Point2d start, Point2d end, double tolerance);
+
+/// Whether the point is in the segment's box, widened by `tolerance`.
+bool isPointWithinSegmentBounds(Point2d point, Point2d start, Point2d end, double tolerance = 0.001);
+
+/// Where a line from the point touches a circle about the origin; side 1 gives one tangent, any other side
+/// the other. A point inside is first reflected out through the circle.
+Point2d findTangent(Point2d from, double radius, int side);
+
+PointPair getIntersectionBetweenCircles(Point2d center1, double radius1, Point2d center2, double radius2);
+
+/// Point A is the crossing with the larger x.
+PointPair getIntersectionsBetweenLineAndCircle(Point2d onLine, double slope, Point2d center, double radius);
+
+} // namespace quillory::Maths
