@@ -1,0 +1,51 @@
+#include "bundler/xml_source.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fmt/format.h>
+#include <sstream>
+
+namespace quillory::bundler {
+
+XmlSource::XmlSource(Path file) : _file(std::move(file)), _text(readFile(_file)) {
+    const pugi::xml_parse_result result = _document.load_buffer(_text.data(), _text.size());
+    if (!result) throw ContentError(placeAt(result.offset), result.description());
+}
+
+void XmlSource::fail(pugi::xml_node element, std::string_view message) const {
+    throw ContentError(placeOf(element), message);
+}
+
+void XmlSource::checkAttributes(pugi::xml_node element, std::initializer_list<std::string_view> known,
+                                std::string_view prefix) const {
+    for (const pugi::xml_attribute attribute : element.attributes()) {
+        const std::string_view name = attribute.name();
+        if (name.starts_with(prefix) && std::ranges::find(known, name) == known.end())
+            fail(element, fmt::format("<{}> takes no attribute \"{}\"", element.name(), name));
+    }
+}
+
+double XmlSource::number(pugi::xml_node element, const char* name, double fallback) const {
+    const pugi::xml_attribute attribute = element.attribute(name);
+    if (!attribute) return fallback;
+    const std::string_view text = attribute.value();
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
+    if (error != std::errc() || end != text.end() || !std::isfinite(value))
+        fail(element, fmt::format("{}=\"{}\" is not a number", name, text));
+    return value;
+}
+
+Place XmlSource::placeAt(std::ptrdiff_t offset) const {
+    const auto end = _text.begin() + std::clamp<std::ptrdiff_t>(offset, 0, std::ssize(_text));
+    return {_file, 1 + static_cast<int>(std::count(_text.begin(), end, '\n'))};
+}
+
+std::string xmlText(const pugi::xml_document& document) {
+    std::ostringstream text;
+    document.save(text, " ");
+    return text.str();
+}
+
+} // namespace quillory::bundler
