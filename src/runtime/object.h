@@ -85,6 +85,9 @@ public:
     requires std::convertible_to<U*, T*> Watch(const Watch<U>& other)
         : _target(other.get()), _alive(other._alive) {}
 
+    /// Watches an interface of `owner` that was found by a cast.
+    Watch(T* target, const Object& owner) : _target(target), _alive(owner.aliveFlag()) {}
+
     T* get() const { return _alive && *_alive ? _target : nullptr; }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
