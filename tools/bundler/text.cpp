@@ -1,5 +1,6 @@
 #include "bundler/text.h"
 
+#include <charconv>
 #include <cmath>
 #include <fmt/format.h>
 
@@ -24,6 +25,20 @@ std::vector<std::string> splitWords(std::string_view text, std::string_view sepa
         start = text.find_first_not_of(separators, end);
     }
     return words;
+}
+
+std::optional<double> parseNumber(std::string_view text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
+    if (error != std::errc() || end != text.end() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+std::optional<int> parseColor(std::string_view text) {
+    unsigned color = 0;
+    if (text.size() != 6 || std::from_chars(text.begin(), text.end(), color, 16).ptr != text.end())
+        return std::nullopt;
+    return color;
 }
 
 std::string numberText(double value) {

@@ -1,8 +1,8 @@
 #include "bundler/xml_source.h"
 
+#include "bundler/text.h"
+
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <fmt/format.h>
 #include <sstream>
 
@@ -29,17 +29,24 @@ void XmlSource::checkAttributes(pugi::xml_node element, std::initializer_list<st
 double XmlSource::number(pugi::xml_node element, const char* name, double fallback) const {
     const pugi::xml_attribute attribute = element.attribute(name);
     if (!attribute) return fallback;
-    const std::string_view text = attribute.value();
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
-    if (error != std::errc() || end != text.end() || !std::isfinite(value))
-        fail(element, fmt::format("{}=\"{}\" is not a number", name, text));
-    return value;
+    const std::optional<double> value = parseNumber(attribute.value());
+    if (!value) fail(element, fmt::format("{}=\"{}\" is not a number", name, attribute.value()));
+    return *value;
 }
 
 Place XmlSource::placeAt(std::ptrdiff_t offset) const {
     const auto end = _text.begin() + std::clamp<std::ptrdiff_t>(offset, 0, std::ssize(_text));
     return {_file, 1 + static_cast<int>(std::count(_text.begin(), end, '\n'))};
+}
+
+void setNumber(pugi::xml_node element, const char* name, double value) {
+    element.append_attribute(name) = numberText(value).c_str();
+}
+
+pugi::xml_node appendLabelled(pugi::xml_node parent, const char* tag, const std::string& label) {
+    pugi::xml_node child = parent.append_child(tag);
+    if (!label.empty()) child.append_attribute("label") = label.c_str();
+    return child;
 }
 
 std::string xmlText(const pugi::xml_document& document) {

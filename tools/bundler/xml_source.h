@@ -33,6 +33,11 @@ private:
     pugi::xml_document _document;
 };
 
+void setNumber(pugi::xml_node element, const char* name, double value);
+
+/// An empty label is left out.
+pugi::xml_node appendLabelled(pugi::xml_node parent, const char* tag, const std::string& label);
+
 std::string xmlText(const pugi::xml_document& document);
 
 } // namespace quillory::bundler

@@ -1,0 +1,37 @@
+#include "bundler/bundle.h"
+
+#include "bundler/data_files.h"
+
+namespace quillory::bundler {
+namespace {
+
+void planCopies(const Path& folder, const Path& destination, Plan& plan) {
+    if (!exists(folder)) return;
+    const std::set<Path> files(std::filesystem::directory_iterator(folder), {});
+    for (const Path& file : files)
+        plan.addFile(destination / file.filename(), readFile(file));
+}
+
+} // namespace
+
+void planDataFiles(const Content& content, const Drawings& drawings, Plan& plan) {
+    const ShapeLibrary shapes(drawings);
+    LetterFiles letters = lettersXml(content, drawings, shapes);
+    plan.addFile("letters.xml", std::move(letters.letters));
+    plan.addFile("menuLetters.xml", std::move(letters.menuLetters));
+    plan.addFile("beziers.xml", beziersXml(drawings, shapes));
+    plan.addFile("objectPositions.xml", objectPositionsXml(drawings));
+    plan.addFile("palettes.xml", palettesXml(content));
+}
+
+int makeBundle(const Path& contentFolder, const Path& bundle, const Path& cache) {
+    const Content content = scanContent(contentFolder);
+    const Drawings drawings(content);
+    Plan plan;
+    planDataFiles(content, drawings, plan);
+    planCopies(content.root / "shaders", "", plan);
+    planCopies(content.root / "pages", "pages", plan);
+    return plan.carryOut(bundle, cache);
+}
+
+} // namespace quillory::bundler
