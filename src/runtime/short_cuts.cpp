@@ -20,8 +20,9 @@ double round(double x, int places) {
     return std::round(x * scale) / scale;
 }
 
-int incrementStateIndexRandomly(int current, int count, bool differ) {
-    const int stride = current >= 0 && differ ? ceilToInt(randomFraction() * (count - 1)) : getRandom(count);
+int incrementStateIndexRandomly(int current, int count, bool differ, Random& random) {
+    const int stride =
+        current >= 0 && differ ? ceilToInt(random.fraction() * (count - 1)) : random.index(count);
     return wrapIndex(current + stride, count);
 }
 

@@ -41,7 +41,7 @@ Array<T> getScrambledArray(const Array<T>& array) {
 }
 
 /// A random index below `count`; with `differ`, another than `current`.
-int incrementStateIndexRandomly(int current, int count, bool differ);
+int incrementStateIndexRandomly(int current, int count, bool differ, Random& random = sceneRandom());
 
 /// Which of the count - 1 intervals between points a fraction falls in. The index is always a real interval;
 /// without `clamp` the remainder runs on past the first and the last.
