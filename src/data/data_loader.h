@@ -3,8 +3,6 @@
 #include "data/data_error.h"
 #include "runtime/invoker.h"
 
-#include <string_view>
-
 namespace quillory {
 
 struct DataTrees;
@@ -25,10 +23,10 @@ class DataLoader {
 public:
     /// Parses the bundle's seven data files, calls back while `DataHub` holds them, and drops them.
     /// Throws a DataError when one is missing or malformed.
-    static void loadData(std::string_view bundleFolder, const Invoker<void()>& launch);
+    static void loadData(const Invoker<void()>& launch);
 
     /// Builds the registry and nothing else, for tools and tests.
-    static void loadRegistry(std::string_view bundleFolder);
+    static void loadRegistry();
 };
 
 } // namespace quillory

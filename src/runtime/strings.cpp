@@ -21,6 +21,12 @@ std::string concatStrings(std::string_view a, std::string_view b) {
     return std::string(a).append(b);
 }
 
+std::string lowerCase(std::string text) {
+    for (char& character : text)
+        character = static_cast<char>(std::tolower(static_cast<unsigned char>(character)));
+    return text;
+}
+
 std::string joinArray(const Array<std::string>& pieces, std::string_view separator) {
     std::string joined;
     for (int i = 0; i < pieces.count(); ++i)

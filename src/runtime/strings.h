@@ -9,6 +9,7 @@
 namespace quillory {
 
 std::string concatStrings(std::string_view a, std::string_view b);
+std::string lowerCase(std::string text);
 std::string joinArray(const Array<std::string>& pieces, std::string_view separator);
 
 /// Always at least one piece; neighbouring separators give an empty one.

@@ -1,5 +1,6 @@
 #include "bundler/bundle.h"
 
+#include "bundler/atlas/atlas.h"
 #include "bundler/data_files.h"
 
 namespace quillory::bundler {
@@ -29,6 +30,7 @@ int makeBundle(const Path& contentFolder, const Path& bundle, const Path& cache)
     const Drawings drawings(content);
     Plan plan;
     planDataFiles(content, drawings, plan);
+    planAtlas(content, drawings, plan);
     planCopies(content.root / "shaders", "", plan);
     planCopies(content.root / "pages", "pages", plan);
     return plan.carryOut(bundle, cache);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/strings.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,7 +9,6 @@
 
 namespace quillory::bundler {
 
-std::string lowerCase(std::string text);
 std::string capitalised(std::string text);
 
 /// The pieces between runs of separators; none is empty.

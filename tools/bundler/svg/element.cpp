@@ -43,8 +43,7 @@ Outline rectangle(const Element& rect) {
     const double bottom = top + rect.number("height");
     const double rx = std::min(rect.number("rx", rect.number("ry")), (right - left) / 2);
     const double ry = std::min(rect.number("ry", rect.number("rx")), (bottom - top) / 2);
-    if (rx <= 0 || ry <= 0)
-        return {{{{left, top}}, {{right, top}}, {{right, bottom}}, {{left, bottom}}}, true};
+    if (rx <= 0 || ry <= 0) return rectangleOutline({left, top, right, bottom});
 
     const Point2d across{rx * QUARTER_HANDLE, 0};
     const Point2d down{0, ry * QUARTER_HANDLE};

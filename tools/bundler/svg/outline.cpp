@@ -98,4 +98,9 @@ double Outline::signedArea() const {
     return twice / 2;
 }
 
+Outline rectangleOutline(const Bounds& box) {
+    const auto [left, top, right, bottom] = box;
+    return {{{{left, top}}, {{right, top}}, {{right, bottom}}, {{left, bottom}}}, true};
+}
+
 } // namespace quillory::bundler

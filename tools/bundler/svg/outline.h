@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/bounds.h"
 #include "geometry/matrix2d.h"
 
 #include <string>
@@ -57,5 +58,8 @@ struct Outline {
     /// Positive when it runs clockwise on screen.
     double signedArea() const;
 };
+
+/// Clockwise from the top left.
+Outline rectangleOutline(const Bounds& box);
 
 } // namespace quillory::bundler
