@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/object.h"
+#include "display/has_depth.h"
 #include "threedee/three_dee_transform.h"
 #include "threedee/vector_3d.h"
 
@@ -10,7 +10,7 @@ namespace quillory {
 ///
 /// A point does not know its children. Its owner places the points of a tree anchors first, every frame, and
 /// they then know where they stand in the world and on screen. The eye is at the origin, looking along +y.
-class ThreeDeePoint : public Object {
+class ThreeDeePoint : public Object, public HasDepth {
 public:
     /// Without an anchor the point is a root, and needs a `perspex` before it is placed.
     explicit ThreeDeePoint(Ref<ThreeDeePoint> anchor = nullptr, double x = 0, double y = 0, double z = 0);
@@ -61,7 +61,7 @@ public:
     void setAngle(Vector3D axis, double angle);
 
     /// The screen scale at the last placement: larger is nearer.
-    double depth() const { return _depth; }
+    double depth() const final { return _depth; }
     void setDepth(double depth) { _depth = depth; }
 
     Point3d toPoint3d() const { return {x, y, z}; }
