@@ -29,7 +29,7 @@ public:
                                      double depthOffset = 0, std::string_view tag = {});
 
     /// Removes a part or a clip.
-    void removePart(DisplayObject& object);
+    void removePart(DisplayObject& object) { removeChild(object); }
     void removePart(const Ref<DisplayObject>& object) { removeChild(object); }
 
     /// Above the other background clips, or at a child index.
@@ -78,12 +78,12 @@ public:
 protected:
     void appendChild(const Ref<DisplayObject>& child) override { insertFgClip(child, -1); }
     void insertChild(const Ref<DisplayObject>&, int) override {}
-    void dropChild(DisplayObject& child) override { removePart(child); }
+    void onChildRemoved(const DisplayObject& child) override;
 
 private:
     void insertBgClip(const Ref<DisplayObject>& clip, int index);
     void insertFgClip(const Ref<DisplayObject>& clip, int position);
-    int indexOfPart(const DisplayObject& part) const;
+    DepthContainerEntry* findEntry(const DisplayObject& part) const;
     void restack();
 
     Array<Ref<DepthContainerEntry>> _parts;

@@ -80,7 +80,7 @@ public:
     bool isTextureMask() const { return _isTextureMask; }
     void setIsTextureMask(bool isMask) { _isTextureMask = isMask; }
     bool skipRender() const { return _skipRender; }
-    void setSkipRender(bool skip) { _skipRender = skip; }
+    void setSkipRender(bool skip);
 
     /// An object that is scaled to nothing has no inverse, and answers its origin.
     Point2d globalToLocal(Point2d point) const;

@@ -6,7 +6,7 @@
 namespace quillory {
 
 class BezierPath;
-class BezierSegment;
+struct BezierSegment;
 class CurveHandler;
 
 /// Pen strokes for point lists and curves. The caller opens the fill or the line.
@@ -48,15 +48,15 @@ void drawThickBezSegmentWithPointArraysAndPrecachedWidths(Graphics& graphics, do
                                                           const BezierSegment& segment, int count,
                                                           PointArray& upper, PointArray& lower,
                                                           const FloatArray& widths, double endFrac = 1);
-void drawThickBezArrWithPointArraysAndPrecachedWidths(Graphics& graphics, double widthScale, BezierPath& path,
-                                                      int count, PointArray& upper, PointArray& lower,
-                                                      const FloatArray& widths, double endFrac = 1,
-                                                      bool normalized = false);
-void drawThickBezArr(Graphics& graphics, BezierPath& path, int count, const CurveHandler& widthCurve,
+void drawThickBezArrWithPointArraysAndPrecachedWidths(Graphics& graphics, double widthScale,
+                                                      const BezierPath& path, int count, PointArray& upper,
+                                                      PointArray& lower, const FloatArray& widths,
+                                                      double endFrac = 1, bool normalized = false);
+void drawThickBezArr(Graphics& graphics, const BezierPath& path, int count, const CurveHandler& widthCurve,
                      double endFrac = 1);
 
 /// Sampled evenly by length.
-void drawThickNormalizedBezArr(Graphics& graphics, BezierPath& path, int count,
+void drawThickNormalizedBezArr(Graphics& graphics, const BezierPath& path, int count,
                                const CurveHandler& widthCurve, double endFrac = 1);
 
 /// A smoothed stroke through nodes. The first step is a place, and each later one the way to the next node.

@@ -34,7 +34,7 @@ public:
     double sampleCoords(int samplesPerSide, int frame, Point2d middle, double width, double height) const;
 
 private:
-    std::span<const int, 4> cellBox(int frame) const;
+    Bounds cellBox(int frame) const;
 
     Maps _maps;
 };

@@ -26,9 +26,9 @@ public:
     }
 
     /// Does nothing to a stranger. A child that nothing else holds is destroyed.
-    void removeChild(DisplayObject& child) { dropChild(child); }
+    void removeChild(DisplayObject& child);
     void removeChild(const Ref<DisplayObject>& child) {
-        if (child) dropChild(*child);
+        if (child) removeChild(*child);
     }
     Ref<DisplayObject> removeChildAt(int index);
 
@@ -46,10 +46,12 @@ public:
     bool hitTestPoint(double x, double y, bool shapeFlag = false) const override;
 
 protected:
-    // What `addChild`, `addChildAt` and `removeChild` do.
+    // What `addChild` and `addChildAt` do.
     virtual void appendChild(const Ref<DisplayObject>& child);
     virtual void insertChild(const Ref<DisplayObject>& child, int index);
-    virtual void dropChild(DisplayObject& child);
+
+    /// However the child left: removed, or taken by another parent.
+    virtual void onChildRemoved(const DisplayObject&) {}
 
 private:
     Array<Ref<DisplayObject>> _children;
