@@ -7,6 +7,7 @@ void Shapelet::reset(Kind newKind, int newColor, double newAlpha, const FillLayo
     color = newColor;
     alpha = newAlpha;
     layout = newLayout;
+    image = nullptr;
     points.clear();
     vertexColors.clear();
 }

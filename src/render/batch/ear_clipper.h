@@ -1,0 +1,44 @@
+#pragma once
+
+#include "runtime/array.h"
+#include "runtime/points.h"
+
+#include <array>
+#include <span>
+
+namespace quillory {
+
+/// Cuts a concave outline into triangles. The outline may repeat points, and may reach holes through seams.
+class EarClipper {
+public:
+    using Triangle = std::array<int, 3>;
+
+    /// False when the triangles would not have the outline's area, as when it crosses itself.
+    bool triangulate(std::span<const Point2d> outline);
+
+    /// Indices into the outline.
+    const Array<Triangle>& triangles() const { return _triangles; }
+
+private:
+    /// A point of what is left of the outline.
+    struct Corner {
+        Point2d place;
+        int previous = 0;
+        int next = 0;
+        double turn = 0; ///< Twice the area of its triangle; negative at a reflex corner.
+    };
+
+    void link(std::span<const Point2d> outline, bool reversed);
+    void measure(int index);
+    bool isEar(int index) const;
+    int findEar(int start) const;
+    int findSlightestCorner(int start) const;
+    void clip(int index);
+
+    Array<Corner> _corners;
+    IntArray _dents; ///< The corners that are not convex: only these can poke into an ear.
+    Array<Triangle> _triangles;
+    double _noise = 0; ///< Turns smaller than this are rounding errors.
+};
+
+} // namespace quillory

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "geometry/bounds.h"
+#include "render/batch/vertex_bin.h"
+#include "render/frame_stats.h"
+
+#include <string_view>
+
+namespace quillory {
+
+/// A stretch of the strip that takes one draw call.
+struct DrawRun {
+    int firstIndex = 0;
+    int indexCount = 0;
+    std::string_view imageName; ///< Empty for plain white.
+    int maskID = -1;            ///< The mask that it is seen through, if any.
+};
+
+/// A mask's own picture, which is drawn offscreen before the stage.
+struct MaskPass {
+    int maskID = -1;
+    Bounds clipBox; ///< Round all that it draws, in clip space.
+    int firstRun = 0;
+    int runCount = 0;
+};
+
+/// All that one picture needs from the driver, as plain data.
+struct Frame {
+    /// The index of a mask's pass, or -1.
+    int findMask(int maskID) const {
+        const auto found = std::ranges::find(masks, maskID, &MaskPass::maskID);
+        return found == masks.end() ? -1 : static_cast<int>(found - masks.begin());
+    }
+
+    VertexBin bin;
+    Array<DrawRun> stageRuns;
+    Array<DrawRun> maskRuns;
+    Array<MaskPass> masks;
+    FrameStats stats;
+};
+
+} // namespace quillory

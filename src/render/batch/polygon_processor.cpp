@@ -1,0 +1,236 @@
+#include "render/batch/polygon_processor.h"
+
+#include "display/atlas_entry.h"
+#include "display/color_tools.h"
+#include "display/display_parameters.h"
+#include "display/shapelet.h"
+#include "geometry/point_array.h"
+
+namespace quillory {
+namespace {
+
+constexpr int PAPER_OFFSETS = 300;
+constexpr double STAGE_UNITS_PER_PAGE = 4096;
+constexpr double PAPER_MARGIN = 2; ///< Page units kept clear of the entries round the paper.
+constexpr int DOT_POINTS = 16;
+
+/// The point that a zigzag across a polygon visits at a step: first, last, second, last but one...
+int zigzagIndex(int step, int count, int first) {
+    if (count == 3) return step;
+    const int index = first + (step % 2 == 0 ? step / 2 : count - 1 - step / 2);
+    return index < count ? index : index - count;
+}
+
+/// A zigzag whose triangles all turn one way covers exactly the outline; any other folds out over its edge.
+bool zigzagFoldsOver(const Array<Point2d>& points, int first) {
+    constexpr double ROUNDING_NOISE = 1e-9;
+    const int count = points.count();
+    double oneWay = 0;
+    double otherWay = 0;
+    Point2d a = points[zigzagIndex(0, count, first)];
+    Point2d b = points[zigzagIndex(1, count, first)];
+    for (int step = 2; step < count; ++step) {
+        const Point2d c = points[zigzagIndex(step, count, first)];
+        const double turn = cross(b - a, c - a) * signFromBool(step % 2 == 0);
+        (turn > 0 ? oneWay : otherWay) += std::abs(turn);
+        a = std::exchange(b, c);
+    }
+    return std::min(oneWay, otherWay) > (oneWay + otherWay) * ROUNDING_NOISE;
+}
+
+Point2d meanOf(const Array<Point2d>& points) {
+    Point2d sum;
+    for (const Point2d point : points)
+        sum += point;
+    return sum / points.count();
+}
+
+/// Clockwise from the top left, as shares of the width and the height.
+constexpr Point2d UNIT_CORNERS[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+constexpr int QUAD_STRIP_ORDER[] = {0, 1, 3, 2};
+
+Point2d cornerOnPage(const AtlasEntry& image, int corner) {
+    return {image.x + image.w * UNIT_CORNERS[corner].x, image.y + image.h * UNIT_CORNERS[corner].y};
+}
+
+} // namespace
+
+void PolygonProcessor::setHalfStageSize(int halfWidth, int halfHeight) {
+    _clipPerUnit = {1.0 / halfWidth, 1.0 / halfHeight};
+
+    // On a stage too large for the paper, the grain is stretched to fit.
+    const double acrossPage = (ATLAS_PAPER_RIGHT - PAPER_MARGIN) / ATLAS_PAGE_UNITS;
+    const double upPage = (ATLAS_PAGE_UNITS - ATLAS_PAPER_TOP - PAPER_MARGIN) / ATLAS_PAGE_UNITS;
+    _paperPerUnit = std::min({1 / STAGE_UNITS_PER_PAGE, acrossPage / (2 * halfWidth + PAPER_OFFSETS),
+                              upPage / (2 * halfHeight + PAPER_OFFSETS)});
+}
+
+Vertex PolygonProcessor::texturedVertex(Point2d place, PackedColor color, Point2d pagePlace) const {
+    return {static_cast<float>(place.x * _clipPerUnit.x - 1),
+            static_cast<float>(1 - place.y * _clipPerUnit.y), color,
+            static_cast<float>(pagePlace.x / ATLAS_PAGE_UNITS),
+            static_cast<float>(pagePlace.y / ATLAS_PAGE_UNITS)};
+}
+
+Vertex PolygonProcessor::plainVertex(Point2d place, PackedColor color) const {
+    const Point2d onPaper{(_paperOffset + place.x) * _paperPerUnit,
+                          1 - (_paperOffset + place.y) * _paperPerUnit};
+    return texturedVertex(place, color, onPaper * ATLAS_PAGE_UNITS);
+}
+
+void PolygonProcessor::render(const Shapelet& shapelet, const DisplayParameters& params, int textureAlignID) {
+    if (shapelet.points.count() < 2) return;
+    const Matrix2d& matrix = params.displayMatrix;
+    _stagePoints.match(shapelet.points);
+    for (Point2d& point : _stagePoints)
+        point = matrix.transformPoint(point);
+
+    const double alpha = params.concatenatedAlpha * shapelet.alpha;
+    const int color = params.processFinalColor(shapelet.color);
+    const PackedColor packed = ColorTools::applyAlpha(alpha, color);
+    switch (shapelet.kind) {
+    case Shapelet::Kind::Line: return renderLine(shapelet, matrix.a, packed);
+    case Shapelet::Kind::BitmapQuad: return renderFlexibleQuad(shapelet, packed);
+    case Shapelet::Kind::BitmapSample: return renderSampledBitmap(shapelet, packed);
+    case Shapelet::Kind::Fill:
+        if (!shapelet.vertexColors.isEmpty()) return renderGradientPolygon(shapelet, params, alpha);
+        _paperOffset = wrapIndex(textureAlignID == -1 ? color : textureAlignID, PAPER_OFFSETS);
+        return renderSolidPolygon(shapelet, matrix, packed);
+    }
+}
+
+template <class VertexAt>
+void PolygonProcessor::renderZigzag(int count, int first, VertexAt vertexAt) {
+    _bin.open();
+    for (int step = 0; step < count; ++step)
+        _bin.write(vertexAt(zigzagIndex(step, count, first)));
+    _bin.close();
+}
+
+void PolygonProcessor::renderSolidPolygon(const Shapelet& fill, const Matrix2d& matrix, PackedColor color) {
+    const FillLayout& layout = fill.layout;
+    const int count = _stagePoints.count();
+    if (layout.drawToCenter) return renderFanFromPoint(meanOf(_stagePoints), _stagePoints, color);
+    if (layout.customFocalCoords)
+        return renderFanFromPoint(matrix.transformPoint(*layout.customFocalCoords), _stagePoints, color);
+    if (layout.focalIndex != FillLayout::NO_FOCAL_INDEX)
+        return renderFanFromIndex(wrapIndex(layout.focalIndex, count), color);
+
+    const int first = wrapIndex(layout.firstRenderVertex, count);
+    if (count > 3 && zigzagFoldsOver(fill.points, first) && _earClipper.triangulate(fill.points))
+        return renderClippedEars(color);
+    renderZigzag(count, first, [&](int i) { return plainVertex(_stagePoints[i], color); });
+}
+
+void PolygonProcessor::renderGradientPolygon(const Shapelet& fill, const DisplayParameters& params,
+                                             double alpha) {
+    renderZigzag(_stagePoints.count(), 0, [&](int i) {
+        const int color = params.processFinalColor(fill.getVertexColor(i));
+        return plainVertex(_stagePoints[i], ColorTools::applyAlpha(alpha, color));
+    });
+}
+
+void PolygonProcessor::renderFanFromPoint(Point2d center, Points rim, PackedColor color) {
+    const int count = static_cast<int>(rim.size());
+    const int hub = _bin.open();
+    _bin.addVertex(plainVertex(center, color));
+    for (int i = 0; i < count; ++i) {
+        _bin.addIndex(hub);
+        _bin.write(plainVertex(rim[i], color));
+        _bin.addIndex(i + 1 < count ? hub + i + 2 : hub + 1);
+    }
+    _bin.close();
+}
+
+void PolygonProcessor::renderFanFromIndex(int focalIndex, PackedColor color) {
+    const int count = _stagePoints.count();
+    const int hub = _bin.open();
+    _bin.addVertex(plainVertex(_stagePoints[focalIndex], color));
+    for (int i = 1; i < count; ++i) {
+        _bin.addIndex(hub);
+        _bin.write(plainVertex(_stagePoints[(focalIndex + i) % count], color));
+    }
+    _bin.close();
+}
+
+void PolygonProcessor::renderClippedEars(PackedColor color) {
+    const int base = _bin.vertexCount();
+    for (const Point2d point : _stagePoints)
+        _bin.addVertex(plainVertex(point, color));
+    for (const auto& [a, b, c] : _earClipper.triangles())
+        for (const int corner : {a, a, b, c, c})
+            _bin.addIndex(base + corner);
+}
+
+void PolygonProcessor::renderLine(const Shapelet& line, double widthScale, PackedColor color) {
+    const double radius = line.thickness * widthScale / 2;
+    const bool isClosed = line.doCaps && line.points.first() == line.points.last();
+    const bool hasEndDots = line.doCaps && !line.doJoints && !isClosed;
+
+    if (hasEndDots) renderDot(_stagePoints.first(), radius, color);
+    const int start = _bin.open();
+    for (int i = 1; i < _stagePoints.count(); ++i) {
+        const Point2d along = scalePointToLength(_stagePoints[i] - _stagePoints[i - 1], radius);
+        const Point2d side{-along.y, along.x};
+        for (const Point2d end : {_stagePoints[i - 1], _stagePoints[i]}) {
+            _bin.write(plainVertex(end + side, color));
+            _bin.write(plainVertex(end - side, color));
+        }
+    }
+    if (isClosed) {
+        _bin.addIndex(start);
+        _bin.addIndex(start + 1);
+    }
+    _bin.close();
+    if (hasEndDots) renderDot(_stagePoints.last(), radius, color);
+
+    if (!line.doJoints) return;
+    for (const Point2d joint : _stagePoints)
+        renderDot(joint, radius, color);
+}
+
+void PolygonProcessor::renderDot(Point2d center, double radius, PackedColor color) {
+    static const PointArray unitRim = makeCirclePoints(DOT_POINTS, 1);
+    std::array<Point2d, DOT_POINTS> rim;
+    for (int i = 0; i < DOT_POINTS; ++i)
+        rim[i] = center + unitRim[i] * radius;
+    renderFanFromPoint(center, rim, color);
+}
+
+void PolygonProcessor::renderFlexibleQuad(const Shapelet& quad, PackedColor color) {
+    if (!quad.image || _stagePoints.count() < 4) return;
+    _bin.open();
+    for (const int i : QUAD_STRIP_ORDER) {
+        const int corner = wrapIndex(quad.bitmapDrawSequence[i] + 2, 4);
+        _bin.write(texturedVertex(_stagePoints[i], color, cornerOnPage(*quad.image, corner)));
+    }
+    _bin.close();
+}
+
+void PolygonProcessor::renderSampledBitmap(const Shapelet& cutOut, PackedColor color) {
+    if (!cutOut.image) return;
+    const Matrix2d toImage = cutOut.sampleMatrix.inverted();
+    const Point2d imageOrigin = cornerOnPage(*cutOut.image, 0);
+    renderZigzag(_stagePoints.count(), 0, [&](int i) {
+        return texturedVertex(_stagePoints[i], color, imageOrigin + toImage.transformPoint(cutOut.points[i]));
+    });
+}
+
+void PolygonProcessor::renderQuadTexture(const Matrix2d& matrix, const AtlasEntry& image, int color,
+                                         double alpha) {
+    renderQuadGradient(matrix, image, {color, color, color, color}, alpha);
+}
+
+void PolygonProcessor::renderQuadGradient(const Matrix2d& matrix, const AtlasEntry& image,
+                                          const std::array<int, 4>& colors, double alpha) {
+    const Point2d middle = (cornerOnPage(image, 0) + cornerOnPage(image, 2)) / 2;
+    _bin.open();
+    for (const int i : QUAD_STRIP_ORDER) {
+        const Point2d onPage = cornerOnPage(image, i);
+        _bin.write(texturedVertex(matrix.transformPoint(onPage - middle),
+                                  ColorTools::applyAlpha(alpha, colors[i]), onPage));
+    }
+    _bin.close();
+}
+
+} // namespace quillory

@@ -1,0 +1,118 @@
+#include "render/gl/frame_painter.h"
+
+#include "display/color_tools.h"
+#include "display/display_parameters.h"
+
+namespace quillory {
+namespace {
+
+/// The image is on unit 0, where every sampler starts out.
+constexpr int MASK_UNIT = 1;
+
+void scissorTo(const Viewport& box) {
+    glScissor(box.x, box.y, box.width, box.height);
+}
+
+void clearTo(int color) {
+    const auto [red, green, blue] = ColorTools::unpack(color);
+    const auto share = [](int channel) { return static_cast<float>(channel) / 255; };
+    glClearColor(share(red), share(green), share(blue), 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void clearStage(const Viewport& viewport, int bgColor) {
+    constexpr int BAR_COLOR = 0x000000;
+    glDisable(GL_SCISSOR_TEST);
+    clearTo(BAR_COLOR);
+    glEnable(GL_SCISSOR_TEST);
+    scissorTo(viewport);
+    if (bgColor != BAR_COLOR) clearTo(bgColor);
+}
+
+} // namespace
+
+FramePainter::FramePainter(ImageTable& images) : _images(images) {
+    if (!_maskProgram.isLinked()) return;
+    _maskProgram.use();
+    glUniform1i(_maskProgram.uniformIndex("maskTextureSampler"), MASK_UNIT);
+}
+
+void FramePainter::paint(const Frame& frame, const Viewport& viewport, int bgColor) {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    _buffers.upload(frame.bin);
+    if (!frame.masks.isEmpty()) paintMasks(frame, viewport);
+
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    clearStage(viewport, bgColor);
+    for (const DrawRun& run : frame.stageRuns) {
+        if (run.maskID == NO_MASK)
+            stamp(run, _defaultProgram);
+        else
+            paintThroughMask(run, _maskHandlers[frame.findMask(run.maskID)], viewport);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void FramePainter::paintMasks(const Frame& frame, const Viewport& viewport) {
+    GLint stageFramebuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &stageFramebuffer);
+    _maskHandlers.removeIf(
+        [&](const MaskHandler& old) { return !old.hasSize(viewport.width, viewport.height); });
+    while (_maskHandlers.count() < frame.masks.count())
+        _maskHandlers.push({viewport.width, viewport.height});
+
+    glEnable(GL_SCISSOR_TEST);
+    for (int i = 0; i < frame.masks.count(); ++i) {
+        const MaskPass& pass = frame.masks[i];
+        _maskHandlers[i].initBuffer(pass.clipBox);
+        for (int run = 0; run < pass.runCount; ++run)
+            stamp(frame.maskRuns[pass.firstRun + run], _defaultProgram);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, stageFramebuffer);
+}
+
+void FramePainter::paintThroughMask(const DrawRun& run, const MaskHandler& mask, const Viewport& viewport) {
+    if (!_maskProgram.isLinked()) return;
+    _maskProgram.use();
+    glUniform4fv(_maskProgram.uniformIndex("maskPlacement"), 1, mask.placement().data());
+    glActiveTexture(GL_TEXTURE0 + MASK_UNIT);
+    mask.texture().bind();
+    glActiveTexture(GL_TEXTURE0);
+
+    const Viewport& box = mask.pixelBox();
+    scissorTo({viewport.x + box.x, viewport.y + box.y, box.width, box.height});
+    stamp(run, _maskProgram);
+    scissorTo(viewport);
+}
+
+void FramePainter::stamp(const DrawRun& run, const GLProgram& program) {
+    const Texture2D* image = _images.getImageByName(run.imageName);
+    if (!image || !program.isLinked()) return;
+    image->bind();
+    _buffers.use(program);
+    _buffers.draw(GL_TRIANGLE_STRIP, run.firstIndex, run.indexCount);
+}
+
+void FramePainter::stampLines(const VertexBin& bin, float lineWidth) {
+    if (!_lineProgram.isLinked()) return;
+    _buffers.upload(bin);
+    _buffers.use(_lineProgram);
+    glLineWidth(lineWidth);
+    _buffers.draw(GL_LINES, 0, bin.indexCount());
+}
+
+Image FramePainter::readPixels(const Viewport& viewport) {
+    Image image = Image::filled(viewport.width, viewport.height, 0x000000);
+    glReadPixels(viewport.x, viewport.y, viewport.width, viewport.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
+
+    // GL counts its rows from the bottom.
+    for (int y = 0; y < image.height / 2; ++y)
+        std::swap_ranges(image.at(0, y), image.at(0, y + 1), image.at(0, image.height - 1 - y));
+    return image;
+}
+
+} // namespace quillory
