@@ -26,8 +26,8 @@ struct AlphabetSettings {
     static constexpr double DEFAULT_LABEL_VOLUME = 0.4;
 
     static inline bool DO_FLAT_LETTER_INTRO = true;
-    static constexpr bool DO_TOUCH_SPOTS = false;
-    static constexpr bool DO_SMUSH = false;
+    static inline bool DO_TOUCH_SPOTS = false;
+    static inline bool DO_SMUSH = false;
     static constexpr bool TOUCH_MAP_TRACE = false;
     static inline int BOOKMARK_INDEX = 0;
 
