@@ -43,6 +43,11 @@ Reach reachAlong(Point2d point, Point2d start, Point2d end, double steepestSlope
 
 } // namespace
 
+Point2d blendByLengthAndAngle(Point2d a, Point2d b, double t) {
+    return polarToPoint(blendNumbers(pointLength(a), pointLength(b), t),
+                        blendAngle(vectorAngle(a), vectorAngle(b), t));
+}
+
 int getWindingDir(const PointArray& polygon) {
     double sum = 0;
     for (int i = 0; i < polygon.count(); ++i)

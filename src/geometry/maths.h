@@ -10,6 +10,23 @@ constexpr double zeroToOne(double x) {
     return clampToUnit(x);
 }
 
+/// Blends two offsets as a swinging rod would move, the short way round.
+Point2d blendByLengthAndAngle(Point2d a, Point2d b, double t);
+
+/// Calls `visit(index, frac)` for each span of a polyline that a line crosses: the span that starts at that
+/// index, and how far along it. A crossing at a corner counts once. It goes by which side each corner is on,
+/// so that rounding cannot let the line slip through.
+template <class Visit>
+void visitCrossings(const PointArray& polyline, Point2d onLine, double angle, Visit visit) {
+    const Point2d direction = polarToPoint(1, angle);
+    for (int i = 0; i < polyline.count() - 1; ++i) {
+        const double start = cross(direction, polyline[i] - onLine);
+        const double end = cross(direction, polyline[i + 1] - onLine);
+        const bool leftToNextSpan = end == 0 && i < polyline.count() - 2;
+        if (start * end <= 0 && start != end && !leftToNextSpan) visit(i, start / (start - end));
+    }
+}
+
 /// 1 for a polygon that runs anticlockwise on the stage, else -1.
 int getWindingDir(const PointArray& polygon);
 int getWindingDirForTriangle(Point2d p1, Point2d p2, Point2d p3);

@@ -30,6 +30,9 @@ namespace quillory::BezierUtil {
 PointArray getPointsFromBezierChain(int count, BezierChain& chain, bool normalized);
 void definePointsFromBezierChain(int count, PointArray& points, BezierChain& chain, bool normalized);
 
+/// The chain in that many equal raw steps, both ends included.
+void defineRawPolyline(int steps, PointArray& points, const BezierChain& chain);
+
 /// Stops one step short of an open path's end.
 PointArray getPointsFromWeightedBezierPath(const BezierPath& path);
 PointArray getPointsFromBezierPathWithPointDistro(const BezierPath& path, const PointDistroHandler& distro);

@@ -46,7 +46,7 @@ public:
     const Ref<BezierPath>& getSpineBezier() const { return _spine; }
 
 private:
-    void attach(const BezierPath& spine, const BezierPath& skin);
+    void attach(const BezierPath& spine);
     const PointArray& sampleSkin();
 
     /// Calls `visit(index, place, turn)` with each sample's place on a spine and how far it is turned there.

@@ -22,12 +22,10 @@ protected:
     Bounds _bounds;
 
 private:
-    void traceOutline(const BezierPath& path);
     void cut(const BezierPath& path, int slice);
 
     Cuts _cuts = Cuts::horizontal;
     PointArray _outline;
-    FloatArray _crossings;
 };
 
 class BezierShapeSlicerHorizontal : public BezierShapeSlicer {

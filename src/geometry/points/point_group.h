@@ -49,6 +49,9 @@ public:
     /// Each set begins a fill of its own.
     void drawToGraphics(Pen& pen, int color) const;
 
+protected:
+    void addCopiesOfSets(const PointGroup& other);
+
 private:
     Hash<Ref<PointSet>> _sets;
 };
