@@ -18,7 +18,7 @@ void SoundModel::initSound() {
     _rawSource = make<Sound>(AudioPlayback::loadBuffer(AudioUtils::resourceName(getProps().path)));
     getProps().normalizeForMP3Clipping(_rawSource->length());
     processSound();
-    if (isFirstLoad && getProps().loopWhenContinuous && !loopsWhenRolling())
+    if (isFirstLoad && _rawSource->getBuffer() && getProps().loopWhenContinuous && !loopsWhenRolling())
         logLine("sound " + getProps().path + " is too short to loop, and will play once");
 }
 
