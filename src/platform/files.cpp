@@ -59,8 +59,7 @@ std::string folderOf(const std::string& path) {
 }
 
 std::string& currentBundle() {
-    std::error_code ignored;
-    static std::string directory = folderOf(fs::read_symlink("/proc/self/exe", ignored)) + "/bundle";
+    static std::string directory = programDirectory() + "/bundle";
     return directory;
 }
 
@@ -71,6 +70,11 @@ std::string absolutePathIn(const char* variable) {
 }
 
 } // namespace
+
+std::string programDirectory() {
+    std::error_code ignored;
+    return folderOf(fs::read_symlink("/proc/self/exe", ignored));
+}
 
 const std::string& bundleDirectory() {
     return currentBundle();

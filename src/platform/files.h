@@ -6,6 +6,9 @@
 
 namespace quillory {
 
+/// The folder that holds the running executable.
+std::string programDirectory();
+
 /// Where the art, data and sound are: the folder "bundle" beside the executable.
 const std::string& bundleDirectory();
 

@@ -34,6 +34,10 @@ public:
 
     /// Lets a script find this target, as `@name`.
     void setName(std::string_view name) { _response->label = name; }
+
+    /// Says that touching this can lead out of the module, so that a script's monkey keeps off it.
+    void markAsExit() { _response->isExit = true; }
+
     void setSticky(bool sticky) { _response->sticky = sticky; }
     void setReserve(bool reserve) { _response->reserve = reserve; }
     void setPickup(bool pickup) { _response->pickup = pickup; }

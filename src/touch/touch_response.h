@@ -30,6 +30,7 @@ public:
     bool pickup = false;     ///< It catches free fingers that slide onto it.
     bool sticky = true;      ///< It keeps a finger that slides off it.
     bool persistent = false; ///< It survives a module switch.
+    bool isExit = false;     ///< It can lead out of the module.
     std::string label;       ///< The name by which a script finds it.
 
 private:

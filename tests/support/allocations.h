@@ -1,9 +1,8 @@
 #pragma once
 
-namespace quillory {
+#include "capture/allocation_count.h"
 
-/// How often the program has called `new` so far. A test program that calls this has `new` replaced.
-long allocationCount();
+namespace quillory {
 
 template <class Work>
 long allocationsDuring(Work work) {

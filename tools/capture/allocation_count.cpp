@@ -1,31 +1,31 @@
-#include "support/allocations.h"
+#include "capture/allocation_count.h"
 
-#include <atomic>
 #include <cstdlib>
 #include <new>
 
 namespace {
 
-std::atomic<long> count = 0;
+thread_local std::int64_t allocations = 0;
 
 } // namespace
 
-long quillory::allocationCount() {
-    return count;
+std::int64_t quillory::allocationCount() {
+    return allocations;
 }
 
 #ifdef __SANITIZE_ADDRESS__
 
-// The sanitizer has to keep its own `new`, but tells of every call.
+// The sanitizer has to keep its own operator new, and calls this at every allocation.
 extern "C" void __sanitizer_malloc_hook(const volatile void*, std::size_t) {
-    ++count;
+    ++allocations;
 }
 
 #else
 
+// The array and non-throwing forms all come here.
 void* operator new(std::size_t size) {
-    ++count;
-    if (void* memory = std::malloc(size)) return memory;
+    ++allocations;
+    if (void* memory = std::malloc(size > 0 ? size : 1)) return memory;
     throw std::bad_alloc();
 }
 

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/app_delegate.h"
+#include "app/frame_pacer.h"
+#include "app/letterbox.h"
+#include "platform/tilt_input.h"
+
+namespace quillory {
+
+/// The show in a window, in real time, with sound and saved progress.
+class Program final : private WindowListener {
+public:
+    struct Options {
+        std::optional<PixelSize> windowSize; ///< Without one, the whole screen.
+        std::optional<DeviceProfile> device; ///< Without one, a tablet of the window's shape.
+    };
+
+    /// Throws a std::runtime_error without a display, a GL context or a bundle.
+    Program(const Options& options, Show::Launcher launch);
+
+    /// Until the user quits.
+    void run();
+
+private:
+    void onFingerDown(FingerId finger, Point2d place) override;
+    void onFingerMove(FingerId finger, Point2d place) override;
+    void onFingerUp(FingerId finger) override { _app->onTouchEnd(finger); }
+    void onFocusChange(bool hasFocus) override;
+    void onExpose() override { _needsDrawing = true; }
+    void onCornerShortcut() override { _app->openEveryLetter(); }
+    void onQuit() override { _hasQuit = true; }
+
+    Letterbox letterbox() const { return {_app->stage(), _window.pixelSize()}; }
+    void runDueSteps();
+    void draw();
+
+    Window _window;
+    TiltInput _tilt;
+    std::optional<AppDelegate> _app;
+    FramePacer _pacer;
+    bool _needsDrawing = false;
+    bool _hasQuit = false;
+};
+
+} // namespace quillory

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "runtime/points.h"
+
+#include <algorithm>
+
+namespace quillory {
+
+struct DeviceProfile;
+
+/// The stage on which every scene is laid out, in stage units.
+struct StageSize {
+    double width = 0;
+    double height = 0;
+    double overflowFactor = 1; ///< The width over 1024, and at least 1.
+
+    /// The nearest place that a finger can reach.
+    Point2d clamp(Point2d place) const { return {std::clamp(place.x, 0.0, width), std::clamp(place.y, 0.0, height)}; }
+};
+
+/// Works out the stage for a device, and sets the facts and settings that depend on it. Once, at launch.
+StageSize sizeStage(const DeviceProfile& device);
+
+void logDeviceFacts(const DeviceProfile& device, const StageSize& stage);
+
+} // namespace quillory

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "runtime/points.h"
+
+#include <cstdint>
+#include <optional>
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace quillory {
+
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+};
+
+/// What a window tells the program. Places are in pixels from its top left.
+class WindowListener {
+public:
+    virtual void onFingerDown(std::int64_t finger, Point2d place) = 0;
+    virtual void onFingerMove(std::int64_t finger, Point2d place) = 0;
+    virtual void onFingerUp(std::int64_t finger) = 0;
+    virtual void onFocusChange(bool hasFocus) = 0;
+
+    /// The picture has to be drawn again, as after a resize.
+    virtual void onExpose() = 0;
+
+    /// Ctrl+Shift+M, a keyboard's four-corner touch.
+    virtual void onCornerShortcut() = 0;
+
+    /// Ctrl+Q, closing the window, or a signal.
+    virtual void onQuit() = 0;
+
+protected:
+    ~WindowListener() = default;
+};
+
+/// The program's one window, with its OpenGL ES 2.0 context current. The mouse counts as one finger.
+class Window {
+public:
+    /// Without a size, in screen points, it fills the screen. Throws a std::runtime_error that says what is
+    /// lacking.
+    Window(const char* title, std::optional<PixelSize> size, bool multisample);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    /// The size asked for, or the screen's, in points.
+    PixelSize launchSize() const { return _launchSize; }
+    PixelSize pixelSize() const;
+    double pixelsPerPoint() const;
+
+    /// Hands over all that has happened, first waiting for something for at most this long.
+    void dispatchEvents(WindowListener& listener, double waitSeconds);
+    void present();
+
+private:
+    /// The video system, for as long as the window lives; it takes a half-made window down with it.
+    struct Video {
+        Video();
+        ~Video();
+    };
+
+    bool tryToOpen(const char* title, bool fullScreen, int samples);
+    void dispatch(const SDL_Event& event, WindowListener& listener);
+    void dispatchWindowChange(int change, WindowListener& listener);
+    Point2d fromPoints(int x, int y) const;
+    Point2d fromFractions(double x, double y) const;
+
+    Video _video;
+    PixelSize _launchSize;
+    SDL_Window* _window = nullptr;
+    void* _context = nullptr;
+    int _heldButton = 0; ///< The mouse button that is the finger, or 0.
+};
+
+} // namespace quillory

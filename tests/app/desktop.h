@@ -1,0 +1,106 @@
+#pragma once
+
+#include "platform/files.h"
+#include "support/temp_folder.h"
+
+#include <fmt/core.h>
+#include <netinet/in.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <thread>
+
+namespace quillory {
+
+/// Waits for something that another process brings about.
+template <class Condition>
+bool eventually(Condition isMet) {
+    using namespace std::chrono_literals;
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (!isMet()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(20ms);
+    }
+    return true;
+}
+
+/// A shell command running in the background, until it ends or this goes.
+class Process {
+public:
+    explicit Process(const std::string& command) {
+        const std::string line = "exec " + command;
+        const char* arguments[] = {"sh", "-c", line.c_str(), nullptr};
+        if (posix_spawnp(&_id, "sh", nullptr, nullptr, const_cast<char**>(arguments), environ) != 0)
+            throw std::runtime_error("cannot run " + command);
+    }
+
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+
+    ~Process() {
+        if (hasEnded()) return;
+        kill(_id, SIGTERM);
+        waitpid(_id, nullptr, 0);
+    }
+
+    /// -1 when it does not end, or is killed.
+    int exitStatus() { return eventually([this] { return hasEnded(); }) && WIFEXITED(_status) ? WEXITSTATUS(_status) : -1; }
+
+private:
+    bool hasEnded() { return _hasEnded = _hasEnded || waitpid(_id, &_status, WNOHANG) == _id; }
+
+    pid_t _id = 0;
+    int _status = 0;
+    bool _hasEnded = false;
+};
+
+/// An X server of the test's own, with no sound device and a fresh state folder, whose screen can be read.
+class Desktop {
+public:
+    Desktop(int width, int height)
+        : _server(fmt::format("Xvfb -screen 0 {0}x{1}x24 -nocursor -noreset -fbdir '{2}' -displayfd 1 >'{2}/display'",
+                              width, height, _folder.path().string())) {
+        const auto hasStarted = [this] {
+            _display = readFile(_folder / "display").value_or("");
+            return _display.ends_with('\n');
+        };
+        if (!eventually(hasStarted)) throw std::runtime_error("Xvfb did not start");
+        _display.pop_back();
+    }
+
+    /// One of the programs that are built beside the test.
+    Process start(std::string_view program, std::string_view options = "") const {
+        return Process(fmt::format("env -C / DISPLAY=:{} ALSOFT_DRIVERS=none XDG_STATE_HOME='{}' '{}/{}' {}", _display,
+                                   _folder.path().string(), programDirectory(), program, options));
+    }
+
+    void xdotool(std::string_view commands) const {
+        if (Process(fmt::format("env DISPLAY=:{} xdotool {}", _display, commands)).exitStatus() != 0)
+            throw std::runtime_error(fmt::format("xdotool {} failed", commands));
+    }
+
+    /// The server keeps its screen in an XWD file: big-endian header fields, a colour map, then the pixels.
+    int colorAt(int x, int y) const {
+        constexpr int HEADER_SIZE = 0, BYTES_A_ROW = 48, MAP_ENTRIES = 76, MAP_ENTRY_SIZE = 12;
+        const std::string dump = readFile(_folder / "Xvfb_screen0").value();
+        const auto word = [&](std::size_t offset) {
+            std::uint32_t value = 0;
+            std::memcpy(&value, &dump.at(offset), sizeof value);
+            return value;
+        };
+        const auto field = [&](int offset) { return ntohl(word(offset)); };
+        const std::size_t pixels = field(HEADER_SIZE) + field(MAP_ENTRIES) * MAP_ENTRY_SIZE;
+        return static_cast<int>(word(pixels + y * field(BYTES_A_ROW) + x * 4) & 0xFFFFFF);
+    }
+
+private:
+    TempFolder _folder;
+    Process _server;
+    std::string _display;
+};
+
+} // namespace quillory

@@ -1,0 +1,46 @@
+#include "replay/event_log.h"
+
+#include "replay/script.h"
+#include "runtime/step_clock.h"
+
+#include <ostream>
+
+namespace quillory::replay {
+
+using enum Journal::Kind;
+
+EventLog::EventLog(std::ostream& output) : _output(output) {
+    Journal::setListener(bind(&EventLog::record));
+}
+
+bool EventLog::takeEvent(Journal::Kind kind, std::string_view value) {
+    if (kind == Module) return _module == value;
+    const auto found = std::ranges::find_if(_events, [&](const Event& event) {
+        return event.kind == kind && (kind == Complete || event.value == value);
+    });
+    if (found == _events.end()) return kind == Phase && _phase == value;
+    if (kind == Phase || kind == Sound) {
+        for (int i = static_cast<int>(found - _events.begin()); i >= 0; --i)
+            if (_events[i].kind == kind && (kind == Phase || _events[i].value == value)) _events.remove(i);
+    }
+    return true;
+}
+
+void EventLog::record(Journal::Kind kind, std::string_view value) {
+    // Flushed, so that a crash leaves the events that led up to it.
+    _output << StepClock::steps() << ' ' << nameOf(kind) << ' ' << value << std::endl;
+    if (kind == Module) beginModule(value);
+    if (kind == Phase) _phase = value;
+    if (kind == Missing && _missing.empty()) _missing = value;
+    _events.push({StepClock::steps(), kind, std::string(value)});
+}
+
+/// What this very frame has told may be the new module's, which is built before or after it is announced.
+void EventLog::beginModule(std::string_view key) {
+    _module = key;
+    ++_moduleSwitches;
+    _events.removeIf([](const Event& event) { return event.frame < StepClock::steps(); });
+    if (std::ranges::count(_events, Phase, &Event::kind) == 0) _phase.clear();
+}
+
+} // namespace quillory::replay

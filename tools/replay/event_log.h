@@ -1,0 +1,45 @@
+#pragma once
+
+#include "runtime/array.h"
+#include "runtime/journal.h"
+
+#include <iosfwd>
+#include <string>
+
+namespace quillory::replay {
+
+/// Listens to the journal for as long as it lives: prints each event, and remembers those of the present module.
+class EventLog : public Object {
+public:
+    explicit EventLog(std::ostream& output);
+
+    const std::string& module() const { return _module; }
+    const std::string& phase() const { return _phase; }
+    int moduleSwitches() const { return _moduleSwitches; }
+
+    /// The first thing that was missing, or empty.
+    const std::string& missing() const { return _missing; }
+
+    /// Whether an `until` is met. Phases and sounds that have met one are used up, so that a script can wait
+    /// for them to come again.
+    bool takeEvent(Journal::Kind kind, std::string_view value);
+
+private:
+    struct Event {
+        std::int64_t frame = 0;
+        Journal::Kind kind{};
+        std::string value;
+    };
+
+    void record(Journal::Kind kind, std::string_view value);
+    void beginModule(std::string_view key);
+
+    std::ostream& _output;
+    Array<Event> _events;
+    std::string _module;
+    std::string _phase;
+    std::string _missing;
+    int _moduleSwitches = 0;
+};
+
+} // namespace quillory::replay

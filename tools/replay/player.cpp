@@ -1,0 +1,214 @@
+#include "replay/player.h"
+
+#include "capture/easel.h"
+#include "data/data_manager.h"
+#include "data/local_saved_data.h"
+#include "platform/files.h"
+#include "platform/open_url.h"
+#include "replay/monkey.h"
+#include "runtime/device_motion.h"
+#include "runtime/step_clock.h"
+#include "sound/audio_playback.h"
+#include "touch/touch_manager.h"
+#include "touch/touch_map.h"
+
+#include <fmt/core.h>
+
+#include <ostream>
+
+namespace quillory::replay {
+namespace {
+
+/// A script numbers its own fingers from 0 upward; those of whole gestures go from here downward.
+constexpr FingerId GESTURE_FINGER = -1;
+
+bool pretendToOpen(const std::string& url) {
+    logLine("would open " + url);
+    return true;
+}
+
+std::string describeTargets() {
+    std::string names;
+    for (const Ref<TouchResponse>& response : TouchManager::getResponses())
+        names += " @" + response->label;
+    return names.empty() ? "no target is active" : "the active targets are" + names;
+}
+
+} // namespace
+
+Player::Player(Options options, std::ostream& output)
+    : _options(std::move(options)), _output(output), _events(output), _monkeySeeds(~_options.seed) {}
+
+void Player::play(const Script& script) {
+    try {
+        launch(script);
+        for (const Command& command : script.commands) {
+            _line = command.line;
+            std::visit([this](const auto& action) { perform(action); }, command.action);
+        }
+        checkHealth();
+    } catch (const ScriptError&) {
+        perform(Shot{"failure"});
+        finish();
+        throw;
+    }
+    finish();
+}
+
+void Player::launch(const Script& script) {
+    _line = script.openLine;
+    seedRandom(_options.seed);
+    setUrlOpener(pretendToOpen);
+    DeviceMotion::setReading({});
+    LocalSavedData::useMemory();
+    if (!script.openModule.empty())
+        DataManager::updateSaveData(script.furthestLetter.empty() ? "A" : script.furthestLetter, script.openModule);
+    if (!_options.outFolder.empty()) {
+        if (!makeDirectories(_options.outFolder)) throw std::runtime_error("cannot make " + _options.outFolder);
+        AudioPlayback::openLoopback(outPath("mix.wav"));
+    }
+
+    _app.emplace(_options.device, _options.launch);
+    checkHealth();
+    if (!script.openModule.empty() && _events.module() != script.openModule)
+        fail(fmt::format("a saved game in {} starts in {}", script.openModule, _events.module()));
+}
+
+void Player::finish() {
+    _app.reset();
+    if (!_sheet.isEmpty() && !_sheet.write(outPath("sheet.png")))
+        throw std::runtime_error("cannot write " + outPath("sheet.png"));
+    if (_options.printStats) _output << _stats.summary() << std::endl;
+}
+
+void Player::step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        const int switches = _events.moduleSwitches();
+        _stats.beginFrame();
+        _app->step();
+        _stats.endFrame(_app->view().stats(), _events.moduleSwitches() != switches);
+        checkHealth();
+    }
+}
+
+void Player::checkHealth() const {
+    if (!_events.missing().empty()) fail("missing " + _events.missing());
+    if (_app->view().stats().nonFinitePrimitives > 0)
+        fail(fmt::format("a vertex is not finite in frame {}", StepClock::steps()));
+}
+
+void Player::perform(const Down& down) {
+    if (_app->touches().getTouchVectorForTouch(down.finger))
+        fail(fmt::format("finger {} is down already", down.finger));
+    _app->onTouchBegin(down.finger, locate(down.place));
+    step();
+}
+
+void Player::perform(const Move& move) {
+    slide(move.finger, locate(move.place, requireDown(move.finger)), move.frames);
+}
+
+void Player::perform(const Up& up) {
+    requireDown(up.finger);
+    _app->onTouchEnd(up.finger);
+    step();
+}
+
+void Player::perform(const Drag& drag) {
+    const Point2d from = locate(drag.from);
+    const Point2d to = locate(drag.to, from);
+    _app->onTouchBegin(GESTURE_FINGER, from);
+    step();
+    slide(GESTURE_FINGER, to, drag.frames);
+    _app->onTouchEnd(GESTURE_FINGER);
+    step();
+}
+
+void Player::perform(const Corners&) {
+    constexpr double INSET = 25;
+    FingerId finger = GESTURE_FINGER;
+    for (const double x : {INSET, _app->stage().width - INSET})
+        for (const double y : {INSET, _app->stage().height - INSET})
+            _app->onTouchBegin(finger--, {x, y});
+    step();
+    while (finger < GESTURE_FINGER)
+        _app->onTouchEnd(++finger);
+    step();
+}
+
+void Player::perform(const Tilt& tilt) {
+    DeviceMotion::setReading({.acceleration = tilt.gravity});
+}
+
+void Player::perform(const UntilEvent& until) {
+    for (int waited = 0; !_events.takeEvent(until.kind, until.value); ++waited) {
+        if (waited == until.maxFrames)
+            fail(fmt::format("no {}{}{} within {} frames (module {}, phase {})", nameOf(until.kind),
+                             until.value.empty() ? "" : " ", until.value, waited, _events.module(),
+                             _events.phase()));
+        step();
+    }
+}
+
+void Player::perform(const UntilTarget& until) {
+    for (int waited = 0; !TouchMap::findTarget(until.name); ++waited) {
+        if (waited == until.maxFrames)
+            fail(fmt::format("@{} cannot be touched within {} frames", until.name, waited));
+        step();
+    }
+}
+
+void Player::perform(const Shot& shot) {
+    if (_options.outFolder.empty()) return;
+    const auto earlier = std::ranges::count(_shotNames, shot.name);
+    const std::string name = earlier == 0 ? shot.name : fmt::format("{}-{}", shot.name, earlier + 1);
+    _shotNames.push(shot.name);
+
+    const DeviceProfile& device = _options.device;
+    const Image picture = takePicture(_app->view(), roundToInt(device.screenWidth * device.pixelScale),
+                                      roundToInt(device.screenHeight * device.pixelScale));
+    const std::string path = outPath(name + ".png");
+    if (!writePng(path, picture)) throw std::runtime_error("cannot write " + path);
+    _sheet.add(picture, fmt::format("{}  ({})", name, StepClock::steps()));
+}
+
+void Player::perform(const Flail& flail) {
+    Monkey monkey(*_app, _monkeySeeds.index(std::numeric_limits<int>::max()), GESTURE_FINGER);
+    for (int left = flail.frames; left > 0; --left) {
+        if (left > 1)
+            monkey.flail();
+        else
+            monkey.liftAll();
+        step();
+    }
+}
+
+Point2d Player::locate(const Place& place, Point2d finger) const {
+    constexpr double SCRIPT_HEIGHT = 768;
+    const StageSize& stage = _app->stage();
+    std::optional<Point2d> origin = Point2d{stage.width / 2, stage.height / 2};
+    if (place.origin == Place::Origin::Finger) origin = finger;
+    if (place.origin == Place::Origin::Target) origin = TouchMap::findTarget(place.target);
+    if (!origin) fail(fmt::format("@{} cannot be touched; {}", place.target, describeTargets()));
+    return stage.clamp(*origin + place.offset * (stage.height / SCRIPT_HEIGHT));
+}
+
+const TouchVector& Player::requireDown(FingerId finger) const {
+    const Ref<TouchVector> touch = _app->touches().getTouchVectorForTouch(finger);
+    if (!touch) fail(fmt::format("finger {} is not down", finger));
+    return *touch;
+}
+
+void Player::slide(FingerId finger, Point2d to, int frames) {
+    const Point2d from = requireDown(finger);
+    for (int i = 1; i <= frames; ++i) {
+        _app->onTouchMove(finger, from + (to - from) * ratio(i, frames));
+        step();
+    }
+}
+
+std::string Player::outPath(std::string_view name) const {
+    return fmt::format("{}/{}", _options.outFolder, name);
+}
+
+} // namespace quillory::replay
