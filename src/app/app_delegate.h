@@ -21,6 +21,7 @@ public:
 
     /// Holds the last frame, built and ready to be drawn.
     RenderView& view() { return _view; }
+    const RenderView& view() const { return _view; }
 
     /// A sixtieth of a second. It makes no GL call.
     void step();

@@ -18,7 +18,7 @@ SamplePicture::SamplePicture(const StageSize& stage) {
     addBox(0x6DB65B, {0, stage.height - 140, stage.width, 140});
 
     const Ref<Shape> door = addBox(0x8A5A3C, {stage.width - 220, stage.height - 340, 130, 240});
-    _doorTouch = make<TouchHandler>(*door, std::nullopt, [] { Journal::record(Module, "Outside"); });
+    _doorTouch = make<TouchHandler>(*door, std::nullopt, bind([] { Journal::record(Module, "Outside"); }));
     _doorTouch->setName("door");
     _doorTouch->markAsExit();
     _doorTouch->activate();
@@ -26,8 +26,9 @@ SamplePicture::SamplePicture(const StageSize& stage) {
     _root->addChild(_ball)->setPosition({stage.width / 2, stage.height / 2});
     _ball->graphics().beginFill(BALL_COLOR);
     _ball->graphics().drawCircle(BALL_RADIUS);
-    _ballTouch = make<TouchHandler>(*_root, TouchInterface::fromDispObj(*_ball), bind(&SamplePicture::grabBall),
-                                    [] { Journal::record(Phase, "rest"); }, "ball");
+    _ballTouch =
+        make<TouchHandler>(*_root, TouchInterface::fromDispObj(*_ball), bind(&SamplePicture::grabBall),
+                           bind([] { Journal::record(Phase, "rest"); }), "ball");
     _ballTouch->activate();
 }
 

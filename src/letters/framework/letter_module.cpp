@@ -55,7 +55,7 @@ void LetterModule::initMain() {
 
 void LetterModule::initBehaviors() {
     _letterTouchHandler = makeLetterTouch(_letter->getTouchInterface(), bind(&LetterModule::onLetterPress),
-                                          bind(&LetterModule::onLetterRelease), "letterTouch");
+                                          bind(&LetterModule::onLetterRelease), "letter");
     _letterFaceTouchHandler =
         makeLetterTouch(_letter->getFaceTouchInterface(), bind(&LetterModule::onLetterFacePress),
                         bind(&LetterModule::onLetterFaceRelease), "letterFaceTouch");

@@ -22,7 +22,7 @@ bool speakersSuitDeepPop() {
 void LetterModule::initLetterPop(bool popNow) {
     _doingLetterPop = true;
     _popTouchHandler = make<TouchHandler>(*_defaultContent, TouchInterface::fromDispObj(*_letter),
-                                          bind(&LetterModule::onPopTouch), nullptr, "letterPop");
+                                          bind(&LetterModule::onPopTouch), nullptr, "letter");
     _popTouchHandler->setPickup(true);
     _popTouchHandler->activate();
     setCurrPose(getPose("flat"));
