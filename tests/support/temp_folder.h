@@ -26,6 +26,7 @@ public:
     /// Makes the folders on the way.
     void write(std::string_view name, std::string_view bytes) const {
         create_directories((_path / name).parent_path());
+        std::filesystem::remove(_path / name); // Overwriting in place would wait for the disk.
         std::ofstream(_path / name, std::ios::binary) << bytes;
     }
 

@@ -13,8 +13,6 @@ void planCopies(const Path& folder, const Path& destination, Plan& plan) {
         plan.addFile(destination / file.filename(), readFile(file));
 }
 
-} // namespace
-
 void planDataFiles(const Content& content, const Drawings& drawings, Plan& plan) {
     const ShapeLibrary shapes(drawings);
     LetterFiles letters = lettersXml(content, drawings, shapes);
@@ -23,6 +21,18 @@ void planDataFiles(const Content& content, const Drawings& drawings, Plan& plan)
     plan.addFile("beziers.xml", beziersXml(drawings, shapes));
     plan.addFile("objectPositions.xml", objectPositionsXml(drawings));
     plan.addFile("palettes.xml", palettesXml(content));
+}
+
+} // namespace
+
+void makeSketchBundle(const Path& contentFolder, const Path& bundle) {
+    const Content content = scanContent(contentFolder);
+    Plan plan;
+    planDataFiles(content, Drawings(content), plan);
+    planCopies(content.root / "shaders", "", plan);
+    plan.addFile("sounds.xml", R"(<sets><set name="nav"/></sets>)");
+    plan.addFile("events.xml", R"(<sets><set name="nav"><event name="silence"/></set></sets>)");
+    plan.carryOut(bundle, {});
 }
 
 int makeBundle(const Path& contentFolder, const Path& bundle, const Path& cache) {

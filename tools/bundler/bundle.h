@@ -1,15 +1,14 @@
 #pragma once
 
-#include "bundler/plan.h"
-#include "bundler/svg/drawings.h"
+#include "bundler/content.h"
 
 namespace quillory::bundler {
-
-/// Adds the data files that hold shapes, letters, placements and colours.
-void planDataFiles(const Content& content, const Drawings& drawings, Plan& plan);
 
 /// Brings a bundle up to date with its sources, and answers how many slow files had to be made anew.
 /// Throws when the sources are at fault.
 int makeBundle(const Path& contentFolder, const Path& bundle, const Path& cache);
+
+/// A bundle without sounds or images, made in a moment: enough to read and draw the shapes.
+void makeSketchBundle(const Path& contentFolder, const Path& bundle);
 
 } // namespace quillory::bundler
