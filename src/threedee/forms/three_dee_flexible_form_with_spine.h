@@ -17,7 +17,8 @@ public:
     ThreeDeeFlexibleFormWithSpine(const Ref<ThreeDeePoint>& anchor, BezierPath& spine, BezierPath& skin,
                                   Ref<PointDistroHandler> distro, int faceColor, int sideColor);
 
-    /// The spine as seen from above, and from the front.
+    /// The plan, which must be normalized, is the spine as seen from the front. The profile is a graph of its
+    /// depth.
     void updateSpinePath(Ref<BezierPath> plan, Ref<BezierPath> profile);
 
     /// These two show at the next update.

@@ -53,8 +53,8 @@ public:
                                 double start = 0, double end = TWO_PI);
 
     /// A count and a radius the wrong way round would otherwise convert silently.
-    template <class Radius, class... Angles>
-    ThreeDeeVirtualDiscFixedArc(const Ref<ThreeDeePoint>&, Radius, double, Angles...) = delete;
+    template <std::floating_point Count, class... Angles>
+    ThreeDeeVirtualDiscFixedArc(const Ref<ThreeDeePoint>&, double, Count, Angles...) = delete;
 
     void setOrientation(Point3d axis) { normal->setPos(axis); }
     void setPos(double x, double y, double z) { setCoords(x, y, z); }
