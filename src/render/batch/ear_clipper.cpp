@@ -67,16 +67,33 @@ bool EarClipper::isEar(int index) const {
     const Corner& tip = _corners[index];
     if (tip.turn <= _noise) return tip.turn >= -_noise;
 
-    // A point on one of the ear's outer edges is the far side of a seam, and does no harm. One on the cut
-    // does.
-    const Point2d a = _corners[tip.previous].place;
-    const Point2d b = tip.place;
-    const Point2d c = _corners[tip.next].place;
-    return std::ranges::none_of(_dents, [&](int dent) {
-        const Point2d point = _corners[dent].place;
-        return cross(a - c, point - c) >= -_noise && cross(b - a, point - a) > _noise &&
-               cross(c - b, point - b) > _noise;
-    });
+    const Ear ear{_corners[tip.previous].place, tip.place, _corners[tip.next].place};
+    return std::ranges::none_of(_dents, [&](int dent) { return pokesInto(_corners[dent], ear); });
+}
+
+/// A corner may rest on the ear's two outer edges, as the far side of a seam does, so long as the outline
+/// does not go on from there into the ear.
+bool EarClipper::pokesInto(const Corner& dent, const Ear& ear) const {
+    const auto insideEdge = [&](int edge, Point2d point) {
+        return cross(ear[(edge + 1) % 3] - ear[edge], point - ear[edge]);
+    };
+    std::array<bool, 3> restsOn{};
+    for (const int edge : {2, 0, 1}) {
+        const double inside = insideEdge(edge, dent.place);
+        if (inside < -_noise) return false;
+        restsOn[edge] = inside <= _noise;
+    }
+    if (!restsOn[0] && !restsOn[1]) return true;
+
+    const auto leadsInward = [&](int neighbor, double margin) {
+        for (const int edge : {0, 1, 2})
+            if (restsOn[edge] && insideEdge(edge, _corners[neighbor].place) <= margin) return false;
+        return true;
+    };
+    if (leadsInward(dent.previous, _noise) || leadsInward(dent.next, _noise)) return true;
+
+    // A corner that lines the tip on both sides makes it a bend in a neck of no width, with nothing inside.
+    return restsOn[0] && restsOn[1] && leadsInward(dent.previous, -_noise) && leadsInward(dent.next, -_noise);
 }
 
 int EarClipper::findEar(int start) const {

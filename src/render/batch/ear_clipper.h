@@ -28,9 +28,13 @@ private:
         double turn = 0; ///< Twice the area of its triangle; negative at a reflex corner.
     };
 
+    /// A corner between its neighbours. The edge from the last point to the first is the cut.
+    using Ear = std::array<Point2d, 3>;
+
     void link(std::span<const Point2d> outline, bool reversed);
     void measure(int index);
     bool isEar(int index) const;
+    bool pokesInto(const Corner& dent, const Ear& ear) const;
     int findEar(int start) const;
     int findSlightestCorner(int start) const;
     void clip(int index);

@@ -9,6 +9,12 @@ namespace {
 /// The image is on unit 0, where every sampler starts out.
 constexpr int MASK_UNIT = 1;
 
+GLuint boundFramebuffer() {
+    GLint name = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &name);
+    return name;
+}
+
 void scissorTo(const Viewport& box) {
     glScissor(box.x, box.y, box.width, box.height);
 }
@@ -57,8 +63,7 @@ void FramePainter::paint(const Frame& frame, const Viewport& viewport, int bgCol
 }
 
 void FramePainter::paintMasks(const Frame& frame, const Viewport& viewport) {
-    GLint stageFramebuffer = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &stageFramebuffer);
+    const GLuint stageFramebuffer = boundFramebuffer();
     _maskHandlers.removeIf(
         [&](const MaskHandler& old) { return !old.hasSize(viewport.width, viewport.height); });
     while (_maskHandlers.count() < frame.masks.count())
@@ -105,9 +110,16 @@ void FramePainter::stampLines(const VertexBin& bin, float lineWidth) {
 }
 
 Image FramePainter::readPixels(const Viewport& viewport) {
+    // Read directly, a multisampled surface gives some drivers' first sample only. A copy blends them all.
+    const GLuint stageFramebuffer = boundFramebuffer();
+    const Texture2D copy = Texture2D::blank(viewport.width, viewport.height);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, viewport.x, viewport.y, viewport.width, viewport.height);
+    const FramebufferName framebuffer;
+    copy.attachTo(framebuffer);
+
     Image image = Image::filled(viewport.width, viewport.height, 0x000000);
-    glReadPixels(viewport.x, viewport.y, viewport.width, viewport.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.pixels.data());
+    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, stageFramebuffer);
 
     // GL counts its rows from the bottom.
     for (int y = 0; y < image.height / 2; ++y)

@@ -36,10 +36,8 @@ struct Span {
 
 } // namespace
 
-MaskHandler::MaskHandler(int width, int height)
-    : _texture({PixelFormat::RGBA8888, width, height, width, height}) {
-    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture.name(), 0);
+MaskHandler::MaskHandler(int width, int height) : _texture(Texture2D::blank(width, height)) {
+    _texture.attachTo(_framebuffer);
 }
 
 void MaskHandler::initBuffer(const Bounds& clipBox) {

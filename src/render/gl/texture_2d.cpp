@@ -45,6 +45,10 @@ Texture2D::Texture2D(const TexturePixels& pixels) : Texture2D(pixels.width, pixe
                  pixels.bytes.empty() ? nullptr : pixels.bytes.data());
 }
 
+Texture2D Texture2D::blank(int width, int height) {
+    return Texture2D({PixelFormat::RGBA8888, width, height, width, height});
+}
+
 std::optional<Texture2D> Texture2D::fromCompressed(const PVRTexture& compressed) {
     if (!extensionSupported("GL_IMG_texture_compression_pvrtc")) return std::nullopt;
     const GLenum format = compressed.bitsPerPixel == 2 ? GL_COMPRESSED_RGBA_PVRTC_2BPPV1_IMG
@@ -67,6 +71,11 @@ std::optional<Texture2D> Texture2D::fromPVRTCFile(const std::string& name) {
     const std::string bytes = readFile(bundlePath(name + ".pvr2")).value_or("");
     const std::optional<PVRTexture> compressed = PVRTexture::unpackPVRData(bytes);
     return compressed ? fromCompressed(*compressed) : std::nullopt;
+}
+
+void Texture2D::attachTo(GLuint framebuffer) const {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _name, 0);
 }
 
 void Texture2D::setMipMapTexParameters() {

@@ -14,6 +14,9 @@ class Texture2D {
 public:
     explicit Texture2D(const TexturePixels& pixels);
 
+    /// An RGBA texture of any size, to draw or copy into. It is left bound.
+    static Texture2D blank(int width, int height);
+
     /// Nothing when the driver lacks the format or refuses the data.
     static std::optional<Texture2D> fromCompressed(const PVRTexture& compressed);
 
@@ -21,6 +24,10 @@ public:
     static std::optional<Texture2D> fromPVRTCFile(const std::string& name);
 
     void bind() const { glBindTexture(GL_TEXTURE_2D, _name); }
+
+    /// Binds the framebuffer, with this texture as its picture.
+    void attachTo(GLuint framebuffer) const;
+
     void setAliasTexParameters() { setFilters(GL_NEAREST, GL_NEAREST); }
     void setAntiAliasTexParameters() { setFilters(GL_LINEAR, GL_LINEAR); }
     void setMipMapTexParameters();
