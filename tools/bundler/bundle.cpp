@@ -2,6 +2,7 @@
 
 #include "bundler/atlas/atlas.h"
 #include "bundler/data_files.h"
+#include "bundler/sound/sounds.h"
 
 namespace quillory::bundler {
 namespace {
@@ -41,6 +42,7 @@ int makeBundle(const Path& contentFolder, const Path& bundle, const Path& cache)
     Plan plan;
     planDataFiles(content, drawings, plan);
     planAtlas(content, drawings, plan);
+    planSounds(content, plan);
     planCopies(content.root / "shaders", "", plan);
     planCopies(content.root / "pages", "pages", plan);
     return plan.carryOut(bundle, cache);
