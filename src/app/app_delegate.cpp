@@ -3,19 +3,15 @@
 #include "data/local_saved_data.h"
 #include "display/frame_bounds.h"
 #include "display/sprite.h"
-#include "platform/files.h"
 #include "runtime/settings.h"
 #include "runtime/step_clock.h"
 #include "runtime/step_manager.h"
 #include "sound/audio_playback.h"
 #include "touch/touch_manager.h"
 
-#include <stdexcept>
-
 namespace quillory {
 
 AppDelegate::AppDelegate(const DeviceProfile& device, Show::Launcher launch) : _stage(sizeStage(device)) {
-    if (!fileExists(bundleDirectory())) throw std::runtime_error("cannot find the bundle " + bundleDirectory());
     FrameBounds::width = _stage.width;
     FrameBounds::height = _stage.height;
     FrameBounds::horizontalOverflowFactor = _stage.overflowFactor;

@@ -11,7 +11,7 @@ namespace quillory {
 /// intake of touches. Whoever hosts it first opens a sound output and the saved progress, if it wants them.
 class AppDelegate {
 public:
-    /// Throws a std::runtime_error when the bundle is missing or broken.
+    /// Throws a std::runtime_error when the show cannot launch.
     AppDelegate(const DeviceProfile& device, Show::Launcher launch);
     AppDelegate(const AppDelegate&) = delete;
     AppDelegate& operator=(const AppDelegate&) = delete;

@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include "app/program.h"
+#include "platform/files.h"
 #include "runtime/journal.h"
 #include "runtime/strings.h"
 
@@ -40,6 +41,7 @@ int runFromCommandLine(int argc, char** argv, Show::Launcher launch) {
     CLI11_PARSE(line, argc, argv);
 
     try {
+        requireBundle();
         Program(options, launch).run();
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

@@ -80,6 +80,11 @@ const std::string& bundleDirectory() {
     return currentBundle();
 }
 
+void requireBundle() {
+    if (!fileExists(bundleDirectory()))
+        throw std::runtime_error("cannot find the bundle " + bundleDirectory());
+}
+
 void setBundleDirectory(std::string directory) {
     currentBundle() = std::move(directory);
 }

@@ -12,6 +12,9 @@ std::string programDirectory();
 /// Where the art, data and sound are: the folder "bundle" beside the executable.
 const std::string& bundleDirectory();
 
+/// Throws a std::runtime_error when there is no such folder.
+void requireBundle();
+
 /// Points the program at another bundle, for tools and tests.
 void setBundleDirectory(std::string directory);
 

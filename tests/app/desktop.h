@@ -48,7 +48,9 @@ public:
     }
 
     /// -1 when it does not end, or is killed.
-    int exitStatus() { return eventually([this] { return hasEnded(); }) && WIFEXITED(_status) ? WEXITSTATUS(_status) : -1; }
+    int exitStatus() {
+        return eventually([this] { return hasEnded(); }) && WIFEXITED(_status) ? WEXITSTATUS(_status) : -1;
+    }
 
 private:
     bool hasEnded() { return _hasEnded = _hasEnded || waitpid(_id, &_status, WNOHANG) == _id; }
@@ -62,8 +64,9 @@ private:
 class Desktop {
 public:
     Desktop(int width, int height)
-        : _server(fmt::format("Xvfb -screen 0 {0}x{1}x24 -nocursor -noreset -fbdir '{2}' -displayfd 1 >'{2}/display'",
-                              width, height, _folder.path().string())) {
+        : _server(fmt::format(
+              "Xvfb -screen 0 {0}x{1}x24 -nocursor -noreset -fbdir '{2}' -displayfd 1 >'{2}/display'", width,
+              height, _folder.path().string())) {
         const auto hasStarted = [this] {
             _display = readFile(_folder / "display").value_or("");
             return _display.ends_with('\n');
@@ -72,10 +75,12 @@ public:
         _display.pop_back();
     }
 
-    /// One of the programs that are built beside the test.
+    /// One of the programs that are built beside the test. Leaks go unchecked, because the GL driver and
+    /// D-Bus leave some behind when SDL unloads them; the plays check the same code without a window.
     Process start(std::string_view program, std::string_view options = "") const {
-        return Process(fmt::format("env -C / DISPLAY=:{} ALSOFT_DRIVERS=none XDG_STATE_HOME='{}' '{}/{}' {}", _display,
-                                   _folder.path().string(), programDirectory(), program, options));
+        return Process(fmt::format("env -C / DISPLAY=:{} ALSOFT_DRIVERS=none LSAN_OPTIONS=detect_leaks=0 "
+                                   "XDG_STATE_HOME='{}' '{}/{}' {}",
+                                   _display, _folder.path().string(), programDirectory(), program, options));
     }
 
     void xdotool(std::string_view commands) const {

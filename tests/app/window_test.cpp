@@ -43,24 +43,33 @@ TEST_F(RealWindow, AResizedWindowKeepsItsStage) {
     EXPECT_TRUE(comesToShow(0, 605, 150));
 }
 
+TEST_F(RealWindow, LosingFocusLetsGoAndRegainingItPlaysOn) {
+    Process program = desktop.start("sample_program", "--window 400x300");
+    ASSERT_TRUE(comesToShow(BALL, 400, 200));
+    const std::string focus = "search --name Quillory windowfocus sleep 1";
+    desktop.xdotool(focus + " mousemove 400 200 mousedown 1 sleep 1 mousemove 300 200");
+    ASSERT_TRUE(comesToShow(BALL, 300, 200));
+
+    desktop.xdotool("search --maxdepth 0 --name '' windowfocus sleep 1");
+    desktop.xdotool(focus + " mousemove 400 100 sleep 1 mouseup 1");
+    desktop.xdotool("mousemove 300 200 mousedown 1 sleep 1 mousemove 250 100");
+    EXPECT_TRUE(comesToShow(BALL, 250, 100));
+}
+
 TEST(Launch, SaysInOneLineWhatIsLacking) {
     const TempFolder folder;
-    const Desktop desktop(200, 150);
+    const std::string program = programDirectory() + "/quillory", strayCopy = folder / "quillory";
     const std::string log = folder / "log";
-    const auto expectComplaint = [&](Process program, std::string_view complaint) {
-        EXPECT_EQ(program.exitStatus(), 1);
+    std::filesystem::copy_file(program, strayCopy);
+
+    for (const auto& [path, complaint] : {std::pair{program, "quillory: cannot open a display"},
+                                          std::pair{strayCopy, "quillory: cannot find the bundle"}}) {
+        Process run(fmt::format("env -u DISPLAY SDL_VIDEODRIVER=x11 '{}' 2>'{}'", path, log));
+        EXPECT_EQ(run.exitStatus(), 1);
         const std::string said = readFile(log).value();
         EXPECT_TRUE(said.starts_with(complaint)) << said;
         EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
-    };
-
-    expectComplaint(Process(fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 '{}/quillory' 2>'{}'", programDirectory(), log)),
-                    "quillory: cannot open a display");
-
-    const std::filesystem::path strayCopy = folder / "quillory";
-    std::filesystem::copy_file(programDirectory() + "/quillory", strayCopy);
-    expectComplaint(desktop.start(relative(strayCopy, programDirectory()).string(), "2>'" + log + "'"),
-                    "quillory: cannot find the bundle");
+    }
 }
 
 } // namespace

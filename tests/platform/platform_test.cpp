@@ -1,20 +1,17 @@
 #include "platform/files.h"
 #include "platform/image.h"
 #include "platform/open_url.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 namespace quillory {
 namespace {
 
 class Files : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(mkdtemp(folder.data())); }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-
-    std::string folder = testing::TempDir() + "quillory-XXXXXX";
+    TempFolder temporary;
+    std::string folder = temporary.path();
 };
 
 TEST_F(Files, ReplacingMakesTheFolderAndAFailureKeepsTheOldBytes) {

@@ -19,12 +19,14 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember(DeviceProfile::names()))
         ->capture_default_str();
     line.add_option("--seed", options.seed, "Decides all chance")->type_name("N")->capture_default_str();
-    line.add_option("--out", options.outFolder, "Write the shots, sheet.png and mix.wav here")->type_name("DIR");
+    line.add_option("--out", options.outFolder, "Write the shots, sheet.png and mix.wav here")
+        ->type_name("DIR");
     line.add_flag("--stats", options.printStats, "End with a line of figures on the frames' cost");
     CLI11_PARSE(line, argc, argv);
     options.device = DeviceProfile::named(device);
 
     try {
+        requireBundle();
         const std::optional<std::string> text = readFile(scriptPath);
         if (!text) throw std::runtime_error("cannot read " + scriptPath);
         replay::Player(options, std::cout).play(replay::Script::parse(*text));

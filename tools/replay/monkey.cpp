@@ -14,12 +14,12 @@ struct Gesture {
 };
 
 constexpr Gesture GESTURES[] = {
-    {0, 1},                 // A tap of one frame, or between two.
-    {2, 10, 0, 1},          // An ordinary tap.
-    {20, 150, 0, 0.3},      // A hold.
-    {15, 90, 2, 10, 0.03},  // A drag.
-    {20, 120, 8, 30, 0.5},  // A scribble.
-    {2, 8, 40, 160},        // A flick.
+    {0, 1},                // A tap of one frame, or between two.
+    {2, 10, 0, 1},         // An ordinary tap.
+    {20, 150, 0, 0.3},     // A hold.
+    {15, 90, 2, 10, 0.03}, // A drag.
+    {20, 120, 8, 30, 0.5}, // A scribble.
+    {2, 8, 40, 160},       // A flick.
 };
 
 /// From watching, through poking with one finger, to slapping with the whole hand.
@@ -29,9 +29,11 @@ constexpr double CANCEL_CHANCE = 0.004;
 constexpr double AIM_CHANCE = 0.75;
 constexpr int AIM_TRIES = 60;
 
+/// A covered exit counts too, since another finger may uncover it in the same frame.
 bool wouldLeave(Point2d place) {
-    return std::ranges::any_of(TouchManager::getAllTouchedObjects(place, TouchManager::getResponsesByDepth()),
-                               &TouchResponse::isExit);
+    TouchManager::Responses exits = TouchManager::getResponses().copy();
+    exits.removeIf([](const Ref<TouchResponse>& response) { return !response->isExit; });
+    return !TouchManager::getAllTouchedObjects(place, exits).isEmpty();
 }
 
 } // namespace
@@ -90,7 +92,9 @@ void Monkey::lift(Finger& finger) {
 
 /// Aiming at one target at a time gives small things their share beside those that cover the stage.
 Point2d Monkey::choosePlace() {
-    const auto anywhere = [this] { return Point2d{between(0, _app.stage().width), between(0, _app.stage().height)}; };
+    const auto anywhere = [this] {
+        return Point2d{between(0, _app.stage().width), between(0, _app.stage().height)};
+    };
     const TouchManager::Responses& targets = TouchManager::getResponses();
     Point2d place = anywhere();
     if (targets.isEmpty() || !chance(AIM_CHANCE)) return place;
