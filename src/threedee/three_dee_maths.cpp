@@ -10,7 +10,6 @@ constexpr double MIN_RADIUS_DIFFERENCE = 0.001;
 
 /// A disc seen exactly edge on is given this much width, so that it can be made round again.
 constexpr double MIN_SQUISH = 1e-9;
-constexpr double EDGE_ON_HULL_SQUISH = 0.0001;
 
 /// Where an eye ray ends, in focal lengths, when it never meets its plane.
 constexpr double FAR_ALONG_RAY = 999999;
@@ -92,17 +91,6 @@ PointPair getApproxTangentDiscToDiscThreeDee(const DiscForm& disc1, const DiscFo
     const double direction = blendAngle(disc1.rote, disc2.rote, 0.5);
     return {disc1.center + squashAlong(round.pointA - spread1, direction, width1),
             disc2.center + squashAlong(round.pointB - spread2, direction, width2)};
-}
-
-std::array<Point2d, 4> getHullOfDiscs(Point2d center1, double radius1, Point2d center2, double radius2,
-                                      double squish, double rote) {
-    if (squish == 0) squish = EDGE_ON_HULL_SQUISH;
-    const PointPair round = getTangentCircleToCircle(squashAlong(center1, rote, 1 / squish), radius1,
-                                                     squashAlong(center2, rote, 1 / squish), radius2, 1);
-    const Point2d on1 = squashAlong(round.pointA, rote, squish);
-    const Point2d on2 = squashAlong(round.pointB, rote, squish);
-    const Point2d axis = polarToPoint(1, rote);
-    return {on1, on2, reflectPoint(center2, on2, axis.x, axis.y), reflectPoint(center1, on1, axis.x, axis.y)};
 }
 
 PointPair getComplementaryTangentDiscToDiscThreeDee(const CircleForm& disc1, const CircleForm& disc2,

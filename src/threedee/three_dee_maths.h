@@ -3,8 +3,6 @@
 #include "geometry/pairs.h"
 #include "threedee/three_dee_point.h"
 
-#include <array>
-
 namespace quillory {
 
 /// A ball as last placed. Anything with an `anchorPoint`, an `r` and a `depth()` converts to one.
@@ -54,11 +52,6 @@ double getTangentAngleCircleToCircle(Point2d center1, double radius1, Point2d ce
                                      int side);
 
 PointPair getApproxTangentDiscToDiscThreeDee(const DiscForm& disc1, const DiscForm& disc2, int side);
-
-/// The band that joins two discs which are flattened alike: along one side from the first disc to the second,
-/// and back along that side's mirror image.
-std::array<Point2d, 4> getHullOfDiscs(Point2d center1, double radius1, Point2d center2, double radius2,
-                                      double squish, double rote);
 
 /// The tangent mirrored to the other side of the line through both centres.
 PointPair getComplementaryTangentDiscToDiscThreeDee(const CircleForm& disc1, const CircleForm& disc2,

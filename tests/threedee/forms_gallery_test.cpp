@@ -16,6 +16,7 @@
 #include "threedee/scenery/floor_speckles.h"
 #include "threedee/scenery/ground_pebbles.h"
 #include "threedee/scenery/space_speckles.h"
+#include "threedee/solids/three_dee_boy_head.h"
 #include "threedee/three_dee_bezier_point.h"
 
 namespace quillory::testing3d {
@@ -95,6 +96,10 @@ Showpiece showShadedBall(Root root, double size) {
     pole->setColor(NAVY);
     pole->setAX(size);
     return together({ball, shade, pole});
+}
+
+Showpiece showBoyHead(Root root, double size) {
+    return make<ThreeDeeBoyHead>(root, size, NAVY, GOLD);
 }
 
 Showpiece showStack(Root root, double size) {
@@ -236,6 +241,7 @@ TEST(Gallery, RoundForms) {
                                 {"oval, specks", showSpeckledOval},
                                 {"shaded ball", showShadedBall},
                                 {"virtual disc", showVirtualDisc},
+                                {"boy head", showBoyHead},
                                 {"disc stack", showStack},
                                 {"dots, strand", showDottedStrand}});
 }

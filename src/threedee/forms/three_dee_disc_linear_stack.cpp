@@ -1,7 +1,7 @@
 #include "threedee/forms/three_dee_disc_linear_stack.h"
 
 #include "geometry/bezier/bezier_path.h"
-#include "threedee/three_dee_maths.h"
+#include "threedee/drawing/three_dee_bridge_util.h"
 
 namespace quillory {
 namespace {
@@ -85,10 +85,7 @@ void ThreeDeeDiscLinearStack::drawSides() {
     graphics().clear();
     std::array<Point2d, 4> previous;
     for (int i = 0; i < _numSegs; ++i) {
-        const DiscForm from = *_discs[i];
-        const DiscForm to = *_discs[i + 1];
-        const auto side = ThreeDeeMaths::getHullOfDiscs(from.center, from.radius, to.center, to.radius,
-                                                        from.squish, from.rote);
+        const auto side = ThreeDeeBridgeUtil::getBridgeDiscData(*_discs[i], *_discs[i + 1]);
 
         // Neighbouring sides touch their shared disc at different places, which leaves a gap across it.
         if (i > 0) fillQuad(graphics(), _segColors[i - 1], {previous[1], side[0], side[3], previous[2]});
