@@ -1,10 +1,9 @@
 #include "preview/sheet.h"
 
+#include "capture/easel.h"
 #include "display/shape.h"
 #include "display/sprite.h"
-#include "platform/headless_context.h"
 #include "preview/annotations.h"
-#include "render/render_view.h"
 
 namespace quillory::preview {
 namespace {
@@ -73,14 +72,11 @@ Ref<Shape> shapeOf(const Figure& figure, const Cell& cell, bool isSolid) {
 }
 
 Image render(Sprite& root) {
-    const auto context = HeadlessContext::create(WIDTH, HEIGHT);
-    if (!context) throw std::runtime_error("OpenGL ES is not available");
     RenderView view;
     view.setDisplaySizeAndScale(WIDTH, HEIGHT, 1, 1);
-    view.setViewport({0, 0, WIDTH, HEIGHT});
     view.setBgColor(PAPER);
-    view.doRenderFromRoot(root);
-    return view.readPixels();
+    view.buildFrame(root);
+    return takePicture(view, WIDTH, HEIGHT);
 }
 
 } // namespace
