@@ -9,9 +9,10 @@ namespace {
 
 void planCopies(const Path& folder, const Path& destination, Plan& plan) {
     if (!exists(folder)) return;
-    const std::set<Path> files(std::filesystem::directory_iterator(folder), {});
+    const std::set<Path> files(std::filesystem::recursive_directory_iterator(folder), {});
     for (const Path& file : files)
-        plan.addFile(destination / file.filename(), readFile(file));
+        if (is_regular_file(file))
+            plan.addFile(destination / file.lexically_relative(folder), readFile(file));
 }
 
 void planDataFiles(const Content& content, const Drawings& drawings, Plan& plan) {
