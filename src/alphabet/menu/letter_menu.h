@@ -1,0 +1,32 @@
+#pragma once
+
+#include "alphabet/menu/nav_tab_paper_letter_menu.h"
+#include "alphabet/tabs/tab_handler.h"
+
+namespace quillory {
+
+/// The letters reached so far, in centred rows. They appear one by one, and the newest pulses.
+class LetterMenu : public TabHandler {
+public:
+    LetterMenu(std::string_view maxLetterKey, int highlightColor, double scale);
+
+    void step() override;
+
+private:
+    void addMenuLetter(std::string_view key);
+    void layOut(double scale);
+    void layOutRow(int first, int end, double y, double scale);
+    NavTab& activateNextTab() override;
+    void stepPulse();
+    void pushFrom(const NavTab& pusher);
+
+    Array<Ref<NavTabPaperLetterMenu>> _letters;
+    Ref<NavTabPaperLetterMenu> _finalTab; ///< The one that pulses; none once the last letter is reached.
+    ProgCounter _pulsePauseCounter{45};
+    ProgCounter _pulseCounter{180};
+    bool _initPulseComplete = false;
+    int _baseIconColor = 0;
+    int _highlightColor = 0;
+};
+
+} // namespace quillory

@@ -1,0 +1,50 @@
+#include "alphabet/modules.h"
+
+#include "alphabet/alphabet_module_manager.h"
+#include "alphabet/menu/menu_screen.h"
+#include "letters/plain/plain_letter.h"
+
+namespace quillory {
+namespace {
+
+template <class Scene>
+void addLetter(std::string_view key) {
+    AlphabetModuleManager::addSequenceModule(key, AlphabetModuleManager::classOf<Scene>);
+}
+
+} // namespace
+
+void registerModules() {
+    AlphabetModuleManager::init();
+    AlphabetModuleManager::setMenuModule(AlphabetModuleManager::classOf<MenuScreen>);
+    AlphabetModuleManager::setTitleModule(AlphabetModuleManager::classOf<MenuScreen>);
+
+    addLetter<PlainLetter>("A");
+    addLetter<PlainLetter>("B");
+    addLetter<PlainLetter>("C");
+    addLetter<PlainLetter>("D");
+    addLetter<PlainLetter>("E");
+    addLetter<PlainLetter>("F");
+    addLetter<PlainLetter>("G");
+    addLetter<PlainLetter>("H");
+    addLetter<PlainLetter>("I");
+    addLetter<PlainLetter>("J");
+    addLetter<PlainLetter>("K");
+    addLetter<PlainLetter>("L");
+    addLetter<PlainLetter>("M");
+    addLetter<PlainLetter>("N");
+    addLetter<PlainLetter>("O");
+    addLetter<PlainLetter>("P");
+    addLetter<PlainLetter>("Q");
+    addLetter<PlainLetter>("R");
+    addLetter<PlainLetter>("S");
+    addLetter<PlainLetter>("T");
+    addLetter<PlainLetter>("U");
+    addLetter<PlainLetter>("V");
+    addLetter<PlainLetter>("W");
+    addLetter<PlainLetter>("X");
+    addLetter<PlainLetter>("Y");
+    addLetter<PlainLetter>("Z");
+}
+
+} // namespace quillory
