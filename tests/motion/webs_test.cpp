@@ -3,6 +3,7 @@
 #include "motion/webs/node_web.h"
 #include "motion_fixture.h"
 #include "runtime/random.h"
+#include "support/allocations.h"
 #include "touch/touch_interface.h"
 
 namespace quillory {
@@ -122,6 +123,19 @@ TEST(NodePaths, AreQuadraticCurvesRoundTheNodes) {
     const auto loop = NodeSystem::getEmptyBezierLoopForNumNodes(4);
     NodeSystem::updateBezierLoopFromNodeArray(*loop, square);
     EXPECT_THAT(loop->getPointAtFrac(7.0 / 8), IsAt(5, 5));
+}
+
+TEST(NodeChain, StepsAndRefitsItsPathWithoutAllocating) {
+    const auto chain = makeChain({{0, 0}, {4, 0}, {40, 40}, {0, 40}});
+    for (const Ref<Node>& node : chain->nodes)
+        chain->makeNodeCollideable(node);
+    const auto path = NodeSystem::getEmptyBezierPathForNumNodes(chain->numNodes());
+    const auto frame = [&] {
+        chain->step();
+        NodeSystem::updateBezierPathFromNodeArray(*path, chain->nodes);
+    };
+    frame();
+    EXPECT_EQ(allocationsDuring(frame), 0);
 }
 
 class TouchedNodes : public TouchedModel {
