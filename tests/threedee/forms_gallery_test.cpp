@@ -22,30 +22,6 @@
 namespace quillory::testing3d {
 namespace {
 
-using Root = const Ref<ThreeDeePoint>&;
-using View = const ThreeDeeTransform&;
-
-constexpr Vector3D X = Vector3D::X_AXIS;
-constexpr Vector3D Y = Vector3D::Y_AXIS;
-constexpr Vector3D Z = Vector3D::Z_AXIS;
-
-template <class Form>
-Ref<Form> twoColored(Ref<Form> form) {
-    form->setColors(CORAL, TEAL);
-    return form;
-}
-
-/// Several showpieces, the first at the back.
-Showpiece together(std::vector<Showpiece> pieces) {
-    const auto holder = make<Sprite>();
-    for (const Showpiece& piece : pieces)
-        holder->addChild(piece.clip);
-    return {holder, [pieces](View view) {
-                for (const Showpiece& piece : pieces)
-                    piece.render(view);
-            }};
-}
-
 Ref<BezierPath> scaled(Ref<BezierPath> path, double size) {
     path->scalePoints(size);
     return path;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "display/display_object.h"
+#include "display/sprite.h"
 #include "scene_fixture.h"
 
 #include <functional>
@@ -34,6 +34,30 @@ inline constexpr int CORAL = 0xE8604C;
 inline constexpr int TEAL = 0x2A9D8F;
 inline constexpr int GOLD = 0xF2B134;
 inline constexpr int NAVY = 0x264653;
+
+using Root = const Ref<ThreeDeePoint>&;
+using View = const ThreeDeeTransform&;
+
+inline constexpr Vector3D X = Vector3D::X_AXIS;
+inline constexpr Vector3D Y = Vector3D::Y_AXIS;
+inline constexpr Vector3D Z = Vector3D::Z_AXIS;
+
+template <class Form>
+Ref<Form> twoColored(Ref<Form> form) {
+    form->setColors(CORAL, TEAL);
+    return form;
+}
+
+/// Several showpieces, the first at the back.
+inline Showpiece together(std::vector<Showpiece> pieces) {
+    const auto holder = make<Sprite>();
+    for (const Showpiece& piece : pieces)
+        holder->addChild(piece.clip);
+    return {holder, [pieces](View view) {
+                for (const Showpiece& piece : pieces)
+                    piece.render(view);
+            }};
+}
 
 /// Saves a sheet with each exhibit in a row of eight views, to be looked at. Checks that each draws
 /// something, that warm frames allocate nothing, and that no vertex is lost edge on, along an axis or at size

@@ -53,4 +53,11 @@ inline auto isNear3d(Point3d expected, double tolerance = 1e-6) {
                  Field("z", &Point3d::z, DoubleNear(expected.z, tolerance)));
 }
 
+/// Matches an Array entry by entry.
+template <class... Matchers>
+auto holds(Matchers... entries) {
+    const auto asVector = [](const auto& array) { return std::vector(array.begin(), array.end()); };
+    return ::testing::ResultOf(asVector, ::testing::ElementsAre(entries...));
+}
+
 } // namespace quillory::testing3d

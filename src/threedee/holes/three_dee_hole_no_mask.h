@@ -33,7 +33,7 @@ private:
     int _pointsPerArc = 0;
 };
 
-/// The same in a single shape, with wall and floor side by side and the floor no smaller for its distance.
+/// The same in a single shape, with wall and floor side by side.
 class ThreeDeeSimpleHole : public ThreeDeeElement {
 public:
     ThreeDeeSimpleHole(const Ref<ThreeDeePoint>& anchor, int pointsPerArc, double radius, double rimThickness,

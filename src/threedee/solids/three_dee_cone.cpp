@@ -50,10 +50,11 @@ void ThreeDeeCone::drawTip() {
 }
 
 void ThreeDeeCurveCone::drawTip() {
+    constexpr int NUM_CURVE_POINTS = 20;
     const PointPair tangents = ThreeDeeMaths::getTangentsPointToDiscThreeDee(*tipPt, *disc);
     Graphics& body = beginBody();
     tracePolygon(body, {tangents.pointB, tangents.pointA});
-    body.curveTo(tipPt->vPoint(), tangents.pointB);
+    body.curveTo(tipPt->vPoint(), tangents.pointB, NUM_CURVE_POINTS);
     body.endFill();
 }
 

@@ -23,6 +23,13 @@ void traceHalfRim(Graphics& graphics, const DiscOutline& rim, double startAngle)
             rim.getPointForAngle(blendNumbers(startAngle, -startAngle, ratio(i, STEPS_PER_HALF_RIM))));
 }
 
+/// Looking straight down a tube, its far end is inside its mouth and none of the outer wall shows.
+bool hidesFarEnd(const ThreeDeeDisc& mouth, const ThreeDeeDisc& farEnd) {
+    if (!mouth.visible()) return false;
+    const DiscOutline rim = rimOf(mouth);
+    return dot(rimOf(farEnd).getPointForAngle(0) - rim.getPointForAngle(0), rim.shortAxis) < 0;
+}
+
 } // namespace
 
 ThreeDeeCylinder::ThreeDeeCylinder(const Ref<ThreeDeePoint>& anchor, double radius, double length,
@@ -107,6 +114,7 @@ void HollowCylinder::customRender(const ThreeDeeTransform& transform) {
     disc2->setVisible(disc2->getSideCheck() == -1);
 
     Graphics& wall = beginJoin();
+    if (hidesFarEnd(*disc1, *disc2) || hidesFarEnd(*disc2, *disc1)) return;
     traceHalfRim(wall, rimOf(*disc2), HALF_PI);
     traceHalfRim(wall, rimOf(*disc1), -HALF_PI);
     wall.endFill();

@@ -22,7 +22,7 @@ public:
 
     void setColors(int faceColor, int sideColor);
 
-    /// -1 is for an outline that winds the other way.
+    /// 1, as at first, is for an outline that runs anticlockwise on screen as seen from the front.
     void setSideFlip(int flip);
     void setFacesSideFlip(int flip);
 

@@ -1,0 +1,157 @@
+#include "gallery.h"
+#include "threedee/sleeves/three_dee_bezier_sleeve.h"
+#include "threedee/sleeves/three_dee_sleeve_bisected.h"
+#include "threedee/tubes/curvable_sleeve_disc.h"
+#include "threedee/tubes/curvable_sleeve_sphere.h"
+#include "threedee/tubes/hollow_tube.h"
+#include "timing/curve_handler.h"
+
+namespace quillory::testing3d {
+namespace {
+
+TEST(Sleeve, FacetsShareTheLatticesPointsAndWrapRound) {
+    const auto lattice = make<ThreeDeeSleeveLattice>(4, 2, 100);
+    const auto sleeve = make<ThreeDeeSleeve>(makeSceneRoot(), lattice, SleeveFacets::Triangles);
+    EXPECT_EQ(sleeve->getSpinePoint(1)->ix, 50);
+    EXPECT_EQ(sleeve->getSide(1, 2, 1), sleeve->getAllSides()[13]);
+    EXPECT_THAT(sleeve->getSide(1, 3, 1)->points(),
+                holds(lattice->getPoint(1, 0), lattice->getPoint(2, 0), lattice->getPoint(2, 3)));
+    EXPECT_EQ(sleeve->getShapesForSide(3).last(), sleeve->getShapesForSegment(1).last());
+}
+
+TEST(Sleeve, DrawsOutwardFacetsUnlessHiddenOrTurnedInsideOut) {
+    const auto sleeve = make<ThreeDeeQuadSleeve>(makeSceneRoot(), 1, 100);
+    sleeve->setThickness(40, 40);
+    sleeve->makeBaseCap();
+    sleeve->makeEndCap();
+    const auto shown = [&] {
+        sleeve->locateAndRender({rote3dAboutZ(0.5), rote3dAboutX(0.4)});
+        IntArray indices;
+        for (const auto& shape : sleeve->getAllSides())
+            if (sleeve->contains(*shape) && shape->visible())
+                indices.push(sleeve->getAllSides().indexOf(shape));
+        return indices;
+    };
+    EXPECT_THAT(shown(), holds(2, 3, 4));
+    sleeve->removeSide(0, 3);
+    EXPECT_THAT(shown(), holds(2, 4));
+    sleeve->setSegmentVisible(0, true);
+    EXPECT_THAT(shown(), holds(2, 3, 4));
+    sleeve->setSideFacing(-1);
+    EXPECT_THAT(shown(), holds(0, 1, 5));
+}
+
+TEST(Sleeve, RingsTurnFromTheirRestPose) {
+    const auto sleeve = make<ThreeDeeQuadSleeve>(makeSceneRoot(), 1, 100);
+    sleeve->setThickness(10, 6);
+    for (int repeat = 0; repeat < 2; ++repeat)
+        sleeve->setPosAndApplyLocalTransformToSeg(1, {80, 0, 0}, {rote3dAboutX(HALF_PI)});
+    EXPECT_THAT(sleeve->getSegmentPoints(1)[0]->toPoint3d(), isNear3d({0, -3, 5}));
+    EXPECT_EQ(sleeve->getSegmentTransform(1), nullptr);
+}
+
+TEST(Sleeve, ACallbackTurnsEachRingBeforeTheViewDoes) {
+    const auto sleeve = make<ThreeDeeBezierSleeve>(makeSceneRoot(), 2, 100, SleeveFacets::Quads, true);
+    sleeve->setThickness(10, 6);
+    sleeve->setMinDistFrac(0.2);
+    sleeve->setOneSided(false);
+    sleeve->setSegColor(0, CORAL, CORAL);
+    sleeve->setSegColor(1, TEAL, TEAL);
+
+    const ThreeDeeTransform view{rote3dAboutZ(HALF_PI)};
+    sleeve->customLocate(view);
+    sleeve->updateSpine(
+        [](int, double fraction, double length, ThreeDeeTransform& turn) {
+            turn.insertRotation(rote3dAboutX(HALF_PI));
+            return Point3d{fraction * length, 0, 0};
+        },
+        view);
+    EXPECT_THAT(sleeve->getSegmentPoints(1)[0]->pPoint(), isNear3d({3, 1060, 5}));
+
+    sleeve->updateRenderWithBlending();
+    EXPECT_THAT(sleeve->getSide(0, 0)->graphics().getShapelets()[0].vertexColors,
+                holds(TEAL, CORAL, CORAL, TEAL));
+    EXPECT_TRUE(sleeve->getSide(1, 0)->graphics().getShapelets()[0].vertexColors.isEmpty());
+}
+
+TEST(Sleeve, TheWaterLineRunsRoundAnUprightPost) {
+    const auto root = makeSceneRoot();
+    const auto shape = make<ThreeDeeQuadSleeve>(root, 1, 100);
+    shape->setThickness(20, 40);
+    const auto post = make<ThreeDeeSleeveBisected>(root, shape->lattice);
+    post->setSurfaceZ(30);
+    post->locateAndRender({rote3dAboutY(HALF_PI)});
+
+    Point3dArray corners;
+    for (const auto& point : post->getAllBisectingPoints())
+        corners.push(point->rPoint(*root));
+    EXPECT_THAT(corners, holds(isNear3d({-20, -10, 30}), isNear3d({20, -10, 30}), isNear3d({20, 10, 30}),
+                               isNear3d({-20, 10, 30})));
+    post->setSurfaceZ(-5);
+    EXPECT_TRUE(post->getAllBisectingPoints().isEmpty());
+}
+
+TEST(Tube, ShowsDiscsWhereTheColourChangesWithTheNearEndOnTop) {
+    const auto tube = make<ThreeDeeCurvableSleeveWithSegmentedColors>(makeSceneRoot(), 4, true);
+    for (int i = 0; i < 4; ++i)
+        tube->setSegPos(i, 30 * i, 0, 0);
+    const auto stacking = [&](double turn) {
+        tube->locateAndRender({rote3dAboutZ(turn)});
+        IntArray childIndices;
+        for (int i = 0; i < 4; ++i)
+            childIndices.push(tube->getChildIndex(*tube->getDisc(i)));
+        return childIndices;
+    };
+    tube->setColor(CORAL);
+    tube->setSegColor(2, TEAL);
+    EXPECT_THAT(stacking(0.7), holds(2, -1, 1, 0));
+    EXPECT_THAT(stacking(-0.7), holds(0, -1, 1, 2));
+    EXPECT_EQ(tube->graphics().getShapelets()[3].color, CORAL);
+    EXPECT_EQ(tube->graphics().getShapelets()[4].color, TEAL);
+    tube->setColor(GOLD);
+    EXPECT_THAT(stacking(-0.7), holds(0, -1, -1, 1));
+}
+
+TEST(Tube, ACappedTubeSpreadsOverItsRangeWithBothCapsFacingIn) {
+    const auto tube = make<ThreeDeeCurvableSleevePseudoDiscCapped>(makeSceneRoot(), 6);
+    tube->setRenderRange(0.2, 0.7);
+    tube->setSpine(*makePath({{0, 0}, {0, 100}}, false, 1.0 / 3), CurveHandler());
+    EXPECT_NEAR(tube->getSegRad(0), 0.3, 1e-9);
+    EXPECT_THAT(tube->getSegPoint(3)->toPoint3d(), isNear3d({0, 0, 60}));
+    EXPECT_THAT(tube->getCap(1)->getCoords(), isNear3d({0, 0, 70}));
+    EXPECT_THAT(tube->getCap(0)->orientVector, isNear3d(Z));
+    EXPECT_THAT(tube->getCap(1)->orientVector, isNear3d(-Z));
+}
+
+TEST(Tube, StripesLandOnWholeSegmentsAndMakeTheGroups) {
+    const auto tube = make<ThreeDeeStripedTube>(makeSceneRoot(), 31, 4);
+    const auto groupStarts = [&] {
+        IntArray starts;
+        for (int group = 0; group < tube->getNumGroupedSegments(); ++group)
+            starts.push(tube->getStripeSegmentInitIndex(group));
+        return starts;
+    };
+    tube->addStripes(3, 1, {CORAL, TEAL});
+    tube->initSegmentBreaksByColor();
+    EXPECT_THAT(groupStarts(), holds(0, 10, 20));
+    EXPECT_EQ(tube->getSegColor(29), TEAL);
+    EXPECT_EQ(tube->numSegs(), 30);
+
+    tube->initSegmentBreaksByFrequency(7);
+    EXPECT_THAT(groupStarts(), holds(0, 7, 14, 21));
+    EXPECT_EQ(tube->getGroupedSegmentCenter(0), tube->getSegment(4));
+}
+
+TEST(Tube, AGroupOfOneSegmentHasNoSpike) {
+    const auto tube = make<ThreeDeeStripedTube>(makeSceneRoot(), 2, 6);
+    tube->setSegPos(0, 100, 0, 0);
+    tube->setSegPos(1, 120, 0, 0);
+    tube->initSegmentBreaksByFrequency(1);
+    tube->locate();
+    tube->prepareRangeRender({});
+    tube->renderSegmentFromIndexToGraphics(tube->graphics(), 0);
+    EXPECT_NEAR(tube->graphics().getInternalWidth(), 20, 2);
+}
+
+} // namespace
+} // namespace quillory::testing3d
