@@ -126,7 +126,8 @@ TabProgress NavTab::getEasedProgress() const {
 void NavTab::stepAndRender() {
     step();
     const TabProgress prog = getEasedProgress();
-    if (std::exchange(_forceUpdateFlag, false) || needsRedraw(prog)) render(prog);
+    const bool forced = std::exchange(_forceUpdateFlag, false);
+    if (needsRedraw(prog) || forced) render(prog);
 }
 
 bool NavTab::needsRedraw(TabProgress prog) {

@@ -29,7 +29,7 @@ protected:
     bool touchHitsForm(const TouchTracker& tracker) const override {
         return tracker.touchesObject(*_innerForm);
     }
-    bool needsRedraw(TabProgress prog) override { return prog.expand > 0 || NavTab::needsRedraw(prog); }
+    bool needsRedraw(TabProgress prog) override { return NavTab::needsRedraw(prog) || prog.expand > 0; }
     void render(TabProgress prog) override;
     Point3d getHaloOffset(TabProgress prog) const override;
     void updateIcon(double alpha, double rotation) override;
