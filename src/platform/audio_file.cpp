@@ -19,14 +19,18 @@ void reduceToMono(std::vector<std::int16_t>& samples, int channels) {
 
 } // namespace
 
-std::optional<AudioSamples> readAudioFile(const std::string& path) {
-    SndfileHandle file(path);
+std::optional<AudioExcerpt> probeAudioFile(const std::string& path) {
+    const SndfileHandle file(path);
     if (file.error()) return std::nullopt;
+    return AudioExcerpt{path, file.samplerate(), 0, static_cast<int>(file.frames())};
+}
 
-    AudioSamples samples{std::vector<std::int16_t>(file.frames() * file.channels()), file.samplerate()};
-    samples.frames.resize(file.readf(samples.frames.data(), file.frames()) * file.channels());
-    if (file.channels() > 1) reduceToMono(samples.frames, file.channels());
-    return samples;
+void readAudio(const AudioExcerpt& excerpt, std::vector<std::int16_t>& frames) {
+    SndfileHandle file(excerpt.path);
+    if (file.error() || file.seek(excerpt.firstFrame, SEEK_SET) < 0) return frames.clear();
+    frames.resize(static_cast<std::size_t>(excerpt.frameCount) * file.channels());
+    frames.resize(file.readf(frames.data(), excerpt.frameCount) * file.channels());
+    if (file.channels() > 1) reduceToMono(frames, file.channels());
 }
 
 WavWriter::WavWriter(const std::string& path, int rate) : _path(path) {

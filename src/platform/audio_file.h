@@ -10,14 +10,19 @@ struct sf_private_tag;
 
 namespace quillory {
 
-/// One channel of sound.
-struct AudioSamples {
-    std::vector<std::int16_t> frames;
-    int rate = 44100;
+/// A run of frames in a sound file.
+struct AudioExcerpt {
+    std::string path;
+    int rate = 0;
+    int firstFrame = 0;
+    int frameCount = 0;
 };
 
-/// The file's sound reduced to one channel; nothing when it cannot be read.
-std::optional<AudioSamples> readAudioFile(const std::string& path);
+/// The whole of a file, going by its header; nothing when it cannot be read.
+std::optional<AudioExcerpt> probeAudioFile(const std::string& path);
+
+/// Decodes an excerpt to one channel, reusing the storage of `frames`. What cannot be read is left out.
+void readAudio(const AudioExcerpt& excerpt, std::vector<std::int16_t>& frames);
 
 /// Writes one channel of sound as it comes. Throws a std::runtime_error when the file cannot be written.
 class WavWriter {

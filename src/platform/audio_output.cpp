@@ -1,7 +1,5 @@
 #include "platform/audio_output.h"
 
-#include "platform/audio_file.h"
-
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -49,10 +47,9 @@ struct AudioOutput::Device {
     ALCcontext* context = nullptr;
 };
 
-AudioClip::AudioClip(AudioOutput& output, const AudioSamples& samples) : _output(&output) {
+AudioClip::AudioClip(AudioOutput& output, std::span<const std::int16_t> frames, int rate) : _output(&output) {
     alGenBuffers(1, &_buffer);
-    const auto bytes = static_cast<ALsizei>(std::span(samples.frames).size_bytes());
-    alBufferData(_buffer, AL_FORMAT_MONO16, samples.frames.data(), bytes, samples.rate);
+    alBufferData(_buffer, AL_FORMAT_MONO16, frames.data(), static_cast<ALsizei>(frames.size_bytes()), rate);
 }
 
 AudioClip::~AudioClip() {

@@ -8,12 +8,11 @@
 namespace quillory {
 
 class AudioOutput;
-struct AudioSamples;
 
 /// Samples that an output has taken in. It may outlive the output, and is then of no use.
 class AudioClip {
 public:
-    AudioClip(AudioOutput& output, const AudioSamples& samples);
+    AudioClip(AudioOutput& output, std::span<const std::int16_t> frames, int rate);
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
     ~AudioClip();

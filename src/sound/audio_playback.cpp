@@ -19,6 +19,7 @@ struct Timer {
 
 struct Playback {
     Hash<std::weak_ptr<AudioBuffer>> buffers;
+    Array<std::weak_ptr<AudioBuffer>> undecoded;
     Array<Watch<AudioChannel>> channels;
     Array<Timer> timers;
     std::unique_ptr<AudioOutput> output;
@@ -40,6 +41,11 @@ void fireDueTimers() {
         timers.remove(i);
         due.callback();
     }
+}
+
+void decodeNextBuffer() {
+    if (playback.undecoded.isEmpty()) return;
+    if (const Ref<AudioBuffer> buffer = playback.undecoded.pop().lock()) buffer->clipOn(*playback.output);
 }
 
 void mixOneStep() {
@@ -87,6 +93,7 @@ void AudioPlayback::pump() {
         if (channel->hasVoice()) playback.output->setGain(channel->_voice, channel->_volume);
         if (channel->_bufferToStart) startVoice(*channel);
     }
+    decodeNextBuffer();
     playback.output->step();
     if (!playback.mix.isEmpty()) mixOneStep();
 }
@@ -122,13 +129,14 @@ bool AudioPlayback::isIdle() {
 
 Ref<AudioBuffer> AudioPlayback::loadBuffer(std::string_view name) {
     if (Ref<AudioBuffer> shared = playback.buffers.getObject(name).lock()) return shared;
-    std::optional<AudioSamples> samples = readAudioFile(bundlePath("sounds/" + std::string(name) + ".caf"));
-    if (!samples) {
+    std::optional<AudioExcerpt> file = probeAudioFile(bundlePath("sounds/" + std::string(name) + ".caf"));
+    if (!file) {
         reportMissing("sound file", name);
         return nullptr;
     }
-    Ref<AudioBuffer> buffer = make<AudioBuffer>(std::move(*samples));
+    Ref<AudioBuffer> buffer = make<AudioBuffer>(std::move(*file));
     playback.buffers.setObject(name, buffer);
+    if (playback.output) playback.undecoded.push(buffer);
     return buffer;
 }
 

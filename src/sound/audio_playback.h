@@ -40,6 +40,8 @@ public:
 
     /// Null, and reported missing, when the bundle has no sounds/NAME.caf. Those who load one name share one
     /// buffer.
+    /// So that changing module stays quick, the buffers are decoded one at each pump, or when they first
+    /// play.
     static Ref<AudioBuffer> loadBuffer(std::string_view name);
     static void unloadEffect(std::string_view name);
 
@@ -47,7 +49,6 @@ public:
     static void schedule(double seconds, Invoker<void()> callback, Ref<Object> owned);
 
 private:
-    friend class AudioBuffer;
     friend class AudioChannel;
 
     static AudioOutput* output();

@@ -1,5 +1,6 @@
 #include "sound_fixture.h"
 
+#include "capture/allocation_count.h"
 #include "sound/continuous_instance.h"
 
 namespace quillory {
@@ -124,6 +125,20 @@ TEST_F(Coordinator, AwkwardRollingEventsStartOnlyOnce) {
     });
     EXPECT_THAT(heard, ElementsAre("half", "discrete", "brief"));
     EXPECT_EQ(SoundCoordinator::getNumInstances(), 3);
+}
+
+TEST_F(Coordinator, SustainingAllocatesNothingOnceWarm) {
+    load(group("a.rather.long.rolling.name", "type='2'", {"path='long'"}));
+    const auto scene = [] {
+        sustainSound("a.rather.long.rolling.name", 0.5);
+        sustainSoundOnChannel("a.rather.long.rolling.name", 1, 0);
+        sustainSound("hush", 1);
+    };
+    mix.reserve(2 * RATE);
+    run(0.5, scene);
+    const long before = allocationCount();
+    run(1, scene);
+    EXPECT_EQ(allocationCount(), before);
 }
 
 TEST_F(Coordinator, EverythingIsReleasedAfterThousandsOfFirings) {

@@ -15,6 +15,9 @@ TEST_F(Mix, PitchDelayAndTimeRangeDecideWhenASoundIsHeard) {
     EXPECT_NEAR(levelAt(0.7), 1.5, 0.03);
     EXPECT_LT(level(0.77, 1), 0.001);
     EXPECT_NEAR(fireSound("part").first().getDuration(), 1.525, 0.001);
+    run(2);
+    EXPECT_NEAR(levelAt(2.5), 1, 0.02);
+    EXPECT_LT(level(2.55, 3), 0.001);
 }
 
 TEST_F(Mix, FixedFadesRamp) {

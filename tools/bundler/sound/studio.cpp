@@ -12,7 +12,7 @@ namespace quillory::bundler {
 namespace {
 
 /// Raise it whenever the same recipe would come out differently, so that cached files are made anew.
-constexpr int REVISION = 1;
+constexpr int REVISION = 3;
 
 constexpr double OVERLAP = AudioUtils::LOOP_OVERLAP_TIME_IN_SECONDS;
 constexpr double SHORTEST_LOOP = 2 * OVERLAP;
@@ -60,8 +60,10 @@ Words synthEffects(Words words) {
 }
 
 Words preparation(Layer::Source source) {
-    // The voice is heavy in the bass, and on a small speaker its consonants need help.
-    if (source == Layer::Source::Speech) return line("highpass 120 equalizer 2800 0.7q 5");
+    // The voice is heavy in the bass and uneven, and on a small speaker its soft consonants need help.
+    if (source == Layer::Source::Speech)
+        return line("highpass 120 equalizer 2800 0.7q 5 "
+                    "compand 0.004,0.06 6:-80,-80,-58,-48,-30,-28,-10,-18 0 -30 0.005");
 
     // Without the silence after the last note, `reverse`, `repeat` and `fade` do what one expects.
     if (source == Layer::Source::Notes) return trimTail(-84);
