@@ -1,0 +1,162 @@
+#include "data/data_loader.h"
+#include "geometry/bezier/bezier_display_data.h"
+#include "letters/framework/letter_module.h"
+#include "runtime/journal.h"
+#include "sound/sound_coordinator.h"
+#include "support/colors.h"
+#include "support/test_stage.h"
+
+#include <gtest/gtest.h>
+
+namespace quillory {
+namespace {
+
+/// The letter E with one word and two phases.
+struct Scene : LetterModule {
+    using LetterModule::_labelManager;
+    using LetterModule::_letter;
+    using LetterModule::_poseData;
+    using LetterModule::activateLabel;
+    using LetterModule::deactivateLabel;
+    using LetterModule::isPhase;
+
+    void initBehaviors() override {
+        LetterModule::initBehaviors();
+        _labelManager.addLabel({.text = "Egg", .x = 350, .y = 0, .size = 40});
+        addStaticPhase("letter");
+        addStaticPhase("later", {.init = bind([this] { activateLabel("egg"); })});
+        activateLetterFaceTouch();
+        initBookmarks();
+        addBookmark({"later"});
+    }
+
+    void step() override {
+        ++steps;
+        stepPhase();
+        stepLetter();
+    }
+
+    int steps = 0;
+};
+
+struct Letter : testing::Test, Object {
+    Letter() {
+        SoundCoordinator::init();
+        DataLoader::loadRegistry();
+        for (const char* set : {"nav", "E"})
+            SoundCoordinator::activateSet(set);
+        Journal::setListener(
+            bind([this](Journal::Kind, std::string_view value) { heard.push(std::string(value)); }));
+
+        scene = stage.add(make<Scene>());
+        ObjPosData::setStageSpace(&stage.root());
+        scene->setOrientation();
+        scene->initLetter(DataManager::getPaletteForKey("E"), DataManager::getLetterDataForKey("E"), nullptr,
+                          DataManager::getBezierPath("letter_bounce", "active"));
+        scene->initMain();
+        scene->initBehaviors();
+        scene->initLetterPop(false);
+        stage.onStep = [this] { scene->metaStep(); };
+        stage.step();
+    }
+
+    void pop() {
+        stage.tap(stage.center());
+        stage.step(40);
+    }
+
+    int timesHeard(std::string_view event) const { return std::ranges::count(heard, event); }
+    const LabelHandler& word() const { return *scene->_labelManager.getLabelHandler("egg"); }
+
+    TestStage stage;
+    Ref<Scene> scene;
+    Array<std::string> heard;
+};
+
+TEST_F(Letter, LiesFlatUntilTouchedThenPopsOnceAndSaysItsName) {
+    stage.step(100);
+    EXPECT_EQ(scene->_poseData.thickness, 0);
+
+    for (int i = 0; i < 5; ++i)
+        stage.tap(stage.center());
+    stage.step(25);
+    EXPECT_EQ(timesHeard("voice.letter"), 0);
+    stage.step();
+    EXPECT_EQ(timesHeard("letter.pop"), 1);
+    EXPECT_EQ(timesHeard("voice.letter"), 1);
+    EXPECT_EQ(scene->steps, 0);
+    EXPECT_NEAR(scene->_poseData.thickness, DataManager::getPoseForKey("default", "E")->thickness, 1e-6);
+}
+
+TEST_F(Letter, ShowsOnlyTheFaceThatLooksAtTheViewer) {
+    constexpr int BACK = 0x123456;
+    const Point2d middle = stage.center();
+    pop();
+    scene->_letter->createBackShape();
+    scene->_letter->setBackColor(BACK);
+    scene->_letter->forceUpdate();
+    stage.step();
+    EXPECT_TRUE(looksLike(stage.picture().colorAt(middle.x, middle.y), scene->getColor("letter.face")));
+
+    scene->_letter->forceUpdate();
+    scene->_letter->customRender({rote3dAboutZ(PI)});
+    EXPECT_TRUE(looksLike(stage.picture().colorAt(middle.x, middle.y), BACK));
+}
+
+TEST_F(Letter, GivesUnderAFingerAndSpringsBackWhenSmushIsOn) {
+    pop();
+    AlphabetSettings::DO_SMUSH = true;
+    const ThreeDeePoint& corner = *scene->_letter->getSections()[0]->getFrontPointBySourceIndex(0);
+    const double flat = corner.y;
+    stage.down(scene->_letter->localToGlobal(corner.vPoint()) + Point2d{15, 5});
+    stage.step(6);
+    EXPECT_NEAR(corner.y - flat, 20, 3);
+    stage.up();
+    stage.step(11);
+    EXPECT_EQ(corner.y, flat);
+    EXPECT_FALSE(scene->_letter->isTouchActivity());
+    AlphabetSettings::DO_SMUSH = false;
+}
+
+TEST_F(Letter, AWordLivesOnceAndATouchHoldsItBackFromFading) {
+    pop();
+    scene->activateLabel("egg", 10);
+    stage.step(10 + 5);
+    EXPECT_FALSE(word().hasBeenShown());
+    stage.step(240 + 100);
+    EXPECT_TRUE(word().hasBeenClicked());
+    EXPECT_LT(word().label()->alpha(), 0.3);
+
+    stage.tap(stage.center() + Point2d{350, 0});
+    stage.step(5);
+    EXPECT_EQ(word().label()->alpha(), 1);
+
+    stage.step(200);
+    scene->activateLabel("egg");
+    stage.step(20);
+    EXPECT_TRUE(scene->_labelManager.allLabelsComplete());
+    EXPECT_EQ(word().label()->alpha(), 0);
+}
+
+TEST_F(Letter, AWordKeepsItsStagePlaceInAZoomedLayer) {
+    pop();
+    const auto layer = scene->addChild(make<Sprite>());
+    layer->setScaleXY(4);
+    layer->setPosition({-90, 30});
+    const auto label = layer->addChild(scene->_labelManager.removeLabelObject("egg"));
+    scene->activateLabel("egg");
+    stage.step(10);
+    EXPECT_NEAR(label->localToGlobal({}).x, stage.center().x + 350, 1e-6);
+    EXPECT_NEAR(label->scaleX(), 0.25, 1e-9);
+}
+
+TEST_F(Letter, ABookmarkSkipsThePopAndKeepsWordsQuiet) {
+    scene->gotoBookmark(99);
+    stage.step(20);
+    EXPECT_TRUE(scene->isPhase("later"));
+    EXPECT_FALSE(scene->_letter->visible());
+    EXPECT_FALSE(word().hasBeenActivated());
+}
+
+} // namespace
+} // namespace quillory
