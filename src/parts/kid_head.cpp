@@ -7,6 +7,7 @@
 #include "parts/hair/hair_long.h"
 #include "parts/hair/hair_ropes.h"
 #include "parts/hair/hair_tufts.h"
+#include "parts/kid_face.h"
 #include "runtime/system_config.h"
 #include "threedee/forms/three_dee_surface_spot_util.h"
 #include "threedee/solids/three_dee_dome.h"
@@ -18,6 +19,9 @@ namespace {
 constexpr double MODEL_RADIUS = 22;
 constexpr int FULL_CURLS_DEVICE_LEVEL = 5;
 
+/// The features lie just over the face dome, whichever side of the hair dome that is.
+constexpr double FEATURES_DEPTH_OFFSET = 0.5;
+
 constexpr double FRECKLE_RADIUS = 1.5;
 constexpr double FRECKLE_INSET = 0.5;
 constexpr double FRECKLE_MAX_HEIGHT = -0.15;
@@ -28,11 +32,12 @@ constexpr double FRECKLE_DEPTH_OFFSET = 0.0001;
 
 KidHead::KidHead(const Ref<ThreeDeePoint>& anchor, double radius, double hairRadius, int frecklePlaces)
     : ThreeDeePart(anchor), _rad(radius), _faceDome(make<ThreeDeeDome>(anchorPoint, radius, signedAxisZ(-1))),
-      _hairDome(make<ThreeDeeDome>(anchorPoint, hairRadius, Vector3D::Z_AXIS)) {
+      _hairDome(make<ThreeDeeDome>(anchorPoint, hairRadius, Vector3D::Z_AXIS)), _features(make<KidFace>()) {
     _faceDome->setColor(0xFFFFFF);
     _hairDome->setColors(0xFFFFFF, 0x000000);
     addPart(_headShell, anchorPoint);
     _faceDepthEntry = _headShell->addPart(_faceDome);
+    _featuresDepthEntry = _headShell->addPart(_features, _faceDome);
     _headShell->addPart(_hairDome);
     addFreckles(frecklePlaces);
 }
@@ -96,6 +101,7 @@ void KidHead::setColors(int skinColor, int hairColor) {
     _skinColor = skinColor;
     _hairColor = hairColor;
     _faceDome->setColor(skinColor);
+    _features->setSkinColor(skinColor);
     _hairDome->setColors(hairColor, hairColor);
     for (const Ref<ThreeDeeDisc>& freckle : _freckles)
         freckle->setColor(blendColors(skinColor, 0x000000, FRECKLE_SHADE));
@@ -115,6 +121,8 @@ void KidHead::customRender(const ThreeDeeTransform& transform) {
     _hairDome->locateAndRender(transform);
     const bool seenFromAbove = _faceDome->base->getSideCheck() == 1;
     _faceDepthEntry->depthOffset = seenFromAbove ? -1 : 1;
+    _featuresDepthEntry->depthOffset = _faceDepthEntry->depthOffset + FEATURES_DEPTH_OFFSET;
+    _features->render(*anchorPoint, _rad, transform);
 
     for (const Ref<ThreeDeeDisc>& freckle : _freckles) {
         freckle->customLocate(transform);

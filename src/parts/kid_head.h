@@ -5,6 +5,7 @@
 namespace quillory {
 
 class Hair;
+class KidFace;
 class ThreeDeeDisc;
 class ThreeDeeDome;
 
@@ -55,7 +56,9 @@ private:
     Ref<DepthContainer> _headShell = make<DepthContainer>();
     Ref<ThreeDeeDome> _faceDome;
     Ref<ThreeDeeDome> _hairDome;
+    Ref<KidFace> _features;
     Ref<DepthContainerEntry> _faceDepthEntry;
+    Ref<DepthContainerEntry> _featuresDepthEntry;
     Array<Ref<ThreeDeeDisc>> _freckles;
     Ref<Hair> _hair;
 };

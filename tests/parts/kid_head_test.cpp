@@ -69,7 +69,7 @@ TEST_F(KidHeads, EveryStyleSitsOnTheHeadFromEverySide) {
             sheet.add(picture, degrees == 0 ? child.name : "");
             EXPECT_EQ(stage.view().stats().nonFinitePrimitives, 0);
             EXPECT_TRUE(shows(picture, {0, -19}, child.hair) || std::abs(tilt) > 0.3);
-            EXPECT_TRUE(shows(picture, {0, 14}, child.skin) || degrees != 0);
+            EXPECT_TRUE(shows(picture, {0, 19}, child.skin) || degrees != 0);
         }
     }
     savePicture("kid_heads", sheet.compose());
