@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tests tools -name '*.h' -o -name '*.cpp')
 
-.PHONY: all run test release sanitize packages format check-format tidy clean
+.PHONY: all run test soak bench screenshots release sanitize packages format check-format tidy clean
 
 all: release
 
@@ -13,6 +13,15 @@ run: release
 test: check-format release sanitize
 	ctest --preset release --parallel $(JOBS)
 	ctest --preset sanitize --parallel $(JOBS)
+
+soak: sanitize
+	JOBS=$(JOBS) tools/soak build/sanitize/quillory-replay 1000000
+
+bench: release
+	@tools/bench build/release/quillory-replay
+
+screenshots: release
+	tools/screenshots build/release/quillory-replay
 
 release sanitize: packages
 	@test -f build/$@/build.ninja || cmake --preset $@

@@ -43,9 +43,12 @@ public:
 
     ~Process() {
         if (hasEnded()) return;
-        kill(_id, SIGTERM);
+        ::kill(_id, SIGTERM);
         waitpid(_id, nullptr, 0);
     }
+
+    /// Ends it without warning.
+    void kill() { ::kill(_id, SIGKILL); }
 
     /// -1 when it does not end, or is killed.
     int exitStatus() {
@@ -82,6 +85,9 @@ public:
                                    "XDG_STATE_HOME='{}' '{}/{}' {}",
                                    _display, _folder.path().string(), programDirectory(), program, options));
     }
+
+    /// Where the programs keep their progress.
+    std::string stateFolder() const { return _folder / "quillory"; }
 
     void xdotool(std::string_view commands) const {
         if (Process(fmt::format("env DISPLAY=:{} xdotool {}", _display, commands)).exitStatus() != 0)

@@ -56,6 +56,54 @@ TEST_F(RealWindow, LosingFocusLetsGoAndRegainingItPlaysOn) {
     EXPECT_TRUE(comesToShow(BALL, 250, 100));
 }
 
+/// The alphabet itself, on a tablet's stage that fills the screen.
+class RealAlphabet : public testing::Test {
+protected:
+    static constexpr int GROUND_OF_A = 0x2F7F86;
+    static constexpr int GROUND_OF_B = 0xC8553D;
+
+    bool showsGround(int color) const { return looksLike(desktop.colorAt(10, 370), color); }
+
+    /// Taps the middle of the stage, where the title and each letter stand, and the portal's corner.
+    bool tapsThroughTo(int ground) const {
+        return eventually([&] {
+            desktop.xdotool("mousemove 256 215 click 1 sleep 0.2");
+            if (showsGround(GROUND_OF_A)) desktop.xdotool("mousemove 490 22 click 1 sleep 0.2");
+            return showsGround(ground);
+        });
+    }
+
+    bool hasSaved(std::string_view module) const {
+        const std::string progress = readFile(desktop.stateFolder() + "/progress").value_or("");
+        return progress.find(fmt::format("currModuleKey=\"{}\n", module)) != progress.npos;
+    }
+
+    Desktop desktop{512, 384};
+};
+
+TEST_F(RealAlphabet, GoesFromTheTitleToBIsKilledAndStartsAgainInB) {
+    {
+        Process program = desktop.start("quillory");
+        ASSERT_TRUE(tapsThroughTo(GROUND_OF_B));
+        ASSERT_TRUE(eventually([&] { return hasSaved("B"); }));
+        program.kill();
+    }
+    ASSERT_TRUE(eventually([&] { return !showsGround(GROUND_OF_B); }));
+    Process program = desktop.start("quillory");
+    EXPECT_TRUE(eventually([&] { return showsGround(GROUND_OF_B); }));
+}
+
+TEST_F(RealAlphabet, PlaysOnWhereItCannotSaveAndOpensTheMenuAtTheShortcut) {
+    constexpr int GROUND_OF_MENU = 0x27445C;
+    ASSERT_TRUE(writeFile(desktop.stateFolder(), "a file in the folder's place, which stops even root"));
+    Process program = desktop.start("quillory");
+    ASSERT_TRUE(tapsThroughTo(GROUND_OF_A));
+    desktop.xdotool("key ctrl+shift+m");
+    EXPECT_TRUE(eventually([&] { return showsGround(GROUND_OF_MENU); }));
+    desktop.xdotool("key ctrl+q");
+    EXPECT_EQ(program.exitStatus(), 0);
+}
+
 TEST(Launch, SaysInOneLineWhatIsLacking) {
     const TempFolder folder;
     const std::string program = programDirectory() + "/quillory", strayCopy = folder / "quillory";

@@ -3,7 +3,11 @@
 #include "platform/files.h"
 #include "support/temp_folder.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 namespace quillory {
 namespace {
@@ -55,6 +59,22 @@ TEST_F(SavedProgress, AFileCutShortOrGarbledAnywhereReadsAsAFirstLaunch) {
             folder.write("state/progress", damaged);
             EXPECT_EQ(afterRelaunch(), "A Title") << damaged;
         }
+    }
+}
+
+TEST_F(SavedProgress, AKillWhileSavingLeavesTheOldOrTheNew) {
+    DataManager::updateSaveData("B", "B");
+    for (int round = 0; round < 200; ++round) {
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        while (saver == 0)
+            for (const char* letter : {"C", "B"})
+                DataManager::updateSaveData(letter, letter);
+        usleep(500 + round * 37);
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+
+        ASSERT_THAT(afterRelaunch(), testing::AnyOf("B B", "C C"));
     }
 }
 
