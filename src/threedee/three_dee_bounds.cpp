@@ -1,16 +1,10 @@
 #include "threedee/three_dee_bounds.h"
 
+#include "geometry/bounds.h"
+
 #include <algorithm>
 
 namespace quillory {
-namespace {
-
-bool rangesOverlap(double low, double high, double otherLow, double otherHigh) {
-    const auto crosses = [&](double edge) { return otherLow < edge && otherHigh > edge; };
-    return crosses(low) || crosses(high) || (otherLow >= low && otherHigh <= high);
-}
-
-} // namespace
 
 ThreeDeeBounds& ThreeDeeBounds::scale(double factor) {
     return *this = {xMin * factor, yMin * factor, zMin * factor, xMax * factor, yMax * factor, zMax * factor};
@@ -35,9 +29,13 @@ bool ThreeDeeBounds::pointIsWithin(Point3d point) const {
 }
 
 bool ThreeDeeBounds::doesOverlap(const ThreeDeeBounds& other) const {
-    return rangesOverlap(xMin, xMax, other.xMin, other.xMax) &&
-           rangesOverlap(yMin, yMax, other.yMin, other.yMax) &&
-           rangesOverlap(zMin, zMax, other.zMin, other.zMax);
+    const auto fromAbove = [](const ThreeDeeBounds& box) {
+        return Bounds{box.xMin, box.yMin, box.xMax, box.yMax};
+    };
+    const auto fromFront = [](const ThreeDeeBounds& box) {
+        return Bounds{box.xMin, box.zMin, box.xMax, box.zMax};
+    };
+    return fromAbove(*this).doesOverlap(fromAbove(other)) && fromFront(*this).doesOverlap(fromFront(other));
 }
 
 } // namespace quillory

@@ -5,6 +5,8 @@
 #include "threedee/drawing/three_dee_limb_util.h"
 #include "threedee/drawing/three_dee_shadow_util.h"
 #include "threedee/forms/three_dee_disc.h"
+#include "threedee/three_dee_point_set.h"
+#include "threedee/three_dee_util.h"
 
 namespace quillory::testing3d {
 namespace {
@@ -79,6 +81,36 @@ TEST_F(Drawing, ABridgeGrazesBothDiscsOnBothSides) {
         EXPECT_NEAR(dot(spoke, madeRound(hull[i ^ 1] - hull[i])), 0, 1e-6);
     }
     EXPECT_GT(pointDistance(hull[0], hull[3]), 50);
+}
+
+TEST_F(Drawing, StraightBridgesRunOutAlongOneSideAndBackAlongTheOther) {
+    const auto left = placeDisc({-40, 0, 0}, 10, Y, {});
+    const auto right = placeDisc({40, 0, 0}, 10, Y, {});
+    graphics.beginFill(NAVY);
+    ThreeDeeBridgeUtil::bridgeCircleToCircleSimple(graphics, *left, *right);
+    graphics.beginFill(NAVY);
+    ThreeDeeBridgeUtil::bridgeDiscToDiscSimple(graphics, *left, *right);
+    graphics.beginFill(NAVY);
+    ThreeDeeDrawUtil::drawCircleToCircleTangent(graphics, {-40, 0}, {40, 0}, 10, 10);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_THAT(drawn(i).points, holds(isNear({-40, 10}, 0.1), isNear({40, 10}, 0.1),
+                                           isNear({40, -10}, 0.1), isNear({-40, -10}, 0.1)));
+}
+
+TEST_F(Drawing, AFlatDrawingLaidOnTheFloorIsTheShadowOfItsRaisedCopy) {
+    const ThreeDeeTransform view{rote3dAboutZ(0.8), rote3dAboutX(0.5)};
+    const PointArray plan{{0, 0}, {60, 10}, {20, 50}};
+    ThreeDeePointSet raised(ThreeDeeUtil::convertOutlintPointsTo3d(plan, root, X, Y));
+    raised.setZ(80);
+    raised.customLocate(view);
+    graphics.beginFill(NAVY);
+    ThreeDeeDrawUtil::drawPointsTo3D(graphics, X, Y, plan, root, view);
+    graphics.beginFill(NAVY);
+    ThreeDeeShadowUtil::drawPointsShadow(graphics, raised, root, view);
+
+    const PointArray& laid = drawn(0).points;
+    ASSERT_EQ(laid.count(), 3);
+    EXPECT_THAT(drawn(1).points, holds(isNear(laid[0]), isNear(laid[1]), isNear(laid[2])));
 }
 
 TEST_F(Drawing, ARibbonIsCutWhereItTurnsOver) {

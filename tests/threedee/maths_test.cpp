@@ -1,3 +1,4 @@
+#include "geometry/bezier/compound_path.h"
 #include "scene_fixture.h"
 #include "threedee/forms/virtual_discs.h"
 #include "threedee/three_dee_maths.h"
@@ -62,6 +63,17 @@ TEST(Unprojection, FindsThePlaceThatWasProjected) {
                     isNear3d(point.toPoint3d()));
         EXPECT_THAT(ThreeDeeUtil::get3dCoordsForZRotatedPlane(root, view, screen, 30),
                     isNear3d(point.toPoint3d(), 0.5));
+    }
+}
+
+TEST(CompoundPath, PointsAPartTheWayItClimbsAndTurns) {
+    const CompoundPath route(makePath({{0, 0}, {100, 0}, {150, 120}}, false),
+                             makePath({{0, 0}, {100, 60}, {200, 70}}, false));
+    for (const double dist : {30.0, 170.0}) {
+        const Point3d onward =
+            setPoint3dLength(route.getPosAtDist(dist + 1) - route.getPosAtDist(dist - 1), 1);
+        EXPECT_THAT(route.getTransformAtDist<ThreeDeeTransform>(dist).getValues(1, 0, 0),
+                    isNear3d(onward, 0.03));
     }
 }
 

@@ -123,6 +123,16 @@ TEST(Tube, ACappedTubeSpreadsOverItsRangeWithBothCapsFacingIn) {
     EXPECT_THAT(tube->getCap(1)->orientVector, isNear3d(-Z));
 }
 
+TEST(Tube, ATaperedBallTubeIsAsFullOnOneSideAsOnTheOther) {
+    const auto tube = make<ThreeDeeCurvableSleeveSphere>(makeSceneRoot(), 2, false);
+    tube->setSegRad(0, 40);
+    tube->setSegPos(1, {50, 0});
+    tube->locateAndRender({});
+    EXPECT_THAT(tube->graphics().getShapelets()[0].points,
+                holds(isNear({24, -32}, 0.01), isNear({56, -8}, 0.01), isNear({56, 8}, 0.01),
+                      isNear({24, 32}, 0.01)));
+}
+
 TEST(Tube, StripesLandOnWholeSegmentsAndMakeTheGroups) {
     const auto tube = make<ThreeDeeStripedTube>(makeSceneRoot(), 31, 4);
     const auto groupStarts = [&] {

@@ -86,6 +86,11 @@ TEST_F(Solids, AHoleTiltsUntilItsFloorIsGone) {
     }
 }
 
+TEST_F(Solids, TheFloorOfADeepHoleReachesItsRim) {
+    const auto hole = twoColored(make<ThreeDeeHoleNoMask>(root, 140, 200, X));
+    EXPECT_THAT(colorsAcross(hole, turnedToEye(1.2)), holds(TEAL, CORAL));
+}
+
 TEST_F(Solids, ACompoundMaskFollowsItsDiscWhileThatFacesAway) {
     const auto disc = make<ThreeDeeDisc>(root, 25);
     const auto mask = make<ThreeDeeCompoundDiscMask>(disc, 100);

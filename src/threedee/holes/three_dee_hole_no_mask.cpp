@@ -28,7 +28,8 @@ void ThreeDeeHoleNoMask::customRender(const ThreeDeeTransform& transform) {
     outerDisc->locateAndRender(transform);
     _floorCenter.customLocate(transform);
 
-    const double radius = getRadius() * (anchorDepth() + _floorCenter.depth()) / 2;
+    // The floor is not shrunk by its distance, so that its outer edge lies on the rim.
+    const double radius = getRadius() * anchorDepth();
     const HoleOutline outline(outerDisc->anchorPoint->vPoint(), _floorCenter.vPoint(), radius, squish(),
                               rote(), _pointsPerArc);
     _floor->graphics().clear();

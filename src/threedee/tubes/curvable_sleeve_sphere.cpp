@@ -16,6 +16,20 @@ TubeOutline& BallTube::beginOutline(const ThreeDeeTransform& transform) {
     return _outline;
 }
 
+void BallTube::addSegmentsBetweenBalls() {
+    for (int i = 0; i + 1 < numBalls(); ++i) {
+        const auto edge = [&](int side) {
+            return tangentToBall(screenCenter(i), screenRadius(i), i + 1, side);
+        };
+        _outline.addSegment(edge(-1), edge(1));
+    }
+}
+
+PointPair BallTube::tangentToBall(Point2d center, double radius, int ball, int side) const {
+    return ThreeDeeMaths::getTangentCircleToCircle(center, radius, screenCenter(ball), screenRadius(ball),
+                                                   side);
+}
+
 ThreeDeeCurvableSleeveSphere::ThreeDeeCurvableSleeveSphere(const Ref<ThreeDeePoint>& anchor, int numSections,
                                                            bool drawCaps)
     : BallTube(anchor, numSections), _segColors(IntArray::filled(numSections - 1, 0xFFFFFF)),
@@ -33,16 +47,11 @@ void ThreeDeeCurvableSleeveSphere::setSegPos(int index, Point2d position) {
 
 void ThreeDeeCurvableSleeveSphere::customRender(const ThreeDeeTransform& transform) {
     TubeOutline& outline = beginOutline(transform);
-    const int last = numBalls() - 1;
-    for (int i = 0; i < last; ++i) {
-        PointPair left, right;
-        ThreeDeeMaths::configTangentPairsCircleToCircle(screenCenter(i), screenRadius(i), screenCenter(i + 1),
-                                                        screenRadius(i + 1), left, right);
-        outline.addSegment(left, right);
-    }
+    addSegmentsBetweenBalls();
     outline.draw(graphics(), _segColors);
 
     if (!_drawCaps) return;
+    const int last = numBalls() - 1;
     drawCap(0, _segColors[0]);
     drawCap(last, _segColors[last - 1]);
 }
@@ -98,12 +107,6 @@ void ThreeDeeCurvableSleevePseudoDiscCapped::setSpineFromBezierEdgePair(const Be
     }
 }
 
-PointPair ThreeDeeCurvableSleevePseudoDiscCapped::tangentToBall(Point2d center, double radius, int ball,
-                                                                int side) const {
-    return ThreeDeeMaths::getTangentCircleToCircle(center, radius, screenCenter(ball), screenRadius(ball),
-                                                   side);
-}
-
 void ThreeDeeCurvableSleevePseudoDiscCapped::customRender(const ThreeDeeTransform& transform) {
     TubeOutline& outline = beginOutline(transform);
     for (const Ref<ThreeDeeDisc>& cap : _caps)
@@ -124,9 +127,7 @@ void ThreeDeeCurvableSleevePseudoDiscCapped::customRender(const ThreeDeeTransfor
     };
 
     outline.addSegment(leavingStart(-1), leavingStart(1));
-    for (int i = 0; i < last; ++i)
-        outline.addSegment(tangentToBall(screenCenter(i), screenRadius(i), i + 1, -1),
-                           tangentToBall(screenCenter(i), screenRadius(i), i + 1, 1));
+    addSegmentsBetweenBalls();
     outline.addSegment(reachingEnd(-1), reachingEnd(1));
     outline.draw(graphics(), _bodyColor);
 }

@@ -26,6 +26,9 @@ protected:
 
     /// Places the balls, and answers the outline, emptied.
     TubeOutline& beginOutline(const ThreeDeeTransform& transform);
+    void addSegmentsBetweenBalls();
+
+    PointPair tangentToBall(Point2d center, double radius, int ball, int side) const;
 
 private:
     ThreeDeePointSet _centers;
@@ -75,7 +78,6 @@ public:
 
 private:
     double fractionOfBall(int index) const { return _renderRange.getBlend(ratio(index + 1, numBalls() + 1)); }
-    PointPair tangentToBall(Point2d center, double radius, int ball, int side) const;
 
     std::array<Ref<ThreeDeeDisc>, 2> _caps;
     FloatPair _renderRange{0, 1};
