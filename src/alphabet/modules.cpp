@@ -2,6 +2,7 @@
 
 #include "alphabet/alphabet_module_manager.h"
 #include "alphabet/menu/menu_screen.h"
+#include "letters/i/letter_i.h"
 #include "letters/plain/plain_letter.h"
 
 namespace quillory {
@@ -27,7 +28,7 @@ void registerModules() {
     addLetter<PlainLetter>("F");
     addLetter<PlainLetter>("G");
     addLetter<PlainLetter>("H");
-    addLetter<PlainLetter>("I");
+    addLetter<LetterI>("I");
     addLetter<PlainLetter>("J");
     addLetter<PlainLetter>("K");
     addLetter<PlainLetter>("L");
