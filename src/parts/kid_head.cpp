@@ -94,6 +94,10 @@ void KidHead::putOnHair() {
     for (const Ref<DisplayObject>& part : _hair->getParts())
         addPart(part);
     addFgClips(_hair->getFgClips());
+    if (_hair->paintsOverFace())
+        addFgClip(_features);
+    else
+        _featuresDepthEntry = _headShell->addPart(_features, _faceDome);
     _hair->setColors(_hairColor, _skinColor);
 }
 

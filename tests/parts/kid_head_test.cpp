@@ -75,6 +75,15 @@ TEST_F(KidHeads, EveryStyleSitsOnTheHeadFromEverySide) {
     savePicture("kid_heads", sheet.compose());
 }
 
+TEST_F(KidHeads, NoStyleHidesTheEyesFromBelow) {
+    const ThreeDeeTransform fromBelow = turned(0, -0.4);
+    const Point3d eye = fromBelow.getValuesFromPoint(Point3d{0.88, 0.39, -0.27} * RADIUS);
+    for (const Child& child : CHILDREN) {
+        dress(child);
+        EXPECT_TRUE(shows(pose(fromBelow), {eye.x, -eye.z}, 0x24140F)) << child.name;
+    }
+}
+
 TEST_F(KidHeads, ChangingStyleLeavesNothingBehindAndAnUnknownOneChangesNothing) {
     dress(CHILDREN[2]);
     const Image curls = pose(turned(20));

@@ -211,6 +211,7 @@ protected:
 
     void addBookmark(Bookmark bookmark) { _bookmarks.push(std::move(bookmark)); }
     void removeBookmark(std::string_view name);
+    bool isBookmarking() const { return _bookmarking; } ///< Only while a jump runs through the phases.
 
     // Drawings and placements, as copies.
 

@@ -11,10 +11,9 @@ class TouchTracker;
 
 /// How a node moves. A system hands its own to every node it makes.
 struct NodePhysics {
-    double grav = 0;    ///< Downward, added to the velocity each step.
-    double velDrag = 1; ///< The share of the velocity kept each step.
-    double velDampen =
-        0; ///< The share kept of the velocity relative to the system's, where that is dampened.
+    double grav = 0;           ///< Downward, added to the velocity each step.
+    double velDrag = 1;        ///< The share of the velocity kept each step.
+    double velDampen = 0;      ///< The same for its velocity relative to a dampened system's.
     double dragMagLimit = INF; ///< The most that a finger can change the velocity in a step.
 };
 

@@ -38,7 +38,8 @@ class FuzzAttachmentPoint : public Object {
 public:
     void init2dSimple(Point2d point);
 
-    /// The shape stands in the anchor's plane y = `depthY`. `distro` may be null.
+    /// The shape stands in the anchor's plane y = `depthY`. `distro` may be null. Give one for a root that
+    /// will follow a point set sampled by it; the shape must then be unweighted.
     void init3dPerimeterAttach(Point2d point, const Ref<ThreeDeePoint>& anchor, const BezierPath& shape,
                                const PointDistroHandler* distro, double depthY, bool keepOnPerimeter = false);
 

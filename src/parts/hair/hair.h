@@ -24,6 +24,9 @@ public:
 
     virtual void setColors(int hairColor, int skinColor);
 
+    /// Whether its pieces paint over the face, so that the eyes and mouth have to go on top of them.
+    virtual bool paintsOverFace() const { return false; }
+
     const HairFit& fit() const { return _fit; }
 
     /// Behind the head, sorted with it by depth, and in front of it.

@@ -14,6 +14,9 @@ public:
     void setColors(int hairColor, int skinColor) override;
     void customRender(const ThreeDeeTransform& transform) override;
 
+    /// From below, the cylinder's skin-coloured end stands in for the face.
+    bool paintsOverFace() const override { return true; }
+
 private:
     Ref<ThreeDeeCylinder> _cylinder;
 };

@@ -103,6 +103,17 @@ TEST_F(Letter, ShowsOnlyTheFaceThatLooksAtTheViewer) {
     EXPECT_TRUE(looksLike(stage.picture().colorAt(middle.x, middle.y), BACK));
 }
 
+TEST_F(Letter, FindsItsCornersInAFormWithOtherSampleCounts) {
+    DisplayLetterSection& section = *scene->_letter->getSections()[0];
+    const Ref<BezierPath> form = section.getPath()->cloneAsWeighted();
+    form->setDistroForSeg(0, form->getDistroForSeg(0) + 3);
+    section.arrangePoints(form);
+    for (int i = 0; i < form->numPoints(); ++i) {
+        const ThreeDeePoint& corner = *section.getFrontPointBySourceIndex(i);
+        EXPECT_NEAR(form->getPoint(i)->distanceFrom({corner.x, -corner.z}), 0, 1e-6) << i;
+    }
+}
+
 TEST_F(Letter, GivesUnderAFingerAndSpringsBackWhenSmushIsOn) {
     pop();
     AlphabetSettings::DO_SMUSH = true;

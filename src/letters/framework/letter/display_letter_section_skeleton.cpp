@@ -17,8 +17,10 @@ DisplayLetterSectionSkeleton::DisplayLetterSectionSkeleton(const Ref<ThreeDeePoi
 void DisplayLetterSectionSkeleton::createPointsFromPath(const BezierPath& path) {
     for (int i = 0; i < numSegments(); ++i)
         _weightedFracs.push(path.getPointDistroHandler()->getFracAtIndex(i));
-    for (const auto& point : path.getPoints())
-        _pointLabels.push(point->label);
+    for (int i = 0; i < path.numPoints(); ++i) {
+        _pointLabels.push(path.getPoint(i)->label);
+        _firstSamples.push(_firstSamples.last() + path.getNumPointsPerSeg(i));
+    }
 }
 
 void DisplayLetterSectionSkeleton::setPathAndArrangePoints(Ref<BezierPath> path) {
@@ -53,10 +55,7 @@ ThreeDeePointList DisplayLetterSectionSkeleton::getSidePointsForSegment(int inde
 }
 
 int DisplayLetterSectionSkeleton::getShapeIndexForPointIndex(int sourceIndex) const {
-    int samples = 0;
-    for (int segment = 0; segment < sourceIndex; ++segment)
-        samples += _currPath->getNumPointsPerSeg(segment);
-    return samples;
+    return _firstSamples[std::clamp(sourceIndex, 0, _firstSamples.count() - 1)];
 }
 
 int DisplayLetterSectionSkeleton::sourceIndexOf(std::string_view label) const {

@@ -96,6 +96,7 @@ private:
     Ref<ThreeDeePointSet> _back3dPoints;
     BezierPointBatch _batch;
     FloatArray _weightedFracs; ///< The raw fraction of each sample.
+    IntArray _firstSamples{0}; ///< For each source point, then the end. Later forms' counts do not move them.
     Array<std::string> _pointLabels;
 };
 
