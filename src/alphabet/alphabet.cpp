@@ -4,6 +4,8 @@
 
 #include "alphabet/alphabet_module_manager.h"
 #include "alphabet/frame_module.h"
+#include "alphabet/info/link_manager.h"
+#include "alphabet/modal/modal_window_manager.h"
 #include "alphabet/modules.h"
 #include "alphabet/tabs/tab_handler.h"
 #include "data/data_loader.h"
@@ -41,6 +43,7 @@ Alphabet::Alphabet(double width, double height, double overflowFactor) {
     registerModules();
     SoundCoordinator::init();
     HitTestUtil::initHitClip(*this);
+    LinkManager::registerLinks(LinkHosts::fromBuildSettings());
     DeviceMotion::resetRotations();
 }
 
@@ -60,8 +63,16 @@ void Alphabet::begin() {
 }
 
 void Alphabet::buildAndInitializeStageObjects() {
+    _modalLayer = make<ModalWindowManager>(bind(&Alphabet::onModalWindowActivate));
     _frame = addChild(make<Sprite>());
     initNav();
+}
+
+void Alphabet::onModalWindowActivate(bool shown) {
+    if (shown)
+        addChild(_modalLayer);
+    else
+        removeChild(_modalLayer);
 }
 
 void Alphabet::step() {
@@ -105,6 +116,7 @@ void Alphabet::leaveModule() {
     SoundCoordinator::stopAllSoundsInSet(key);
     SoundCoordinator::clearAllPendingSounds();
     SoundLibrary::releaseSoundsForSet(key);
+    _modalLayer->setActive(false);
 }
 
 void Alphabet::selectModuleNoIntro(std::string key) {
@@ -119,6 +131,7 @@ void Alphabet::selectModuleNoIntro(std::string key) {
 }
 
 void Alphabet::selectModule(const std::string& key) {
+    _modalLayer->setActive(false);
     _frame->removeChild(std::exchange(_currModule, nullptr));
     SoundCoordinator::deactivateSet(Modules::getCurrModuleKey());
     resetSharedState(key);

@@ -10,6 +10,7 @@ class AlphabetModule;
 class BezierPath;
 class FrameModule;
 class LetterModule;
+class ModalWindowManager;
 class NavTabPaperBezierCornerPortalToMenu;
 class NavTabPaperLetterPortal;
 class Shape;
@@ -49,6 +50,7 @@ public:
 
 private:
     void buildAndInitializeStageObjects();
+    void onModalWindowActivate(bool shown);
     void initNav();
     void stepFadeIn();
     void stepNav();
@@ -74,6 +76,7 @@ private:
 
     Ref<Sprite> _frame;
     Ref<AlphabetModule> _currModule;
+    Ref<ModalWindowManager> _modalLayer; ///< A child only while it shows a window.
     Ref<TabHandler> _navTabs;
     Ref<NavTabPaperLetterPortal> _portalTab;
     Ref<NavTabPaperBezierCornerPortalToMenu> _menuTab;

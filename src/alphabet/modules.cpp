@@ -2,6 +2,7 @@
 
 #include "alphabet/alphabet_module_manager.h"
 #include "alphabet/menu/menu_screen.h"
+#include "alphabet/title/title_screen.h"
 #include "letters/i/letter_i.h"
 #include "letters/plain/plain_letter.h"
 
@@ -18,7 +19,7 @@ void addLetter(std::string_view key) {
 void registerModules() {
     AlphabetModuleManager::init();
     AlphabetModuleManager::setMenuModule(AlphabetModuleManager::classOf<MenuScreen>);
-    AlphabetModuleManager::setTitleModule(AlphabetModuleManager::classOf<MenuScreen>);
+    AlphabetModuleManager::setTitleModule(AlphabetModuleManager::classOf<TitleScreen>);
 
     addLetter<PlainLetter>("A");
     addLetter<PlainLetter>("B");

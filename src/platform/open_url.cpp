@@ -15,27 +15,33 @@ bool openInBrowser(const std::string& url) {
 
 bool (*currentOpener)(const std::string&) = openInBrowser;
 
-bool mayStandInUrl(char c) {
-    constexpr std::string_view MARKS = "-._~:/?#[]@!$&()*+,;=%";
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           MARKS.find(c) != std::string_view::npos;
+std::string escapeAllBut(std::string_view marks, std::string_view text) {
+    std::string escaped;
+    for (const char c : text) {
+        const bool mayStand = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                              marks.find(c) != std::string_view::npos;
+        escaped += mayStand ? std::string(1, c) : fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    }
+    return escaped;
 }
 
 } // namespace
 
 std::string escapeUrl(std::string_view url) {
-    std::string escaped;
-    for (const char c : url)
-        escaped +=
-            mayStandInUrl(c) ? std::string(1, c) : fmt::format("%{:02X}", static_cast<unsigned char>(c));
-    return escaped;
+    return escapeAllBut("-._~:/?#[]@!$&()*+,;=%", url);
+}
+
+std::string escapeUrlText(std::string_view text) {
+    return escapeAllBut("-._~/", text);
+}
+
+bool canOpenUrl(std::string_view url) {
+    return url.starts_with("https://") || url.starts_with("http://") || url.starts_with("file://");
 }
 
 bool openUrl(std::string_view url) {
     const std::string escaped = escapeUrl(url);
-    const bool isPage =
-        url.starts_with("https://") || url.starts_with("http://") || url.starts_with("file://");
-    if (isPage && currentOpener(escaped)) return true;
+    if (canOpenUrl(url) && currentOpener(escaped)) return true;
     logLine("cannot open " + escaped);
     return false;
 }
