@@ -4,6 +4,7 @@
 #include "alphabet/menu/menu_screen.h"
 #include "alphabet/title/title_screen.h"
 #include "letters/i/letter_i.h"
+#include "letters/h/letter_h.h"
 #include "letters/plain/plain_letter.h"
 
 namespace quillory {
@@ -28,7 +29,7 @@ void registerModules() {
     addLetter<PlainLetter>("E");
     addLetter<PlainLetter>("F");
     addLetter<PlainLetter>("G");
-    addLetter<PlainLetter>("H");
+    addLetter<LetterH>("H");
     addLetter<LetterI>("I");
     addLetter<PlainLetter>("J");
     addLetter<PlainLetter>("K");
