@@ -3,8 +3,9 @@
 #include "alphabet/alphabet_module_manager.h"
 #include "alphabet/menu/menu_screen.h"
 #include "alphabet/title/title_screen.h"
-#include "letters/i/letter_i.h"
 #include "letters/h/letter_h.h"
+#include "letters/i/letter_i.h"
+#include "letters/k/letter_k.h"
 #include "letters/plain/plain_letter.h"
 
 namespace quillory {
@@ -32,7 +33,7 @@ void registerModules() {
     addLetter<LetterH>("H");
     addLetter<LetterI>("I");
     addLetter<PlainLetter>("J");
-    addLetter<PlainLetter>("K");
+    addLetter<LetterK>("K");
     addLetter<PlainLetter>("L");
     addLetter<PlainLetter>("M");
     addLetter<PlainLetter>("N");

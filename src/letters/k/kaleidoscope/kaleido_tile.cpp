@@ -1,0 +1,29 @@
+#include "letters/k/kaleidoscope/kaleido_tile.h"
+
+#include "display/display_short_cuts.h"
+
+namespace quillory {
+namespace {
+
+constexpr double OPACITY = 0.75;
+constexpr double LOSS_PER_REFLECTION = 0.1;
+constexpr int BLACK = 0x000000;
+
+} // namespace
+
+KaleidoTile::KaleidoTile(const IntArray& sides, bool isOuter)
+    : _reflection(MirrorTriangle::getReflection(sides)), _isOuter(isOuter) {
+    setAlpha(OPACITY);
+    tintBy(*this, BLACK, std::sqrt(LOSS_PER_REFLECTION * sides.count()));
+}
+
+void KaleidoTile::draw(const Array<KaleidoElementRender>& pieces, const Matrix2d& viewMatrix,
+                       double viewRadius) {
+    graphics().clear();
+    const Matrix2d pane = viewMatrix.followedBy(_reflection);
+    for (const KaleidoElementRender& piece : pieces)
+        if (piece.isShowing() && (!_isOuter || piece.inGreatCircleBounds(pane, viewRadius)))
+            piece.drawClippedToPane(graphics(), pane);
+}
+
+} // namespace quillory

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "display/shape.h"
+#include "letters/k/kaleidoscope/kaleido_element_render.h"
+
+namespace quillory {
+
+/// One translucent, triangular pane of the view. The more reflections it is made by, the darker it is.
+class KaleidoTile : public Shape {
+public:
+    /// `sides` are the mirrors that reflect it, in turn. An outer pane lies mostly beyond the rim.
+    KaleidoTile(const IntArray& sides, bool isOuter);
+
+    void draw(const Array<KaleidoElementRender>& pieces, const Matrix2d& viewMatrix, double viewRadius);
+
+private:
+    Matrix2d _reflection;
+    bool _isOuter = false;
+};
+
+} // namespace quillory
