@@ -114,9 +114,14 @@ int EarClipper::findSlightestCorner(int start) const {
 
 void EarClipper::clip(int index) {
     const Corner& tip = _corners[index];
-    _triangles.push({tip.previous, index, tip.next});
+
+    // A flat triangle is needed only to seal a cut. Along a seam it would show as specks.
+    Corner& before = _corners[tip.previous];
+    before.isCut = before.isCut || tip.isCut || std::abs(tip.turn) > _noise;
+    if (before.isCut) _triangles.push({tip.previous, index, tip.next});
+
     if (tip.turn <= _noise) _dents.removeObject(index);
-    _corners[tip.previous].next = tip.next;
+    before.next = tip.next;
     _corners[tip.next].previous = tip.previous;
     measure(tip.previous);
     measure(tip.next);

@@ -25,7 +25,8 @@ private:
         Point2d place;
         int previous = 0;
         int next = 0;
-        double turn = 0; ///< Twice the area of its triangle; negative at a reflex corner.
+        double turn = 0;    ///< Twice the area of its triangle; negative at a reflex corner.
+        bool isCut = false; ///< The edge to the next corner is a side of a triangle already made.
     };
 
     /// A corner between its neighbours. The edge from the last point to the first is the cut.

@@ -55,7 +55,7 @@ public:
         addStaticPart("eye", "eye", {.steps = 4});
     }
 
-    /// Its call is a sniff and then a nibble, and the mouth goes with the nibble.
+    /// Its call is a sniff and then a squeak, and the mouth goes with the squeak.
     void setAnimationSounds(const FiredSounds& sounds) override {
         _animationSound = sounds[std::min(1, sounds.count() - 1)];
     }
