@@ -20,7 +20,8 @@ struct Span {
         const double zoom = std::min({MAX_ZOOM, ratio(side, length), ratio(largestViewport, side)});
         viewportStart = -roundToInt(start * zoom);
         viewportLength = roundToInt(side * zoom);
-        zoomedLength = ceilToInt(length * zoom) + 1;
+        // Multisampled drawing can reach a pixel past its scissor box, and must not find the last mask there.
+        zoomedLength = ceilToInt((length + MARGIN) * zoom);
         scale = static_cast<float>(ratio(viewportLength, 2 * side));
         shift = static_cast<float>(scale + ratio(viewportStart, side));
     }

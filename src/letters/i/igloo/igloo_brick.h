@@ -7,6 +7,8 @@
 
 namespace quillory {
 
+class IglooModel;
+
 /// The piece of the igloo's wall behind one facet of the dome: a box of six faces.
 class IglooBrickUnit : public Shape, public HasDepth {
 public:
@@ -25,7 +27,6 @@ public:
     void setFade(double amount, int color);
     /// For a face that a neighbour covers for good.
     void removeSide(Face face) { _sidesToRender.removeObject(_sides[face]); }
-    bool hasSide(Face face) const { return _sidesToRender.contains(_sides[face]); }
 
     void updateRender();
     double depth() const override { return _sides[Inner]->depth(); }
@@ -38,8 +39,6 @@ private:
     std::array<int, NUM_FACES> _sideColors{};
     Array<Ref<ThreeDeeLooseShape>> _sidesToRender;
 };
-
-class IglooModel;
 
 /// A run of units along one ring of the dome, which share their corners and move as one.
 class IglooBrick : public Object {

@@ -80,6 +80,7 @@ void IglooComplex::swingFreely() {
 void IglooComplex::customRender(const ThreeDeeTransform& transform) {
     _dome->locateAndRender(transform);
     _entrance->locateAndRender(transform);
+    updateDepths();
 }
 
 } // namespace quillory

@@ -15,6 +15,7 @@ public:
     /// Takes the colours "outer", "edge", "inner", "floor" and, for the dark at the far end, "inside".
     void setIglooPalette(const Palette& palette);
     void customRender(const ThreeDeeTransform& transform) override;
+    double depth() const override { return _entrySleeve->endCap->depth(); }
 
 protected:
     using MakeSleeve = Ref<ThreeDeeSleeve> (*)(const Ref<ThreeDeePoint>&, Ref<ThreeDeeSleeveLattice>);

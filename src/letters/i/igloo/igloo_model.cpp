@@ -15,6 +15,8 @@ constexpr double ENTRANCE_RADIUS = 10;
 constexpr double OPENING_RADIUS = 7.5;
 constexpr double ENTRANCE_WALL_HEIGHT = 2;
 constexpr double ENTRANCE_LENGTH = 12;
+/// The dome's flat facets lie a little inside its sphere, and the tunnel must reach them.
+constexpr double ENTRANCE_INSET = 0.5;
 
 Ref<ThreeDeeSleeveLattice> makeDome(double radius) {
     auto dome = make<ThreeDeeSleeveLattice>(IglooModel::NUM_SIDES, IglooModel::NUM_SEGS, radius);
@@ -43,7 +45,8 @@ Ref<ThreeDeeSleeveLattice> makeEntrance(double radius) {
     auto tunnel = make<ThreeDeeSleeveLattice>(count, 1, ENTRANCE_LENGTH);
     for (int i = 0; i < count; ++i) {
         const Point2d arch = getArchPoint(i, count, radius);
-        tunnel->getPoint(0, i)->setCoords(std::sqrt(R * R - dot(arch, arch)), arch.x, arch.y);
+        tunnel->getPoint(0, i)->setCoords(std::sqrt(R * R - dot(arch, arch)) - ENTRANCE_INSET, arch.x,
+                                          arch.y);
         tunnel->getPoint(1, i)->setCoords(R, arch.x, arch.y);
     }
     return tunnel;

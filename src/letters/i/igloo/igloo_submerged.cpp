@@ -40,6 +40,7 @@ void IglooSubmerged::setSurfaceZ(double z) {
 void IglooSubmerged::customRender(const ThreeDeeTransform& transform) {
     _dome->locateAndRender(transform);
     _entrance->locateAndRender(transform);
+    updateDepths();
 }
 
 } // namespace quillory

@@ -62,7 +62,8 @@ BallTosser::BallTosser(const Ref<ThreeDeePoint>& anchor, double ballRadius, int 
     _floorShadow = make<ThreeDeeDisc>(anchorPoint, FLOOR_SHADOW_SIZE * _pelvis->r, Vector3D::Z_AXIS);
     _floorShadow->setAX(_bodyOffsetX);
     _floorShadow->setColor(shadowColor);
-    MaskBridge::setTextureMask(*_shadowFillClip, *_shadowMaskClip);
+    MaskBridge::setTextureMask(*_armShadowFill, *_armShadowMask);
+    MaskBridge::setTextureMask(*_headShadow, *_headShadowMask);
 
     const double ankleHeight = _pose->getObject("ankle")->y;
     _legs[FAR].end->setCoords(0, FOOT_SPREAD, ankleHeight);
@@ -94,10 +95,11 @@ void BallTosser::addToContainers(DepthContainer& back, DepthContainer& middle, D
     using Pieces = Array<Ref<DisplayObject>>;
     back.addBgClips(Pieces{_floorShadow, _arms[FAR].upperShape, _arms[FAR].lowerShape, _arms[FAR].end});
     middle.addBgClips(Pieces{_legs[FAR].upperShape, _legs[FAR].lowerShape, _legs[FAR].end, _bellyForm,
-                             _pelvis, _legs[NEAR].upperShape, _legs[NEAR].lowerShape, _legs[NEAR].end});
+                             _legs[NEAR].upperShape, _legs[NEAR].lowerShape, _legs[NEAR].end, _pelvis});
 
     // The game is seen a little from the left, so the kid on the right stands behind the ball.
-    const Pieces upperBody{_waist, _torso, _shadowFillClip, _shadowMaskClip, _head, _arms[NEAR].upperShape};
+    const Pieces upperBody{_waist,      _armShadowFill,  _armShadowMask, _torso,
+                           _headShadow, _headShadowMask, _head,          _arms[NEAR].upperShape};
     if (_dir == 1)
         middle.addBgClips(upperBody);
     else

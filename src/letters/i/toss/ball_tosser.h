@@ -76,13 +76,12 @@ private:
     Limbs _legs = makeLimbs("pelvis", "knee", "ankle", _pelvis, -_dir);
     Ref<ThreeDeeDisc> _floorShadow;
 
-    /// A shaded copy of the body, which shows only where the near arm and the head cast their shadows.
-    Ref<Sprite> _shadowFillClip = make<Sprite>();
-    Ref<Shape> _armShadowFill = _shadowFillClip->addChild(BallTosserLimb::makeCurveShape());
-    Ref<Shape> _headShadow = _shadowFillClip->addChild(make<Shape>());
-    Ref<Sprite> _shadowMaskClip = make<Sprite>();
-    Ref<Shape> _armShadowMask = _shadowMaskClip->addChild(BallTosserLimb::makeCurveShape());
-    Ref<Shape> _headShadowMask = _shadowMaskClip->addChild(make<Shape>());
+    /// A shaded copy of the body, which shows only where the near arm casts its shadow.
+    Ref<Shape> _armShadowFill = BallTosserLimb::makeCurveShape();
+    Ref<Shape> _armShadowMask = BallTosserLimb::makeCurveShape();
+    /// The head's shadow, which shows only on the torso.
+    Ref<Shape> _headShadow = make<Shape>();
+    Ref<Shape> _headShadowMask = make<Shape>();
 
     KidOutfit::Cloth _top;
     Stance _stance;

@@ -72,7 +72,6 @@ void BallTosser::renderArmShadow() {
     shaded.beginFill(_top.shade);
     ThreeDeeBridgeUtil::bridgeCircleToCircleWithControls(shaded, *_pelvis, *_belly, *_belly, *_torso);
     _legs[NEAR].renderMask(shaded, _top.shade);
-    _torso->customRenderToClip(shaded, _top.light);
 
     _arms[NEAR].renderShadow(*_armShadowMask, MASK_COLOR);
     if (_dir == 1) _armShadowMask->setX(RIGHT_ARM_SHADOW_SHIFT);
