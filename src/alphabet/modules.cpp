@@ -5,6 +5,7 @@
 #include "alphabet/title/title_screen.h"
 #include "letters/h/letter_h.h"
 #include "letters/i/letter_i.h"
+#include "letters/j/letter_j.h"
 #include "letters/k/letter_k.h"
 #include "letters/plain/plain_letter.h"
 
@@ -32,7 +33,7 @@ void registerModules() {
     addLetter<PlainLetter>("G");
     addLetter<LetterH>("H");
     addLetter<LetterI>("I");
-    addLetter<PlainLetter>("J");
+    addLetter<LetterJ>("J");
     addLetter<LetterK>("K");
     addLetter<PlainLetter>("L");
     addLetter<PlainLetter>("M");
