@@ -28,6 +28,10 @@ public:
     void setTouchActive(bool active) override;
     void step() override;
 
+    // These report a result and leave the gate open.
+    void onParentalGateFail() { _callback(GateResult::Failed); }
+    void onAllLinksUnlocked() { _callback(GateResult::AllLinksUnlocked); }
+
 private:
     void buildCard();
     void addGateButton(std::string_view label, double x, Invoker<void()> callback);

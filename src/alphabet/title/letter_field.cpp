@@ -45,9 +45,11 @@ LetterField::LetterField(Ref<Palette> palette, const LetterPlacements& placement
       _objPosLibBlowaway(getTreatedSet(placements.blownAway, scale)) {
     if (FrameBounds::horizontalOverflowFactor > 1)
         _objPosLibInit->scale(FrameBounds::horizontalOverflowFactor);
-    addChild(_layers.shadows);
-    addChild(_layers.letters);
-    addChild(_layers.masks);
+    for (const Ref<Sprite>& mask : {_layers.ownMasks, _layers.neighbourMasks})
+        mask->setIsTextureMask(true);
+    for (const Ref<Sprite>& layer :
+         {_layers.shadows, _layers.letters, _layers.ownMasks, _layers.neighbourMasks})
+        addChild(layer);
 }
 
 void LetterField::setShadowColor(int color) {
@@ -63,6 +65,7 @@ TitleLetter& LetterField::addLetterForm(std::string_view key, Ref<BezierGroup> g
     group->scalePointsX(stretch.x);
     group->scalePointsY(stretch.y);
     const auto letter = make<TitleLetter>(std::move(group), _layers);
+    std::swap(_layers.ownMasks, _layers.neighbourMasks);
     letter->setPosSequence(*_objPosLibInit->getObject(key), *_objPosLibTogether->getObject(key),
                            *_objPosLibBlowaway->getObject(key));
     _letterHash.addObject(key, letter);
@@ -106,7 +109,7 @@ LetterFieldTitle::LetterFieldTitle(Ref<Palette> palette, const LetterPlacements&
         _word.push(getLetter(key));
     }
     addLetter(ZOOM_LETTER_KEY).setVisible(false);
-    setLetterColor(ZOOM_LETTER_KEY, "red");
+    setLetterColor(ZOOM_LETTER_KEY, "orange");
 }
 
 void LetterFieldTitle::stepHopToInfo(double overlayProg) {

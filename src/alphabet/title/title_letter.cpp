@@ -31,8 +31,8 @@ TitleLetter::TitleLetter(Ref<BezierGroup> group, const LetterLayers& layers) : _
     layers.letters->addChildAt(_form, 0);
     _overlapShadow = layers.letters->addChildAt(makeSilhouette(0x000000), 0);
     _overlapShadow->setAlpha(OVERLAP_SHADOW_ALPHA);
-    _overlapShadow->setTextureMask(layers.masks.get());
-    _overlapMask = layers.masks->addChild(makeSilhouette(0xFFFFFF));
+    _overlapShadow->setTextureMask(layers.neighbourMasks.get());
+    _overlapMask = layers.ownMasks->addChild(makeSilhouette(0xFFFFFF));
 }
 
 Ref<Shape> TitleLetter::makeSilhouette(int color) const {

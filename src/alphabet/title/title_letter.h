@@ -7,11 +7,15 @@
 
 namespace quillory {
 
-/// The three sheets of a letter field, bottom first. The masks cut the overlap shadows to the letters.
+/// The sheets of a letter field, bottom first.
 struct LetterLayers {
     Ref<Sprite> shadows = make<Sprite>();
     Ref<Sprite> letters = make<Sprite>();
-    Ref<Sprite> masks = make<Sprite>();
+
+    /// These cut the overlap shadows to the letters. The letters go into them by turns, and each uses the
+    /// other: its own outline in the mask would let a hairline of its shadow through.
+    Ref<Sprite> ownMasks = make<Sprite>();
+    Ref<Sprite> neighbourMasks = make<Sprite>();
 };
 
 /// A paper letter of the title. It lies under those made before it, and shades the ground and its neighbour.

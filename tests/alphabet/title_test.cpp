@@ -1,0 +1,180 @@
+#include "alphabet/alphabet.h"
+#include "alphabet/info/info_layer.h"
+#include "alphabet/info/link_manager.h"
+#include "alphabet/modal/modal_window_manager.h"
+#include "display/frame_bounds.h"
+#include "platform/files.h"
+#include "platform/headless_context.h"
+#include "platform/open_url.h"
+#include "running_alphabet.h"
+#include "support/colors.h"
+
+namespace quillory {
+namespace {
+
+using Targets = std::vector<std::string_view>;
+
+/// The title, once it has settled, of a child who has reached E.
+struct SettledTitle : RunningAlphabet {
+    SettledTitle() : RunningAlphabet("Title", "E") { step(160); }
+
+    void openGate() {
+        tap("info");
+        step(10);
+    }
+
+    void submit(const Targets& solids = {"asked1", "asked2", "asked3"}) {
+        openGate();
+        for (const std::string_view solid : solids)
+            tap(solid);
+        tap("submit");
+    }
+
+    /// Two fingers that land in one frame and lift in the next.
+    void tapBoth(std::string_view first, std::string_view second) {
+        app->onTouchBegin(0, TouchMap::findTarget(first).value());
+        app->onTouchBegin(1, TouchMap::findTarget(second).value());
+        step();
+        app->onTouchEnd(0);
+        app->onTouchEnd(1);
+        step();
+    }
+};
+
+TEST(Title, EndsItsZoomOnTheFirstScenesFirstFrame) {
+    const Viewport screen{0, 0, 512, 384};
+    const auto context = HeadlessContext::create(screen.width, screen.height);
+    ASSERT_TRUE(context);
+    for (const char* profile : {"tablet", "wide-phone", "classic-phone"}) {
+        RunningAlphabet game("Title", "A", profile);
+        RenderView& view = game.app->view();
+        view.setViewport(screen);
+        game.step(70);
+        game.tap("title");
+        game.step(30);
+        game.tap("titleLetter");
+        game.step(38);
+        ASSERT_EQ(game.module(), "Title");
+        view.drawFrame();
+        const Image last = view.readPixels();
+        game.step();
+        ASSERT_EQ(game.module(), "A");
+        view.drawFrame();
+        const Image first = view.readPixels();
+
+        int changed = 0;
+        for (int y = 0; y < screen.height; ++y)
+            for (int x = 0; x < screen.width; ++x)
+                changed += !looksLike(last.colorAt(x, y), first.colorAt(x, y));
+        EXPECT_LT(changed, 20) << profile;
+    }
+}
+
+TEST(Gate, OpensToTheThreeNamedSolidsAndToNothingElse) {
+    const std::pair<Targets, bool> cases[] = {
+        {{}, false},
+        {{"asked1", "asked2"}, false},
+        {{"asked1", "asked2", "unasked"}, false},
+        {{"asked1", "asked2", "asked3", "unasked"}, false},
+        {{"asked1", "asked2", "asked3", "asked2"}, false},
+        {{"unasked", "asked3", "asked1", "unasked", "asked2"}, true},
+    };
+    for (const auto& [solids, passes] : cases) {
+        SettledTitle game;
+        game.submit(solids);
+        game.step(25);
+        EXPECT_EQ(InfoLayer::IS_OPEN, passes) << testing::PrintToString(solids);
+        EXPECT_EQ(game.offers("okay"), !passes) << "the notice";
+    }
+}
+
+TEST(Gate, ClosesWithoutAWordAtATapOutsideButNotAtOneInside) {
+    SettledTitle game;
+    game.openGate();
+    game.tap(Point2d{800, 200});
+    EXPECT_TRUE(game.offers("submit"));
+    game.tap(Point2d{60, 400});
+    game.step(25);
+    EXPECT_FALSE(game.offers("backdrop"));
+    EXPECT_FALSE(InfoLayer::IS_OPEN);
+}
+
+TEST(Gate, NeverStandsOverAWordThatHasBlownAway) {
+    for (const auto& [first, second] : {std::pair{"info", "title"}, {"title", "info"}}) {
+        SettledTitle game;
+        game.tapBoth(first, second);
+        game.step(40);
+        if (game.offers("cancel")) game.tap("cancel");
+        game.step(12);
+        EXPECT_EQ(game.offers("titleLetter"), first == std::string_view("title"));
+    }
+}
+
+TEST(ModalWindows, AreAllGoneAfterASwitchWhetherOpeningOpenOrClosingWithAnotherWaiting) {
+    for (const int moment : {0, 1, 2}) {
+        SettledTitle game;
+        game.tap("info");
+        if (moment > 0) game.step(10);
+        if (moment > 1) game.tap("submit");
+        dynamic_cast<Alphabet&>(*FrameBounds::stageRef->root()).selectModuleNoIntro("Title");
+        EXPECT_FALSE(ModalWindowManager::shared().parent()) << moment;
+
+        game.step(160);
+        game.openGate();
+        game.tap("cancel");
+        game.step(25);
+        EXPECT_TRUE(game.offers("title")) << moment;
+    }
+}
+
+TEST(InfoOverlay, ResetsTheProgressOnlyOnAYes) {
+    SettledTitle game;
+    game.submit();
+    game.step(130);
+    game.tap("reset_progress");
+    game.step(10);
+    game.tapBoth("yes", "no"); // The later finger lifts first, and its answer stands.
+    game.step(12);
+    EXPECT_EQ(DataManager::getMaxLetterKey(), "E");
+
+    game.tap("reset_progress");
+    game.step(10);
+    game.tap("yes");
+    EXPECT_EQ(DataManager::getMaxLetterKey(), "A");
+    EXPECT_EQ(AlphabetModuleManager::getMaxLetterKey(), "A");
+}
+
+TEST(InfoOverlay, LinksOnlyToTheBundleAndTheCreditedProjects) {
+    static std::vector<std::string> opened;
+    SettledTitle game;
+    LinkManager::registerLinks({.instruments = "https://i.example", .recordings = "https://r.example"});
+    setUrlOpener([](const std::string& url) { return opened.push_back(url), true; });
+    game.submit();
+    game.step(130);
+    for (const char* link :
+         {"corvin", "imelah", "orlath", "freesound", "moregames", "rate_this_app", "soundcredits", "website"})
+        game.tap(link);
+    setUrlOpener(nullptr);
+
+    std::vector<std::string> expected{"https://i.example", "https://r.example"};
+    for (const char* page : {"pages/soundCredits/index.html", "pages/index.html"}) {
+        EXPECT_TRUE(fileExists(bundlePath(page))) << page;
+        expected.push_back("file://" + escapeUrlText(bundlePath(page)));
+    }
+    EXPECT_EQ(opened, expected);
+}
+
+TEST(Links, AreBuiltOnTheirHostsWithTheirTextEscaped) {
+    LinkManager::registerLinks({.socialNetwork = "https://s.example", .maker = "https://m.example"});
+    LinkManager::setLinkForCode("post", "A & B #1", LinkManager::Type::TweetAbout);
+    EXPECT_EQ(LinkManager::getUrlForCode("corvin", false), "https://s.example/tollbrook");
+    EXPECT_EQ(LinkManager::getUrlForCode("corvin", true), "twitter://user?screen_name=tollbrook");
+    EXPECT_EQ(LinkManager::getUrlForCode("post", false),
+              "https://s.example/intent/tweet?text=A%20%26%20B%20%231");
+    EXPECT_EQ(LinkManager::getUrlForCode("moregames", false),
+              "https://m.example/iOS/index.html?from=quillory");
+    EXPECT_EQ(LinkManager::getUrlForCode("unknown", false), "");
+}
+
+} // namespace
+} // namespace quillory
