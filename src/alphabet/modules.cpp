@@ -49,7 +49,7 @@ void registerModules() {
     addLetter<PlainLetter>("W");
     addLetter<PlainLetter>("X");
     addLetter<PlainLetter>("Y");
-    addLetter<PlainLetter>("Z");
+    addLetter<LastPlainLetter>("Z");
 }
 
 } // namespace quillory

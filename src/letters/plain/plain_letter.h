@@ -16,4 +16,10 @@ private:
     int getModuleCompleteTimeOut() const override { return 120; }
 };
 
+/// The end of the alphabet: no portal opens, and the way on is the menu.
+class LastPlainLetter : public PlainLetter {
+public:
+    bool stepModuleComplete() override { return false; }
+};
+
 } // namespace quillory
