@@ -1,0 +1,51 @@
+#pragma once
+
+#include "geometry/points/point_set.h"
+#include "letters/l/lizard/lizard_depth_sampler.h"
+
+namespace quillory {
+
+/// A flat, three-toed foot, curled so that it grips a rung.
+class LizardFoot {
+public:
+    /// How far ahead of the foot's origin the top of the rung lies.
+    static constexpr double GRIP_X = 40;
+
+    /// Side 1 is the lizard's +y side.
+    LizardFoot(const Ref<ThreeDeePoint>& anchor, const BandWalker& walker, Ref<PointSet> outline, int side,
+               double rungRadius);
+
+    static Ref<PointSet> loadOutline();
+
+    /// The foot grows from 0 to 1.
+    void setScale(double scale) { _scale = std::min(scale, 1.0); }
+
+    /// `tip` points the toes down, as in mid-swing.
+    void update(Point3d position, double tip, const ThreeDeeTransform& view);
+    void render(Graphics& graphics, int color) const;
+
+    double getDepth(double bias) const { return _toeSampler.getDepthOfSpanTo(_heelSampler, _side, bias); }
+
+    /// On screen: the two corners of the heel, and the instep.
+    std::array<Point2d, 3> getAnkle() const;
+    const ThreeDeePoint& getTipPoint() const { return *_outlinePoints[3]; }
+
+private:
+    void buildToesAndSole();
+    void addStretch(ThreeDeePointList& points, int from, int to) const;
+    Point3d curl(Point2d flat) const;
+
+    const BandWalker& _walker;
+    Ref<PointSet> _outline;
+    int _side = 0;
+    double _curlRadius = 0;
+    double _scale = 1;
+    ThreeDeePointSet _outlinePoints;
+    Ref<ThreeDeePoint> _instep;
+    LizardDepthSampler _toeSampler;
+    LizardDepthSampler _heelSampler;
+    ThreeDeePointList _allPoints;
+    Array<ThreeDeePointList> _patches; ///< Filled one by one, since the curled foot overlaps itself.
+};
+
+} // namespace quillory

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "letters/l/loop/loop_cache.h"
+#include "threedee/solids/three_dee_cylinder.h"
+
+namespace quillory {
+
+struct LogStyle;
+
+/// One log of the loop. It lies across the band, and gives under a lizard's foot.
+class LoopRung : public ThreeDeeCylinder {
+public:
+    LoopRung(const Ref<ThreeDeePoint>& anchor, const LogStyle& style);
+
+    void layOn(const BandFrame& frame);
+
+    /// How far it stands off the band.
+    void setStepDist(double distance) { setCoords(_base + _up * distance); }
+
+    Point3d getBaseCoords() const { return _base; }
+
+private:
+    Point3d _base;
+    Point3d _up;
+};
+
+} // namespace quillory
