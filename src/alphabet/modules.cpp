@@ -7,6 +7,7 @@
 #include "letters/i/letter_i.h"
 #include "letters/j/letter_j.h"
 #include "letters/k/letter_k.h"
+#include "letters/l/letter_l.h"
 #include "letters/plain/plain_letter.h"
 
 namespace quillory {
@@ -35,7 +36,7 @@ void registerModules() {
     addLetter<LetterI>("I");
     addLetter<LetterJ>("J");
     addLetter<LetterK>("K");
-    addLetter<PlainLetter>("L");
+    addLetter<LetterL>("L");
     addLetter<PlainLetter>("M");
     addLetter<PlainLetter>("N");
     addLetter<PlainLetter>("O");

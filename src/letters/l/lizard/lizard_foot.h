@@ -2,6 +2,7 @@
 
 #include "geometry/points/point_set.h"
 #include "letters/l/lizard/lizard_depth_sampler.h"
+#include "threedee/three_dee_point_set.h"
 
 namespace quillory {
 
