@@ -64,10 +64,10 @@ protected:
 
     bool showsGround(int color) const { return looksLike(desktop.colorAt(10, 370), color); }
 
-    /// Taps the middle of the stage, where the title and each letter stand, and the portal's corner.
+    /// Taps where the title and the A stand, above the hole in the A, and then the portal's corner.
     bool tapsThroughTo(int ground) const {
         return eventually([&] {
-            desktop.xdotool("mousemove 256 215 click 1 sleep 0.2");
+            desktop.xdotool("mousemove 256 157 click 1 sleep 0.2");
             if (showsGround(GROUND_OF_A)) desktop.xdotool("mousemove 490 22 click 1 sleep 0.2");
             return showsGround(ground);
         });
