@@ -64,4 +64,16 @@ Ref<SoundInstance> SoundModel::makeContinuousInstance(double signal) {
     return make<ContinuousInstanceSimple>(*this, signal);
 }
 
+SoundInstances SoundModel::getActiveInstances() const {
+    SoundInstances instances;
+    for (const Watch<SoundInstance>& instance : _activeInstances)
+        if (instance) instances.push(refTo(*instance));
+    return instances;
+}
+
+void SoundModel::onInstanceComplete(const Ref<SoundInstance>& instance) {
+    _activeInstances.removeIf(
+        [&](const Watch<SoundInstance>& active) { return active.get() == instance.get(); });
+}
+
 } // namespace quillory

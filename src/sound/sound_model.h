@@ -40,9 +40,9 @@ public:
     /// A sound no longer than the cross-fade between passes cannot loop, and plays once.
     bool loopsWhenRolling() const;
 
-    const SoundInstances& getActiveInstances() const { return _activeInstances; }
-    void onInstanceLaunch(Ref<SoundInstance> instance) { _activeInstances.push(std::move(instance)); }
-    void onInstanceComplete(const Ref<SoundInstance>& instance) { _activeInstances.removeObject(instance); }
+    SoundInstances getActiveInstances() const;
+    void onInstanceLaunch(const Ref<SoundInstance>& instance) { _activeInstances.push(instance); }
+    void onInstanceComplete(const Ref<SoundInstance>& instance);
 
 private:
     Ref<MultiFadeEnvelope> makeFadeEnvelope() const;
@@ -52,7 +52,7 @@ private:
     Ref<Sound> _rawSource;
     SoundSourceWrapper _croppedSourceWrapper;
     Ref<NativeSoundWrapper> _nativeSound;
-    SoundInstances _activeInstances;
+    Array<Watch<SoundInstance>> _activeInstances; ///< Not owned: a rolling instance owns its model.
 };
 
 using SoundModels = Array<Ref<SoundModel>>;
