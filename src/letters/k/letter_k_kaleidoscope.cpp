@@ -35,7 +35,7 @@ constexpr double CLATTER_PER_MOTION = 0.01;
 void LetterK::buildKaleidoscope() {
     _kaleidoscope = make<Kaleidoscope>(*getPalette("kaleidoscope"));
 
-    // On a phone the kaleidoscope fills the stage's height, so its word has to lie over it.
+    // Words lie under all content, but this one must never be covered.
     addContentLayer()->addFgClip(_labelManager.removeLabelObject("kaleidoscope"));
 }
 

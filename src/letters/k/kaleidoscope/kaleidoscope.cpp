@@ -31,11 +31,10 @@ constexpr double FREE_DRAG = 0.99;
 constexpr int TICKS_PER_TURN = 10;
 constexpr int RIM_POINTS = 100;
 
-void drawRing(Graphics& graphics, double innerRadius, double outerRadius) {
-    for (int i = 0; i <= RIM_POINTS; ++i)
-        graphics.moveOrLineTo(polarToPoint(outerRadius, TWO_PI * ratio(i, RIM_POINTS)), i == 0);
-    for (int i = RIM_POINTS; i >= 0; --i)
-        graphics.lineTo(polarToPoint(innerRadius, TWO_PI * ratio(i, RIM_POINTS)));
+/// Under the view it need not be a ring, which would leave hairlines between the two.
+void drawRim(Graphics& graphics, double radius) {
+    for (int i = 0; i < RIM_POINTS; ++i)
+        graphics.moveOrLineTo(polarToPoint(radius, TWO_PI * ratio(i, RIM_POINTS)), i == 0);
 }
 
 Graphics& refill(Shape& shape, int color) {
@@ -84,7 +83,7 @@ void Kaleidoscope::fillChamber(const Palette& palette) {
 
 void Kaleidoscope::config(double viewRadius, double rimRadius, int rimColor, int bgColor) {
     _viewRadius = viewRadius;
-    drawRing(refill(*_rimShape, rimColor), viewRadius, rimRadius);
+    drawRim(refill(*_rimShape, rimColor), rimRadius);
     refill(*_bgShape, bgColor).drawCircle(viewRadius);
     refill(*_mask, 0x000000).drawCircle(viewRadius);
 }
