@@ -18,7 +18,7 @@ soak: sanitize
 	JOBS=$(JOBS) tools/soak build/sanitize/quillory-replay 1000000
 
 bench: release
-	@tools/bench build/release/quillory-replay
+	@tools/bench build/release/quillory-replay build/release/launch_cost
 
 screenshots: release
 	tools/screenshots build/release/quillory-replay

@@ -2,6 +2,7 @@
 
 #include "app/program.h"
 #include "platform/files.h"
+#include "platform/memory.h"
 #include "runtime/journal.h"
 #include "runtime/strings.h"
 
@@ -42,6 +43,7 @@ int runFromCommandLine(int argc, char** argv, Show::Launcher launch) {
 
     try {
         requireBundle();
+        giveBackLargeBlocks();
         Program(options, launch).run();
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

@@ -13,16 +13,19 @@
 namespace quillory {
 
 Program::Program(const Options& options, Show::Launcher launch)
-    : _window("Quillory", options.windowSize, Settings::doHighQualityRender) {
+    : _atlasPage(std::async(std::launch::async, TexturePixels::fromFile, bundlePath(MAIN_ATLAS_PAGE) + ".png",
+                            PixelFormat::RGBA8888)),
+      _window("Quillory", options.windowSize, Settings::doHighQualityRender) {
     const PixelSize screen = _window.launchSize();
-    const DeviceProfile device =
-        options.device.value_or(DeviceProfile::forScreen(screen.width, screen.height, _window.pixelsPerPoint()));
+    const DeviceProfile device = options.device.value_or(
+        DeviceProfile::forScreen(screen.width, screen.height, _window.pixelsPerPoint()));
 
     seedRandom(std::random_device()());
     if (const std::string folder = stateDirectory(); !folder.empty())
         LocalSavedData::useFile(folder + "/progress");
     const bool hasSound = AudioPlayback::openDevice();
     _app.emplace(device, launch);
+    if (const auto page = _atlasPage.get()) _app->view().uploadImage(MAIN_ATLAS_PAGE, *page);
 
     logDeviceFacts(device, _app->stage());
     if (!hasSound) logLine("no sound device; playing in silence");
@@ -32,7 +35,8 @@ void Program::run() {
     constexpr double BACKGROUND_WAIT = 1;
     _pacer.restart(wallSeconds());
     while (!_hasQuit) {
-        _window.dispatchEvents(*this, _app->isActive() ? _pacer.secondsUntilStep(wallSeconds()) : BACKGROUND_WAIT);
+        _window.dispatchEvents(*this,
+                               _app->isActive() ? _pacer.secondsUntilStep(wallSeconds()) : BACKGROUND_WAIT);
         if (_app->isActive()) runDueSteps();
         if (std::exchange(_needsDrawing, false)) draw();
     }

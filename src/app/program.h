@@ -4,6 +4,9 @@
 #include "app/frame_pacer.h"
 #include "app/letterbox.h"
 #include "platform/tilt_input.h"
+#include "render/texture_pixels.h"
+
+#include <future>
 
 namespace quillory {
 
@@ -34,6 +37,8 @@ private:
     void runDueSteps();
     void draw();
 
+    /// Decoded on another thread while the window opens, which takes longer still.
+    std::future<std::optional<TexturePixels>> _atlasPage;
     Window _window;
     TiltInput _tilt;
     std::optional<AppDelegate> _app;

@@ -10,6 +10,12 @@ namespace quillory {
 /// The side of an atlas page in page units. Its image has two pixels a unit.
 inline constexpr int ATLAS_PAGE_UNITS = 1024;
 
+/// The name of the one page of the set "main", and of its picture in the bundle.
+inline constexpr const char* MAIN_ATLAS_PAGE = "main_0";
+
+/// The bundle's list of the images that nobody has drawn yet, one name a line.
+inline constexpr const char* UNDRAWN_IMAGES_FILE = "undrawnImages.txt";
+
 /// The bottom-left corner of a page holds no entry. It is opaque paper, and textures every fill and line.
 inline constexpr int ATLAS_PAPER_RIGHT = 420;
 inline constexpr int ATLAS_PAPER_TOP = 750;

@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "platform/image.h"
 #include "runtime/journal.h"
+#include "runtime/strings.h"
 
 namespace quillory::AtlasLibrary {
 namespace {
@@ -26,6 +27,7 @@ struct Library {
     AtlasSet* current = nullptr;
     Watch<AtlasPageLoader> loader;
     Invoker<void()> onLoaded;
+    Array<std::string> undrawnImages;
     int pageCount = 0;
     bool isCleared = true;
 };
@@ -64,6 +66,7 @@ void setCurrentAtlasSet(std::string_view setName, Invoker<void()> onLoaded) {
 
 void doPendingLoad() {
     Library& state = library();
+    state.undrawnImages = splitString(readFile(bundlePath(UNDRAWN_IMAGES_FILE)).value_or(""), "\n");
     state.pageCount = state.current ? static_cast<int>(state.current->atlases.size()) : 0;
     for (int i = 0; i < state.pageCount; ++i)
         loadPage(state.current->atlases[i]);
@@ -82,7 +85,7 @@ void clearCurrentSet() {
 
 const AtlasEntry* getAtlasEntryForName(std::string_view imageName) {
     const AtlasEntry* entry = library().current ? library().current->getEntry(imageName) : nullptr;
-    if (!entry) reportMissing("image", imageName);
+    if (!entry || library().undrawnImages.contains(imageName)) reportMissing("image", imageName);
     return entry;
 }
 

@@ -35,7 +35,8 @@ void setCurrentAtlasSet(std::string_view setName, Invoker<void()> onLoaded = nul
 void doPendingLoad();
 void clearCurrentSet();
 
-/// Null, and reported missing, for an unknown name.
+/// Null, and reported missing, for an unknown name. An image that is blank for want of a source is reported
+/// too.
 const AtlasEntry* getAtlasEntryForName(std::string_view imageName);
 bool atlasContainsImage(std::string_view pageName, std::string_view imageName);
 Array<const AtlasEntry*> getOverlappingEntriesForEntryName(std::string_view imageName);

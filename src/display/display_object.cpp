@@ -85,10 +85,12 @@ void DisplayObject::setRoot(Sprite* root) {
 }
 
 void DisplayObject::setTextureMask(DisplayObject* mask) {
-    if (mask)
+    if (mask) {
         mask->setIsTextureMask(true);
-    else if (_textureMask)
+        mask->_newlyOnStage = true; // Between two turns as a mask, its children's matrices went stale.
+    } else if (_textureMask) {
         _textureMask->setIsTextureMask(false);
+    }
     _textureMask = mask;
     _textureMaskID = mask ? mask->ID() : NO_MASK;
 }

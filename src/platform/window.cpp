@@ -35,7 +35,8 @@ Window::Video::Video() {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
 
     // Left to itself, SDL falls back on a driver that shows nothing. SDL_VIDEODRIVER still overrides this.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm");
+    // Wayland comes first, because its X server stretches a coarse picture over a high-density screen.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "wayland,x11" : "x11,kmsdrm");
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(fmt::format("cannot open a display ({})", SDL_GetError()));
     SDL_DisableScreenSaver();
@@ -114,7 +115,9 @@ void Window::dispatch(const SDL_Event& event, WindowListener& listener) {
         _heldButton = event.button.button;
         listener.onFingerDown(MOUSE_FINGER, fromPoints(event.button.x, event.button.y));
         break;
-    case SDL_MOUSEMOTION: listener.onFingerMove(MOUSE_FINGER, fromPoints(event.motion.x, event.motion.y)); break;
+    case SDL_MOUSEMOTION:
+        listener.onFingerMove(MOUSE_FINGER, fromPoints(event.motion.x, event.motion.y));
+        break;
     case SDL_MOUSEBUTTONUP:
         if (event.button.button != _heldButton) break;
         _heldButton = 0;

@@ -47,6 +47,10 @@ void RenderView::initializeImage(std::string_view name, bool is32Bit, bool withM
     _images->add({.name = std::string(name), .is32Bit = is32Bit, .withMipmap = withMipmap});
 }
 
+void RenderView::uploadImage(std::string_view name, const TexturePixels& pixels) {
+    _images->upload(name, pixels);
+}
+
 void RenderView::unloadImage(std::string_view name) {
     _images->remove(name);
 }

@@ -14,10 +14,11 @@ class DisplayObject;
 class FrameBuilder;
 class FramePainter;
 class ImageTable;
+struct TexturePixels;
 
-/// Turns the display list into pictures. Only `drawFrame` and `readPixels` need a GL context; once they have
-/// been used, that context must outlive the view. The surface, its multisampling and its presentation are
-/// the platform's.
+/// Turns the display list into pictures. Only drawing, reading and uploading need a GL context; once they
+/// have been used, that context must outlive the view. The surface, its multisampling and its presentation
+/// are the platform's.
 class RenderView : public Object, public AtlasPageLoader {
 public:
     RenderView();
@@ -51,6 +52,9 @@ public:
     void unloadImage(std::string_view name) override;
     void setDefaultImageName(std::string_view name) override;
     void releaseImages();
+
+    /// Spares the first draw the decoding of an image that has been named. It needs the GL context.
+    void uploadImage(std::string_view name, const TexturePixels& pixels);
 
     // Temporary images can be released together.
     void initializeTempImage(std::string_view name, bool isJpeg);

@@ -68,4 +68,10 @@ TexturePixels TexturePixels::fromImage(Image image, PixelFormat format) {
             contentWidth, contentHeight, convert(std::move(padded.pixels), format)};
 }
 
+std::optional<TexturePixels> TexturePixels::fromFile(const std::string& path, PixelFormat format) {
+    std::optional<Image> image = readImage(path);
+    if (!image) return std::nullopt;
+    return fromImage(std::move(*image), format);
+}
+
 } // namespace quillory

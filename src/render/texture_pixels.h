@@ -12,6 +12,9 @@ struct TexturePixels {
     /// Throws std::invalid_argument for a format that is none of the five.
     static TexturePixels fromImage(Image image, PixelFormat format);
 
+    /// Nothing for a file that is no picture. Any thread may call it.
+    static std::optional<TexturePixels> fromFile(const std::string& path, PixelFormat format);
+
     PixelFormat format = PixelFormat::RGBA8888;
     int width = 0;
     int height = 0;

@@ -1,6 +1,6 @@
-#include "desktop.h"
 #include "sample/sample_picture.h"
 #include "support/colors.h"
+#include "support/desktop.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +54,17 @@ TEST_F(RealWindow, LosingFocusLetsGoAndRegainingItPlaysOn) {
     desktop.xdotool(focus + " mousemove 400 100 sleep 1 mouseup 1");
     desktop.xdotool("mousemove 300 200 mousedown 1 sleep 1 mousemove 250 100");
     EXPECT_TRUE(comesToShow(BALL, 250, 100));
+}
+
+TEST_F(RealWindow, SaysInOneLineThatThereIsNoGL) {
+    const TempFolder folder;
+    const std::string log = folder / "log";
+    Process program =
+        desktop.start("quillory", fmt::format("2>'{}'", log), "__EGL_VENDOR_LIBRARY_FILENAMES=/none");
+    EXPECT_EQ(program.exitStatus(), 1);
+    const std::string said = readFile(log).value();
+    EXPECT_TRUE(said.starts_with("quillory: cannot make an OpenGL ES 2.0 context")) << said;
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
 }
 
 /// The alphabet itself, on a tablet's stage that fills the screen.

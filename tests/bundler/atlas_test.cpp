@@ -1,5 +1,8 @@
 #include "bundler/atlas/atlas.h"
 #include "content_fixture.h"
+#include "display/atlas_library.h"
+#include "display/symbol_sprite.h"
+#include "runtime/journal.h"
 
 namespace quillory::bundler {
 namespace {
@@ -55,6 +58,20 @@ TEST_F(Atlas, TextsAndImagesStandWhereTheyAreTold) {
         content.write("h/texts.txt", std::string("\n") + line);
         EXPECT_THAT(complaintOf([&] { paintPage(); }), HasSubstr(std::string("texts.txt:2: ") + complaint));
     }
+}
+
+TEST_F(Atlas, AnImageWithoutASourceIsReportedWhenItIsUsed) {
+    draw(R"(<g id="image.bullseye"><circle r="20"/></g>)");
+    paintPage();
+    setBundleDirectory(output.path());
+    AtlasLibrary::doPendingLoad();
+
+    Object listener;
+    std::string missing;
+    Journal::setListener(listener.bind([&](Journal::Kind, std::string_view what) { missing += what; }));
+    for (const char* name : {"A", "bullseye", "pentagon"})
+        makeSymbolSprite(name);
+    EXPECT_EQ(missing, "image pentagon");
 }
 
 } // namespace

@@ -216,6 +216,19 @@ TEST_F(Batch, AFrameWithoutMasksIsOneDrawCallHoweverLarge) {
     EXPECT_EQ(build().stats.vertices, 3500 * 49 + 35 * 4);
 }
 
+TEST_F(Batch, AMaskThatMovedWhileOffDutyBringsItsChildrenAlong) {
+    const auto mask = root->addChild(make<Sprite>());
+    const auto spot = mask->addChild(makeCircleShape(0, 5));
+    shape->setTextureMask(mask.get());
+    build();
+    shape->setTextureMask(nullptr);
+    mask->setX(100);
+    build();
+    shape->setTextureMask(mask.get());
+    build();
+    EXPECT_EQ(spot->screenRenderTransform().tx, 100);
+}
+
 TEST_F(Batch, RedrawingSortingAndBatchingAllocateNothingOnceWarm) {
     const PointArray ring = seamedRing(24);
     const IntArray colors{0x000000, 0xFFFFFF};

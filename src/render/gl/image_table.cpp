@@ -10,17 +10,19 @@ Texture2D makeWhite() {
     return Texture2D(TexturePixels::fromImage(Image::filled(1, 1, 0xFFFFFF), PixelFormat::RGBA8888));
 }
 
-Texture2D load(const ImageTable::Source& source) {
-    const std::string file = source.name + '.' + source.suffix;
-    std::optional<Image> image = readImage(bundlePath(file));
-    if (!image) {
-        reportMissing("image", file);
-        return makeWhite();
-    }
-    const PixelFormat format = source.is32Bit ? PixelFormat::RGBA8888 : PixelFormat::RGBA4444;
-    Texture2D texture(TexturePixels::fromImage(std::move(*image), format));
+Texture2D makeTexture(const ImageTable::Source& source, const TexturePixels& pixels) {
+    Texture2D texture(pixels);
     if (source.withMipmap) texture.setMipMapTexParameters();
     return texture;
+}
+
+Texture2D load(const ImageTable::Source& source) {
+    const std::string file = source.name + '.' + source.suffix;
+    const PixelFormat format = source.is32Bit ? PixelFormat::RGBA8888 : PixelFormat::RGBA4444;
+    if (const auto pixels = TexturePixels::fromFile(bundlePath(file), format))
+        return makeTexture(source, *pixels);
+    reportMissing("image", file);
+    return makeWhite();
 }
 
 } // namespace
@@ -33,6 +35,10 @@ ImageTable::Entry* ImageTable::find(std::string_view name) {
 
 void ImageTable::add(Source source) {
     if (!find(source.name)) _images.push({std::move(source)});
+}
+
+void ImageTable::upload(std::string_view name, const TexturePixels& pixels) {
+    if (Entry* entry = find(name)) entry->texture = makeTexture(entry->source, pixels);
 }
 
 void ImageTable::remove(std::string_view name) {

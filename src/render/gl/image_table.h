@@ -19,6 +19,9 @@ public:
 
     /// A name that is there already keeps its image.
     void add(Source source);
+
+    /// Makes an added image's texture now, from pixels that were decoded ahead.
+    void upload(std::string_view name, const TexturePixels& pixels);
     void remove(std::string_view name);
     void removeTemporary();
     void clear() { _images.clear(); }

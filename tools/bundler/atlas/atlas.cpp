@@ -1,5 +1,8 @@
 #include "bundler/atlas/atlas.h"
 
+#include "bundler/atlas/soften.h"
+
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace quillory::bundler {
@@ -14,13 +17,14 @@ Mark placeOnPage(const AtlasMark& source) {
     Mark mark = source.mark;
     const Bounds ink = boundsOf(mark.outlines);
     const double reach = mark.strokeWidth / 2;
-    const double excess = reach + std::max({-ink.xMin, -ink.yMin, ink.xMax - entry.w, ink.yMax - entry.h});
+    const int width = std::min(entry.w, ATLAS_PAGE_UNITS - entry.x); // The flower's runs off the page.
+    const double excess = reach + std::max({-ink.xMin, -ink.yMin, ink.xMax - width, ink.yMax - entry.h});
     if (excess > LEEWAY && !mark.cuts)
         throw ContentError(
             source.place,
             fmt::format("{}: ink from ({:.1f}, {:.1f}) to ({:.1f}, {:.1f}) leaves its {} by {} rectangle",
                         entry.name, ink.xMin - reach, ink.yMin - reach, ink.xMax + reach, ink.yMax + reach,
-                        entry.w, entry.h));
+                        width, entry.h));
     shiftAll(mark.outlines, Point2d(entry.x, entry.y));
     mark.clip = Bounds(entry.x, entry.y, entry.x + entry.w, entry.y + entry.h);
     return mark;
@@ -48,13 +52,22 @@ std::string recipeOf(const std::vector<Mark>& marks) {
 }
 
 Job pageJob(std::string name, int pixelsPerUnit, const std::vector<Mark>& marks) {
+    const bool isSoftened = pixelsPerUnit > 1;
     const auto paint = [=](const Path& target) {
         Canvas canvas(ATLAS_PAGE_UNITS * pixelsPerUnit, ATLAS_PAGE_UNITS * pixelsPerUnit, pixelsPerUnit);
         for (const Mark& mark : marks)
             canvas.paint(mark);
-        if (!writePng(target, canvas.image())) throw ContentError({target}, "cannot be written");
+        const Image page = isSoftened ? withSoftLettering(canvas.image()) : canvas.image();
+        if (!writePng(target, page)) throw ContentError({target}, "cannot be written");
     };
-    return {std::move(name), recipeOf(marks), {}, paint};
+    return {std::move(name), recipeOf(marks) + (isSoftened ? " softened" : ""), {}, paint};
+}
+
+std::string listUndrawnImages(const AtlasMarks& marks) {
+    std::string names;
+    for (const AtlasEntry& entry : getAtlasEntries())
+        if (std::ranges::count(marks, &entry, &AtlasMark::entry) == 0) names += entry.name + '\n';
+    return names;
 }
 
 } // namespace
@@ -75,8 +88,9 @@ void planAtlas(const Content& content, const Drawings& drawings, Plan& plan) {
     std::vector<Mark> marks{paperCorner()};
     for (const AtlasMark& source : sources)
         marks.push_back(placeOnPage(source));
-    plan.addJob(pageJob("main_0.png", 2, marks));
-    plan.addJob(pageJob("main_0_LO.png", 1, marks));
+    plan.addJob(pageJob(fmt::format("{}.png", MAIN_ATLAS_PAGE), 2, marks));
+    plan.addJob(pageJob(fmt::format("{}_LO.png", MAIN_ATLAS_PAGE), 1, marks));
+    plan.addFile(UNDRAWN_IMAGES_FILE, listUndrawnImages(sources));
 }
 
 } // namespace quillory::bundler

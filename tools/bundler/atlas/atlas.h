@@ -23,7 +23,7 @@ void addGlyphs(AtlasMarks& marks);
 void addScreenTexts(const Path& file, AtlasMarks& marks);
 void addImages(const Drawings& drawings, AtlasMarks& marks);
 
-/// Adds the atlas page and its low-resolution twin.
+/// Adds the atlas page, its low-resolution twin, and the list of the images that have no source.
 void planAtlas(const Content& content, const Drawings& drawings, Plan& plan);
 
 } // namespace quillory::bundler

@@ -11,19 +11,19 @@
 
 #include <chrono>
 #include <csignal>
-#include <cstring>
+#include <fstream>
 #include <thread>
 
 namespace quillory {
 
 /// Waits for something that another process brings about.
 template <class Condition>
-bool eventually(Condition isMet) {
+bool eventually(Condition isMet, std::chrono::milliseconds pause = std::chrono::milliseconds(20)) {
     using namespace std::chrono_literals;
     const auto deadline = std::chrono::steady_clock::now() + 60s;
     while (!isMet()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(20ms);
+        std::this_thread::sleep_for(pause);
     }
     return true;
 }
@@ -47,6 +47,8 @@ public:
         waitpid(_id, nullptr, 0);
     }
 
+    pid_t id() const { return _id; }
+
     /// Ends it without warning.
     void kill() { ::kill(_id, SIGKILL); }
 
@@ -63,7 +65,7 @@ private:
     bool _hasEnded = false;
 };
 
-/// An X server of the test's own, with no sound device and a fresh state folder, whose screen can be read.
+/// An X server of the test's own, with a fresh state folder, whose screen can be read.
 class Desktop {
 public:
     Desktop(int width, int height)
@@ -80,10 +82,13 @@ public:
 
     /// One of the programs that are built beside the test. Leaks go unchecked, because the GL driver and
     /// D-Bus leave some behind when SDL unloads them; the plays check the same code without a window.
-    Process start(std::string_view program, std::string_view options = "") const {
-        return Process(fmt::format("env -C / DISPLAY=:{} ALSOFT_DRIVERS=none LSAN_OPTIONS=detect_leaks=0 "
-                                   "XDG_STATE_HOME='{}' '{}/{}' {}",
-                                   _display, _folder.path().string(), programDirectory(), program, options));
+    /// There is no sound device, unless `variables` name a driver.
+    Process start(std::string_view program, std::string_view options = "",
+                  std::string_view variables = "") const {
+        return Process(fmt::format("env -C / -u WAYLAND_DISPLAY DISPLAY=:{} ALSOFT_DRIVERS=none "
+                                   "LSAN_OPTIONS=detect_leaks=0 XDG_STATE_HOME='{}' {} '{}/{}' {}",
+                                   _display, _folder.path().string(), variables, programDirectory(), program,
+                                   options));
     }
 
     /// Where the programs keep their progress.
@@ -97,14 +102,15 @@ public:
     /// The server keeps its screen in an XWD file: big-endian header fields, a colour map, then the pixels.
     int colorAt(int x, int y) const {
         constexpr int HEADER_SIZE = 0, BYTES_A_ROW = 48, MAP_ENTRIES = 76, MAP_ENTRY_SIZE = 12;
-        const std::string dump = readFile(_folder / "Xvfb_screen0").value();
-        const auto word = [&](std::size_t offset) {
+        std::ifstream dump(_folder / "Xvfb_screen0", std::ios::binary);
+        dump.exceptions(std::ios::failbit);
+        const auto word = [&](std::streamoff offset) {
             std::uint32_t value = 0;
-            std::memcpy(&value, &dump.at(offset), sizeof value);
+            dump.seekg(offset).read(reinterpret_cast<char*>(&value), sizeof value);
             return value;
         };
         const auto field = [&](int offset) { return ntohl(word(offset)); };
-        const std::size_t pixels = field(HEADER_SIZE) + field(MAP_ENTRIES) * MAP_ENTRY_SIZE;
+        const std::streamoff pixels = field(HEADER_SIZE) + field(MAP_ENTRIES) * MAP_ENTRY_SIZE;
         return static_cast<int>(word(pixels + y * field(BYTES_A_ROW) + x * 4) & 0xFFFFFF);
     }
 

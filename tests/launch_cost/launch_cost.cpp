@@ -1,0 +1,98 @@
+// Prints what a launch costs on the software driver, beside a bare window: the time until the first picture
+// is on the screen, the processor time of all threads by then, and the peak resident memory a second later.
+
+#include "platform/wall_clock.h"
+#include "runtime/strings.h"
+#include "support/desktop.h"
+
+#include <ctime>
+
+namespace quillory {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int LAUNCHES = 7;
+constexpr int WIDTH = 1024;
+constexpr int HEIGHT = 768;
+
+struct Cost {
+    double wallMs = 0;
+    double processorMs = 0;
+    double peakMegabytes = 0;
+};
+
+double processorMsOf(const Process& process) {
+    clockid_t clock{};
+    timespec time{};
+    if (clock_getcpuclockid(process.id(), &clock) != 0 || clock_gettime(clock, &time) != 0)
+        throw std::runtime_error("cannot read the program's processor time");
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+double peakMegabytesOf(const Process& process) {
+    constexpr std::string_view FIELD = "VmHWM:";
+    const std::string status = readFile(fmt::format("/proc/{}/status", process.id())).value();
+    return stringToDouble(status.substr(status.find(FIELD)).substr(FIELD.size())) / 1024;
+}
+
+Cost launch(const Desktop& desktop, std::string_view name) {
+    const auto showsPicture = [&] { return desktop.colorAt(WIDTH / 2, HEIGHT - 1) != 0x000000; };
+    eventually([&] { return !showsPicture(); });
+
+    // A window, because on a server without a window manager SDL waits 100 ms for the full screen. The null
+    // driver mixes as a sound card would, so the sounds are loaded too.
+    const std::string options = fmt::format("--window {}x{} 2>/dev/null", WIDTH, HEIGHT);
+    const double start = wallSeconds();
+    const Process program = desktop.start(name, options, "ALSOFT_DRIVERS=null");
+    if (!eventually(showsPicture, 1ms)) throw std::runtime_error(fmt::format("{} shows nothing", name));
+    Cost cost{(wallSeconds() - start) * 1000, processorMsOf(program)};
+    std::this_thread::sleep_for(1s);
+    cost.peakMegabytes = peakMegabytesOf(program);
+    return cost;
+}
+
+Cost medianOf(Array<Cost> costs) {
+    Cost median;
+    for (const auto figure : {&Cost::wallMs, &Cost::processorMs, &Cost::peakMegabytes}) {
+        costs.sortOn([figure](const Cost& cost) { return cost.*figure; });
+        median.*figure = costs[costs.count() / 2].*figure;
+    }
+    return median;
+}
+
+void printRow(std::string_view name, const Cost& cost) {
+    fmt::print("{:<14}{:>12.0f}{:>12.0f}{:>12.0f}\n", name, cost.wallMs, cost.processorMs,
+               cost.peakMegabytes);
+}
+
+void printTable() {
+    const Desktop desktop(WIDTH, HEIGHT);
+    Array<Cost> bareCosts;
+    Array<Cost> programCosts;
+    for (int i = 0; i < LAUNCHES; ++i) {
+        bareCosts.push(launch(desktop, "bare_window"));
+        programCosts.push(launch(desktop, "quillory"));
+    }
+    const Cost bare = medianOf(std::move(bareCosts));
+    const Cost program = medianOf(std::move(programCosts));
+
+    fmt::print("{:<14}{:>12}{:>12}{:>12}\n", "launch", "picture_ms", "cpu_ms", "peak_mb");
+    printRow("quillory", program);
+    printRow("bare window", bare);
+    printRow("difference", {program.wallMs - bare.wallMs, program.processorMs - bare.processorMs,
+                            program.peakMegabytes - bare.peakMegabytes});
+}
+
+} // namespace
+} // namespace quillory
+
+int main() {
+    try {
+        quillory::printTable();
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "launch_cost: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
