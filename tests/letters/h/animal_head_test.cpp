@@ -1,0 +1,103 @@
+#include "data/data_loader.h"
+#include "data/data_manager.h"
+#include "data/palette.h"
+#include "geometry/bezier/bezier_group.h"
+#include "letters/h/hand/hand.h"
+#include "letters/h/heads/animal_heads.h"
+#include "sound/sound_coordinator.h"
+#include "sound/sound_shortcuts.h"
+#include "support/test_stage.h"
+
+#include <gtest/gtest.h>
+
+namespace quillory {
+namespace {
+
+/// The hand with all five heads grown. Each call is answered with the sounds of `callEvent`, or with none.
+class AnimalHeads : public testing::Test, public Object {
+protected:
+    AnimalHeads() {
+        SoundCoordinator::init();
+        DataLoader::loadRegistry();
+        SoundCoordinator::activateSet("H");
+        const auto palette = DataManager::getPaletteForKey("H")->copy();
+        palette->addColor("hand.base", 0xFFFFFF);
+        palette->addColor("animal.base", 0xFFFFFF);
+
+        layer->setPosition({512, 600});
+        hand = layer->addChild(
+            make<Hand>(*DataManager::getBezierGroup("H_hand"), 1, *palette->getPalette("hand"), nullptr));
+        heads = makeAnimalHeads({*palette->getPalette("animal"), hand, bind(&AnimalHeads::answerCall)});
+        for (const auto& head : heads)
+            layer->addChild(head)->setActive(true);
+
+        stage.onStep = [this] {
+            SoundCoordinator::step();
+            hand->step();
+            hand->updateRender();
+            for (const auto& head : heads)
+                head->update();
+        };
+        stage.step(200);
+    }
+
+    void answerCall(AnimalHead& head) {
+        ++numCalls;
+        head.setAnimationSounds(callEvent.empty() ? FiredSounds() : fireSound(callEvent));
+    }
+
+    /// Just beyond the fingertip, where every animal has its face.
+    Point2d faceOf(int finger) const {
+        const PointAnglePair tip = hand->getFingerSpinePositionAndAngle(finger, 1);
+        return layer->position() + tip.pt + polarToPoint(30, tip.ang);
+    }
+
+    TestStage stage;
+    Ref<Sprite> layer = stage.add(make<Sprite>());
+    Ref<Hand> hand;
+    Array<Ref<AnimalHead>> heads;
+    std::string callEvent;
+    int numCalls = 0;
+};
+
+TEST_F(AnimalHeads, ACallWithoutSoundEndsAtOnceAndCanBeMadeAgain) {
+    for (int finger = 0; finger < heads.count(); ++finger) {
+        SCOPED_TRACE(heads[finger]->animal());
+        numCalls = 0;
+        stage.tap(faceOf(finger));
+        EXPECT_FALSE(heads[finger]->isAnimating());
+        stage.tap(faceOf(finger));
+        EXPECT_EQ(numCalls, 2);
+    }
+}
+
+TEST_F(AnimalHeads, TheHareGoesByItsSecondSoundOrElseByItsOnlyOne) {
+    // Half a second outlasts the sniff, but neither the squeak nor a bark.
+    for (const char* event : {"hare", "hound"}) {
+        SCOPED_TRACE(event);
+        callEvent = event;
+        stage.tap(faceOf(0));
+        stage.step(30);
+        EXPECT_TRUE(heads[0]->isAnimating());
+        stage.step(60);
+        EXPECT_FALSE(heads[0]->isAnimating());
+    }
+}
+
+TEST_F(AnimalHeads, AHeadThatHasMovedLeavesNoHiddenJawBehindToBeTouched) {
+    callEvent = "hare";
+    stage.tap(faceOf(0));
+    stage.step(90);
+
+    const Point2d restingFace = faceOf(0);
+    stage.down(restingFace);
+    stage.step(90);
+    stage.move(restingFace + Point2d{260, -120}, 90);
+    ASSERT_FALSE(heads[0]->isAnimating());
+    for (double dx = -80; dx <= 0; dx += 5)
+        for (double dy = 0; dy <= 60; dy += 5)
+            ASSERT_FALSE(heads[0]->hitTestPoint(restingFace.x + dx, restingFace.y + dy, true));
+}
+
+} // namespace
+} // namespace quillory
