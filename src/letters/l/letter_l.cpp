@@ -11,21 +11,24 @@ constexpr double HATCH_RIM = 10;
 constexpr double HATCH_THICKNESS = 20;
 constexpr double RUNG_RADIUS = 70;
 constexpr double COARSE_LOG_DETAIL = 0.75;
-constexpr int NUM_FORE_LOGS = 3;
 
-int numAftLogs() {
-    return FrameBounds::horizontalOverflowFactor > 1.001 ? 5 : 4;
+/// The row of logs must reach both edges of the stage, or the loop's further rungs are seen to appear.
+MultiLogHandler::Row rowForStage() {
+    const bool isWide = FrameBounds::horizontalOverflowFactor > 1.001;
+    return {.numForeLogs = isWide ? 5 : 3, .numAftLogs = isWide ? 5 : 4};
 }
 
 } // namespace
 
 void LetterL::initPhases() {
     addStaticPhase("letter");
-    addStaticPhase("logLaunch", {.init = bind(&LetterL::initLogLaunch), .step = bind(&LetterL::stepLogLaunch)});
+    addStaticPhase("logLaunch",
+                   {.init = bind(&LetterL::initLogLaunch), .step = bind(&LetterL::stepLogLaunch)});
     addStaticPhase("logDrag", {.init = bind(&LetterL::initLogDrag),
                                .step = bind(&LetterL::stepLogDrag),
                                .end = bind(&LetterL::endLogDrag)});
-    addStaticPhase("lazyIntro", {.init = bind(&LetterL::initLazyIntro), .step = bind(&LetterL::stepLazyIntro)});
+    addStaticPhase("lazyIntro",
+                   {.init = bind(&LetterL::initLazyIntro), .step = bind(&LetterL::stepLazyIntro)});
     addStaticPhase("lazyDream", {.init = bind(&LetterL::initLazyDream),
                                  .step = bind(&LetterL::stepLazyDream),
                                  .end = bind(&LetterL::endLazyDream)});
@@ -35,7 +38,8 @@ void LetterL::initPhases() {
     addPhase("lizardIntro", LIZARD_INTRO_LENGTH,
              {.init = bind(&LetterL::beginLizardIntro), .step = bind(&LetterL::stepLizardIntro)});
     addStaticPhase("lizard", {.init = bind(&LetterL::initLizard), .step = bind(&LetterL::stepLizard)});
-    addStaticPhase("loopIntro", {.init = bind(&LetterL::beginLoopIntro), .step = bind(&LetterL::stepLoopIntro)});
+    addStaticPhase("loopIntro",
+                   {.init = bind(&LetterL::beginLoopIntro), .step = bind(&LetterL::stepLoopIntro)});
     addStaticPhase("loop", {.init = bind(&LetterL::initStepLoop), .step = bind(&LetterL::stepLoop)});
 }
 
@@ -97,10 +101,10 @@ void LetterL::buildLogs() {
     section->setProg(0);
 
     const LogStyle style(*getPalette("log"), LOG_RADIUS, LOG_LENGTH);
-    _logHandler =
-        make<SingleLogHandler>(_offsetPoint, style, *section, getColor("log.shade"), getPose("lazy").thickness);
+    _logHandler = make<SingleLogHandler>(_offsetPoint, style, *section, getColor("log.shade"),
+                                         getPose("lazy").thickness);
     _logHandler->updateLengthAndRad(SMALL_LOG_LENGTH, SMALL_LOG_RADIUS);
-    _multiLogHandler = make<MultiLogHandler>(_offsetPoint, style, section, NUM_FORE_LOGS, numAftLogs(), *_loop);
+    _multiLogHandler = make<MultiLogHandler>(_offsetPoint, style, section, rowForStage(), *_loop);
 }
 
 void LetterL::step() {

@@ -16,7 +16,8 @@ FloatArray staggerStarts(int count) {
     FloatArray starts;
     for (int i = 0; i < count; ++i) {
         const double place = ratio(i, std::max(count - 1, 1));
-        starts.push((blendNumbers(jitter, 1 - jitter, place) + randomPlusMinus(jitter)) * (1 - ROLL_IN_SHARE));
+        starts.push((blendNumbers(jitter, 1 - jitter, place) + randomPlusMinus(jitter)) *
+                    (1 - ROLL_IN_SHARE));
     }
     return starts;
 }
@@ -24,11 +25,10 @@ FloatArray staggerStarts(int count) {
 } // namespace
 
 MultiLogHandler::MultiLogHandler(Ref<ThreeDeePoint> anchor, const LogStyle& style,
-                                 Ref<PointGroupBlended> section, int numForeLogs, int numAftLogs,
-                                 LoopHandler& loop)
-    : _anchor(std::move(anchor)), _section(std::move(section)), _loop(loop), _firstLogIndex(numAftLogs),
-      _foreStarts(staggerStarts(numForeLogs)), _aftStarts(staggerStarts(numAftLogs)) {
-    for (int i = 0; i < numAftLogs + 1 + numForeLogs; ++i)
+                                 Ref<PointGroupBlended> section, Row row, LoopHandler& loop)
+    : _anchor(std::move(anchor)), _section(std::move(section)), _loop(loop), _firstLogIndex(row.numAftLogs),
+      _foreStarts(staggerStarts(row.numForeLogs)), _aftStarts(staggerStarts(row.numAftLogs)) {
+    for (int i = 0; i < row.numAftLogs + 1 + row.numForeLogs; ++i)
         _logs.push(make<RollingLog>(_anchor, _section, style, RollingLog::Bark::Plain));
     _loop.setLogsVisible(false);
     _loop.setNonFirstLizardsVisible(false);

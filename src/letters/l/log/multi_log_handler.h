@@ -11,8 +11,14 @@ class LoopHandler;
 /// both sides. They grow round, and are then exchanged for the loop's own rungs.
 class MultiLogHandler {
 public:
-    MultiLogHandler(Ref<ThreeDeePoint> anchor, const LogStyle& style, Ref<PointGroupBlended> section,
-                    int numForeLogs, int numAftLogs, LoopHandler& loop);
+    /// How many logs lie ahead of the first one, and how many behind it.
+    struct Row {
+        int numForeLogs = 0;
+        int numAftLogs = 0;
+    };
+
+    MultiLogHandler(Ref<ThreeDeePoint> anchor, const LogStyle& style, Ref<PointGroupBlended> section, Row row,
+                    LoopHandler& loop);
 
     /// Puts the logs on stage, taking over from the first one where it lies.
     void initLogPositions(const LogMotionHandler& firstLog);
