@@ -28,9 +28,9 @@ Patch makePatch(Point2d middle, Point2d halfSize, double curl = 0) {
     return patch;
 }
 
-const Patch EYES[] = {makePatch({-0.42, -0.27}, {0.09, 0.11}), makePatch({0.42, -0.27}, {0.09, 0.11})};
-const Patch CHEEKS[] = {makePatch({-0.78, -0.52}, {0.19, 0.13}), makePatch({0.78, -0.52}, {0.19, 0.13})};
-const Patch SMILE = makePatch({0, -0.66}, {0.32, 0.06}, 0.13);
+const Patch EYES[] = {makePatch({-0.56, -0.29}, {0.1, 0.11}), makePatch({0.56, -0.29}, {0.1, 0.11})};
+const Patch CHEEKS[] = {makePatch({-0.95, -0.55}, {0.19, 0.13}), makePatch({0.95, -0.55}, {0.19, 0.13})};
+const Patch SMILE = makePatch({0, -0.67}, {0.34, 0.055}, 0.13);
 
 /// A ball as the eye sees it, ready to be painted on.
 struct Ball {

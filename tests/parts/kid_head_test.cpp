@@ -77,7 +77,7 @@ TEST_F(KidHeads, EveryStyleSitsOnTheHeadFromEverySide) {
 
 TEST_F(KidHeads, NoStyleHidesTheEyesFromBelow) {
     const ThreeDeeTransform fromBelow = turned(0, -0.4);
-    const Point3d eye = fromBelow.getValuesFromPoint(Point3d{0.88, 0.39, -0.27} * RADIUS);
+    const Point3d eye = fromBelow.getValuesFromPoint(Point3d{0.81, 0.51, -0.29} * RADIUS);
     for (const Child& child : CHILDREN) {
         dress(child);
         EXPECT_TRUE(shows(pose(fromBelow), {eye.x, -eye.z}, 0x24140F)) << child.name;

@@ -39,12 +39,11 @@ int countSegments() {
     return SystemConfig::iPadEquivalent > 5 ? 32 : 16;
 }
 
-/// It floats half out of the water, much higher than real ice, so that the peak is what a child sees.
 BobModel::Body makeIceBody(double height) {
     return {.top = height - BOB_OFFSET,
             .bottom = -BOB_OFFSET,
             .gravity = -0.75,
-            .buoyancy = 1.5,
+            .buoyancy = 0.95,
             .airDrag = 0.98,
             .waterDrag = 0.95};
 }

@@ -27,9 +27,6 @@ constexpr double GRASP_START = 0.75;
 /// The share of their speed that the hands keep from frame to frame as they follow through.
 constexpr double REACH_DRAG = 0.875;
 
-/// Even at play the heads are turned a little to the viewer, or the faces would hardly show.
-constexpr double GLANCE = 0.45;
-
 constexpr double HUG_SPREAD = 7;
 constexpr Point2d HUG_HANDS{10, 9};
 constexpr double WIGGLE_RATE = 0.1;
@@ -135,7 +132,7 @@ void BallTosser::stepToss(const BallTossModel& model) {
     const double grip = curveEaseIn(fractionBetween(GRASP_START, 1, nearness));
     _stance.grasp = _graspY + RELEASE_GAP * (1 - grip);
     _stance.alertness = curveScurve(nearness);
-    _pivotProg = GLANCE;
+    _pivotProg = 0;
 
     const double give = curveScurve(2 * model.getCushionProg(_dir));
     _tossPose->setProg((curveEaseOut(give) + give) / 2);
@@ -181,7 +178,7 @@ void BallTosser::setDisplaceDist(double distance, double height) {
 void BallTosser::stepInflate() {
     const double hug = curveScurve(_inflateProg);
     _pose->setProg(hug);
-    _pivotProg = blendNumbers(GLANCE, 1, hug);
+    _pivotProg = hug;
     _stance = {.hands = blendPoint2d(_stanceBeforeHug.hands, scalePointX(HUG_HANDS, _dir), hug),
                .grasp = blendNumbers(_stanceBeforeHug.grasp, HUG_SPREAD, hug),
                .alertness = blendNumbers(_stanceBeforeHug.alertness, 0, hug)};
