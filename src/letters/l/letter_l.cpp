@@ -12,10 +12,9 @@ constexpr double HATCH_THICKNESS = 20;
 constexpr double RUNG_RADIUS = 70;
 constexpr double COARSE_LOG_DETAIL = 0.75;
 
-/// The row of logs must reach both edges of the stage, or the loop's further rungs are seen to appear.
+/// A wide stage has room for one more log behind the lizard.
 MultiLogHandler::Row rowForStage() {
-    const bool isWide = FrameBounds::horizontalOverflowFactor > 1.001;
-    return {.numForeLogs = isWide ? 5 : 3, .numAftLogs = isWide ? 5 : 4};
+    return {.numForeLogs = 3, .numAftLogs = FrameBounds::horizontalOverflowFactor > 1.001 ? 5 : 4};
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 namespace quillory {
 
 class Palette;
+class PointGroupBlended;
 
 /// The size and the colours of a log.
 struct LogStyle {
@@ -32,7 +33,7 @@ public:
     RollingLog(const Ref<ThreeDeePoint>& anchor, Ref<PointGroup> section, const LogStyle& style, Bark bark);
 
     /// A section that blends from the drawn one, scaled to the radius, into evenly spaced circles.
-    static Ref<class PointGroupBlended> makeBlendedSection(double radius, BezierGroup& drawing);
+    static Ref<PointGroupBlended> makeBlendedSection(double radius, BezierGroup& drawing);
 
     /// Hands the log to a new kind of motion, which may be made from the present one.
     template <class Motion, class... Args>

@@ -22,18 +22,16 @@ void SingleLogHandler::updateLengthAndRad(double length, double radius) {
     _scaledSection->match(*_fullSection);
     _scaledSection->scale(radius / _fullRadius);
     _log->updateLengthAndRad(length, radius);
-}
-
-/// The shade does not roll, but hugs the bark that rolls through it.
-void SingleLogHandler::updateRender(const ThreeDeeTransform& view) {
-    _log->customRender(view, view);
-    if (_shade->alpha() == 0) return;
-
     for (int i = 0; i < _shadeNear.count(); ++i) {
-        const Point2d point = rotatePoint(_log->outline().getPoint(i), _log->motion().getRoll());
+        const Point2d point = _log->outline().getPoint(i);
         _shadeNear.setPoint(i, point.x, -_shadeThickness / 2, point.y);
         _shadeFar.setPoint(i, point.x, _shadeThickness / 2, point.y);
     }
+}
+
+void SingleLogHandler::updateRender(const ThreeDeeTransform& view) {
+    _log->customRender(view, view);
+    if (_shade->alpha() == 0) return;
     _shadeNear.customLocate(view);
     _shadeFar.customLocate(view);
     _shade->render();

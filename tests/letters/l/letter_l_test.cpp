@@ -1,0 +1,148 @@
+#include "data/data_loader.h"
+#include "letters/l/letter_l.h"
+#include "sound/sound_coordinator.h"
+#include "support/colors.h"
+#include "support/test_stage.h"
+#include "touch/touch_map.h"
+
+#include <gtest/gtest.h>
+
+namespace quillory {
+namespace {
+
+int countChanges(const Image& a, const Image& b) {
+    int changed = 0;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x)
+            changed += !looksLike(a.colorAt(x, y), b.colorAt(x, y));
+    return changed;
+}
+
+struct LBundle : testing::Test {
+    LBundle() {
+        SoundCoordinator::init();
+        DataLoader::loadRegistry();
+        SoundCoordinator::activateSet("L");
+    }
+
+    static LogStyle logStyle() { return {*DataManager::getPaletteForKey("L.log"), 68.6, 570}; }
+
+    TestStage stage;
+    Ref<ThreeDeePoint> anchor = make<ThreeDeePoint>();
+};
+
+struct LScene : LBundle {
+    struct Scene : LetterL {
+        using LetterL::isPhase;
+    };
+
+    LScene() {
+        ObjPosData::setStageSpace(&stage.root());
+        scene->setOrientation();
+        scene->initLetter(DataManager::getPaletteForKey("L"), DataManager::getLetterDataForKey("L"), nullptr,
+                          DataManager::getBezierPath("letter_bounce", "active"));
+        scene->initMain();
+        scene->initBehaviors();
+        stage.onStep = [this] { scene->metaStep(); };
+        stage.step();
+        tap("letter");
+        stage.step(260);
+    }
+
+    static Point2d placeOf(std::string_view target) { return TouchMap::findTarget(target).value(); }
+    void tap(std::string_view target) { stage.tap(placeOf(target)); }
+
+    bool reaches(std::string_view phase, int frames) {
+        while (frames-- > 0 && !scene->isPhase(phase))
+            stage.step();
+        return scene->isPhase(phase);
+    }
+
+    Ref<Scene> scene = stage.add(make<Scene>());
+};
+
+TEST_F(LScene, ALogCarriedOverTheLetterStillEndsUpUnderIt) {
+    stage.down(placeOf("log"));
+    stage.move({400, -2000}, 20);
+    stage.step(60);
+    stage.move({1500, -2000}, 20);
+    stage.step(60);
+    stage.up();
+
+    ASSERT_TRUE(reaches("lazyDream", 600));
+    const int bark = DataManager::getPaletteForKey("L.log")->getColor("side");
+    const Image picture = stage.picture();
+    int underLetter = 0;
+    for (int x = 300; x < 450; ++x)
+        underLetter += looksLike(picture.colorAt(x, 450), bark);
+    EXPECT_GT(underLetter, 20);
+}
+
+TEST_F(LScene, TheLizardTakesTheStretchedLettersPlaceUnnoticed) {
+    tap("log");
+    ASSERT_TRUE(reaches("lazyDream", 900));
+    tap("lazy");
+    stage.step(400);
+    tap("dream");
+    ASSERT_TRUE(reaches("lazyOutro", 30));
+    stage.step(35);
+    ASSERT_TRUE(scene->isPhase("lazyOutro"));
+    const Image letter = stage.picture();
+    ASSERT_TRUE(reaches("lizardIntro", 1));
+    const Image lizard = stage.picture();
+    stage.step();
+
+    // The camera is moving, so every edge shifts a little from any frame to the next.
+    EXPECT_LT(countChanges(letter, lizard), 1.25 * countChanges(lizard, stage.picture()));
+}
+
+TEST_F(LBundle, ALogThatTheBarrierPressesIntoTheFloorDoesNotHang) {
+    const auto section = RollingLog::makeBlendedSection(68.6, *DataManager::getWeightedBezierGroup("L_log"));
+    const auto log = make<RollingLog>(anchor, section, logStyle(), RollingLog::Bark::Plain);
+    PointArray lowCeiling;
+    for (double x = -2000; x <= 2000; x += 5)
+        lowCeiling.push({x, 110});
+
+    log->setMotion<LogMotionHandlerDrag>(log->motion(), LogDragSetting{make<CoordTranslator>(), lowCeiling});
+    for (int frame = 0; frame < 10; ++frame)
+        log->stepHandler();
+    EXPECT_TRUE(std::isfinite(pointLength(log->motion().getPos())));
+}
+
+struct LLoop : LBundle {
+    LLoop() {
+        band.setCache(0, 1, 0);
+        rungs.updateFromCache();
+    }
+
+    Ref<BezierGroup> drawing = DataManager::getBezierGroup("L_loop");
+    Ref<BezierPath> profile = LoopCache::prepLoopPath(drawing->getPath("zPath"));
+    LoopCache band{profile, LoopCache::prepSidewaysPath(drawing->getPath("xyPath"), *profile), 200};
+    LoopCurve rungs{anchor, logStyle(), 0, band};
+};
+
+TEST_F(LLoop, EachLapRunsOnTheOtherFaceOfTheBand) {
+    const double lap = band.getTotalDistance() / 2;
+    for (const double distance : {-1.0, 0.0, 1234.0, lap - 1}) {
+        for (const int laps : {-3, -2, 1, 2, 5}) {
+            const Point3d above = band.getFrameAtDist(distance).place({0, 0, 100});
+            const Point3d later =
+                band.getFrameAtDist(distance + laps * lap).place({0, 0, laps % 2 ? -100.0 : 100.0});
+            EXPECT_LT(point3dDistance(above, later), 0.01) << distance << " and " << laps << " laps";
+        }
+    }
+}
+
+TEST_F(LLoop, AFootPressesItsRungAwayFromItselfOnAnyLap) {
+    const BandFrame frame = rungs.getRungFrame(4);
+    for (const auto& [index, height] :
+         {std::pair{4, -30.0}, {60, 30.0}, {116, -30.0}, {-52, 30.0}, {-220, -30.0}}) {
+        rungs.update({{index, -30}});
+        EXPECT_LT(point3dDistance(rungs.getRung(4).getCoords(), frame.place({0, 0, height})), 1e-6) << index;
+    }
+    rungs.update({});
+    EXPECT_EQ(rungs.getRung(4).getCoords(), frame.origin);
+}
+
+} // namespace
+} // namespace quillory
