@@ -15,7 +15,7 @@ constexpr double PROFILE_SHIFT = 200;
 constexpr double PROFILE_SCALE = 0.35;
 
 constexpr double PULSE_RATE = 0.005;
-constexpr double CONTRACTION_LEAD = 0.85;  ///< In half pulses, ahead of the surge.
+constexpr double SPREAD_LEAD = 0.85;       ///< In half pulses, ahead of the surge.
 constexpr FloatPair SPEED{1, 3.5};         ///< Between pulses, and at the height of one.
 constexpr FloatPair TURN_RATE{0.01, 0.05}; ///< Left alone, and dragged.
 
@@ -24,7 +24,7 @@ constexpr FloatPair CHASE_DIST{10, 210};
 constexpr double CHASE_PACE = 2.5;
 
 constexpr FloatPair TAIL_NODE_LENGTH{1, 50};
-constexpr FloatPair TAIL_RING_RADIUS{20, 60}; ///< With the bell relaxed, and contracted.
+constexpr FloatPair TAIL_RING_RADIUS{20, 60}; ///< With the bell drawn in, and spread.
 constexpr double TAIL_RING_SPIN = 0.03;
 
 /// How many times its first size a step adds up to, if it shrinks before every frame.
@@ -96,9 +96,9 @@ void JellyfishModel::swim(Point3d target, double pulseNudge) {
     _pos += _facingTransform.getValues(speed, 0, 0);
     _spinVal += TAIL_RING_SPIN * surge;
 
-    const double contraction = curveEaseIn(curveScurve(2 * _motionOsc + CONTRACTION_LEAD));
-    updateHeadShape(contraction);
-    stepTails(contraction);
+    const double spread = curveEaseIn(curveScurve(2 * _motionOsc + SPREAD_LEAD));
+    updateHeadShape(spread);
+    stepTails(spread);
 }
 
 void JellyfishModel::stepGrowth() {
@@ -120,8 +120,8 @@ void JellyfishModel::stepPulse(double amount) {
     _motionOsc = std::fmod(_motionOsc + 1, 1);
 }
 
-void JellyfishModel::updateHeadShape(double contraction) {
-    _bezierBlender->setProg(contraction);
+void JellyfishModel::updateHeadShape(double spread) {
+    _bezierBlender->setProg(spread);
     BezierPath::blendPaths(*_foldedBezier, *_bezierBlender, *_finalBezier,
                            curveScurve(_initExpandCounter.getProg()));
     _finalBezier->shiftPoints(PROFILE_SHIFT, 0);
@@ -129,10 +129,10 @@ void JellyfishModel::updateHeadShape(double contraction) {
     _finalBezier->initNormalize();
 }
 
-void JellyfishModel::stepTails(double contraction) {
+void JellyfishModel::stepTails(double spread) {
     const double grown = curveScurve(_tailGrowCounter.getProg());
     _controlPointOffsetX = grown * _finalBezier->getPointAtFrac(1).x;
-    _controlPointRad = grown * TAIL_RING_RADIUS.getBlend(contraction);
+    _controlPointRad = grown * TAIL_RING_RADIUS.getBlend(spread);
     for (int i = 0; i < NUM_TAILS; ++i) {
         for (int node = 1; node < NUM_TAIL_NODES; ++node)
             _tailChains[i].setLength(node, TAIL_NODE_LENGTH.getBlend(grown));

@@ -15,7 +15,7 @@ public:
     static constexpr int NUM_TAILS = 5;
     static constexpr int NUM_TAIL_NODES = 5;
 
-    /// The group holds the bell's profile three times: folded ("init"), relaxed ("a2") and contracted ("b").
+    /// The group holds the bell's profile three times: folded ("init"), drawn in ("a2") and spread ("b").
     JellyfishModel(Point3d pos, const ThreeDeeTransform& facing, const BezierGroup& head);
 
     /// These two wind it back by as much as the drift will carry it, so that it ends up as it stands now.
@@ -53,8 +53,8 @@ private:
     void stepGrowth();
     void turnToward(Point3d target, double rate);
     void stepPulse(double amount);
-    void updateHeadShape(double contraction);
-    void stepTails(double contraction);
+    void updateHeadShape(double spread);
+    void stepTails(double spread);
     void stepDrift();
     void turnAboutDriftAxis(double angle);
     Point3d getControlPoint(int tail) const;

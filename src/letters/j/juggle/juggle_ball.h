@@ -38,6 +38,7 @@ public:
     bool isBeingControlled() const { return _controlled; }
     bool isDragging() const { return _dragging; }
     bool isFree() const { return !_dragging && !_controlled; }
+    bool isOnFloor() const { return isFree() && getPos().y - r < 1; }
     void setFree();
 
     /// Its view reports the child's finger through these three.

@@ -67,8 +67,7 @@ void JuggleModel::stepBall(JuggleBall& ball) {
 }
 
 void JuggleModel::checkBounds(JuggleBall& ball) const {
-    const bool isResting = ball.getPos().y - ball.r < 1 && pointLength(ball.getVel()) < 1;
-    if (!isResting) return;
+    if (!ball.isOnFloor() || pointLength(ball.getVel()) >= 1) return;
     for (const int outward : {1, -1}) {
         const double end = outward == 1 ? _setup.floor.b : _setup.floor.a;
         const double beyond = (ball.getPos().x - end) * outward;

@@ -85,10 +85,12 @@ void JugglePhase::retossNewestBall() {
     ball->launch({handX + randomPlusMinus(RETOSS_JITTER), _juggleHeight + DROP_HEIGHT}, {});
 }
 
+/// A very wide stage may show the floor's far end. No hand reaches a ball there, so it too counts as lost.
 void JugglePhase::collectOffscreenBalls() {
     const auto& balls = _juggleModel->getBalls();
     for (int i = 0; i < balls.count(); ++i) {
-        if (balls[i]->offscreen || !hasLeftStage(_juggleRender->getBall(i).getForm())) continue;
+        if (balls[i]->offscreen) continue;
+        if (!balls[i]->isOnFloor() && !hasLeftStage(_juggleRender->getBall(i).getForm())) continue;
         balls[i]->offscreen = true;
         balls[i]->setVel({});
         _offscreenBalls.push(balls[i]);

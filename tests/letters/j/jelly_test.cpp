@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "letters/j/arm/arm_handler_jiggle.h"
+#include "letters/j/jellyfish/jellyfish_render.h"
+#include "support/test_stage.h"
+
+namespace quillory {
+namespace {
+
+/// An upright bar of jelly, 400 long and 80 wide, in the middle of the stage.
+class Jelly : public testing::Test {
+protected:
+    Jelly() {
+        anchor->perspex = anchor->y;
+        anchor->locate();
+        const ArmForm bar{make<BezierPath>(BezierPathPoints{make<BezierPathPoint>(0, 200, 100, HALF_PI),
+                                                            make<BezierPathPoint>(0, -200, 100, HALF_PI)}),
+                          {80, 80}};
+        arm = stage.addCentered(make<ArmHandlerJiggle>(anchor, bar, bar));
+        arm->setFormShift(0);
+        arm->beginTouchResponse({});
+        stage.onStep = [this] {
+            arm->stepJiggle();
+            arm->updatePositionAndSpine({});
+            arm->updateRender();
+        };
+        stage.step();
+    }
+
+    void tug(double distance) {
+        stage.down(stage.center());
+        stage.move(stage.center() + Point2d{distance, 0}, 10);
+        stage.step(30);
+        stage.up();
+    }
+
+    TestStage stage;
+    Ref<ThreeDeePoint> anchor = make<ThreeDeePoint>(nullptr, 0, 1000, 0);
+    Ref<ArmHandlerJiggle> arm;
+};
+
+TEST_F(Jelly, OnlyALongTugSnapsAndItSettlesAfterwards) {
+    tug(250);
+    EXPECT_EQ(arm->numSnapCounts(), 0);
+    stage.step(400);
+    EXPECT_TRUE(arm->isStill());
+
+    tug(350);
+    EXPECT_EQ(arm->numTimesTouched(), 2);
+    EXPECT_EQ(arm->numSnapCounts(), 1);
+    EXPECT_FALSE(arm->isStill());
+}
+
+TEST_F(Jelly, FingerRestingOnItsEndLeavesEveryRingFinite) {
+    const auto& sleeve = static_cast<const ThreeDeeSleeve&>(*arm->getChildAt(0));
+    stage.down(stage.center() + Point2d{0, -205});
+    stage.step(5);
+    ASSERT_TRUE(arm->isTugged());
+    for (int ring = 0; ring <= sleeve.numSegs(); ++ring)
+        EXPECT_TRUE(std::isfinite(sleeve.getSegmentPoints(ring).first()->vx)) << ring;
+}
+
+TEST(JellyfishTails, FadeAsTheMiddleOfTheirRingWhileItHasNoSize) {
+    EXPECT_EQ(JellyfishRender::getTailFade(0, 0), JellyfishRender::getTailFade(0, 40));
+    EXPECT_LT(JellyfishRender::getTailFade(-40, 40), JellyfishRender::getTailFade(40, 40));
+}
+
+} // namespace
+} // namespace quillory
