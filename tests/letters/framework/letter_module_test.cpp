@@ -4,7 +4,7 @@
 #include "runtime/journal.h"
 #include "sound/sound_coordinator.h"
 #include "support/colors.h"
-#include "support/test_stage.h"
+#include "support/letter_stage.h"
 
 #include <gtest/gtest.h>
 
@@ -48,15 +48,8 @@ struct Letter : testing::Test, Object {
         Journal::setListener(
             bind([this](Journal::Kind, std::string_view value) { heard.push(std::string(value)); }));
 
-        scene = stage.add(make<Scene>());
-        ObjPosData::setStageSpace(&stage.root());
-        scene->setOrientation();
-        scene->initLetter(DataManager::getPaletteForKey("E"), DataManager::getLetterDataForKey("E"), nullptr,
-                          DataManager::getBezierPath("letter_bounce", "active"));
-        scene->initMain();
-        scene->initBehaviors();
+        scene = openLetter<Scene>(stage, "E");
         scene->initLetterPop(false);
-        stage.onStep = [this] { scene->metaStep(); };
         stage.step();
     }
 

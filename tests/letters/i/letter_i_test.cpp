@@ -6,7 +6,7 @@
 #include "runtime/journal.h"
 #include "sound/sound_coordinator.h"
 #include "support/colors.h"
-#include "support/test_stage.h"
+#include "support/letter_stage.h"
 #include "touch/touch_map.h"
 
 #include <gtest/gtest.h>
@@ -22,14 +22,7 @@ struct IglooScene : testing::Test, Object {
         Journal::setListener(
             bind([this](Journal::Kind, std::string_view event) { heard.push(std::string(event)); }));
 
-        const auto scene = stage.add(make<LetterI>());
-        ObjPosData::setStageSpace(&stage.root());
-        scene->setOrientation();
-        scene->initLetter(DataManager::getPaletteForKey("I"), DataManager::getLetterDataForKey("I"), nullptr,
-                          DataManager::getBezierPath("letter_bounce", "active"));
-        scene->initMain();
-        scene->initBehaviors();
-        stage.onStep = [scene] { scene->metaStep(); };
+        openLetter<LetterI>(stage, "I");
         stage.step();
     }
 

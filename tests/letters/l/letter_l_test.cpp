@@ -2,7 +2,7 @@
 #include "letters/l/letter_l.h"
 #include "sound/sound_coordinator.h"
 #include "support/colors.h"
-#include "support/test_stage.h"
+#include "support/letter_stage.h"
 #include "touch/touch_map.h"
 
 #include <gtest/gtest.h>
@@ -37,13 +37,6 @@ struct LScene : LBundle {
     };
 
     LScene() {
-        ObjPosData::setStageSpace(&stage.root());
-        scene->setOrientation();
-        scene->initLetter(DataManager::getPaletteForKey("L"), DataManager::getLetterDataForKey("L"), nullptr,
-                          DataManager::getBezierPath("letter_bounce", "active"));
-        scene->initMain();
-        scene->initBehaviors();
-        stage.onStep = [this] { scene->metaStep(); };
         stage.step();
         tap("letter");
         stage.step(260);
@@ -58,7 +51,7 @@ struct LScene : LBundle {
         return scene->isPhase(phase);
     }
 
-    Ref<Scene> scene = stage.add(make<Scene>());
+    Ref<Scene> scene = openLetter<Scene>(stage, "L");
 };
 
 TEST_F(LScene, ALogCarriedOverTheLetterStillEndsUpUnderIt) {
