@@ -101,6 +101,7 @@ void LetterK::buildKettleKnightShape() {
                                 completeOutline(*halves->getPath("knight"), getPose("knightShiftIn")));
 
     _blendLayer = addContentLayer();
+    _blendLayer->setVisible(false);
     _kettleKnightShape =
         _blendLayer->addChild(make<BezierPathRender>(_kettleKnightPath, OUTLINE_POINTS_PER_SEGMENT));
 }

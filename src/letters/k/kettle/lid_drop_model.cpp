@@ -8,6 +8,8 @@ namespace {
 
 constexpr double BOUNCE = 0.5;
 constexpr double SPIN_DRAG = 0.97;
+/// Far above the stage. The scene waits for the lid, which a wild throw would keep away for minutes.
+constexpr double CEILING = 1500;
 
 constexpr double HELD_TILT_PER_ACCEL = 0.002;
 constexpr double HELD_RIGHTING = 1.0 / 30;
@@ -24,6 +26,10 @@ bool LidDropModel::step() {
     _spinVel *= SPIN_DRAG;
     _z += _vel;
     _rote += _spinVel;
+    if (_z > CEILING) {
+        _z = CEILING;
+        _vel = 0;
+    }
 
     const bool bounced = _z < _floor;
     if (bounced) {
@@ -47,6 +53,7 @@ bool LidDropModel::stepDrag(double height) {
         lockDown();
         return true;
     }
+    height = std::min(height, CEILING);
     const double vel = height - _z;
     _spinVel = (_spinVel + HELD_TILT_PER_ACCEL * (vel - _vel) - _rote * HELD_RIGHTING) * HELD_SPIN_DRAG;
     _rote += _spinVel;

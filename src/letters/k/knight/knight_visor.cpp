@@ -32,7 +32,8 @@ void KnightVisor::customRender(const ThreeDeeTransform& transform) {
     _upperPoints.customLocate(swivelled);
     for (const Ref<ThreeDeeLooseShape>& plate : _band.plates) {
         plate->drawShape();
-        (plate->getSideCheck() == 1 ? aft : fore)->addChild(plate);
+        Sprite& side = plate->getSideCheck() == 1 ? *aft : *fore;
+        if (plate->parent() != &side) side.addChild(plate);
     }
 }
 
