@@ -71,14 +71,14 @@ private:
     Ref<ThreeDeeCircle> _belly = makeCircleForm("belly"); ///< Never shown: it steers the body's outline.
     Ref<ThreeDeeCircle> _pelvis = makeCircleForm("pelvis");
     Ref<ThreeDeeDome> _waist;
-    Ref<Shape> _bellyForm = BallTosserLimb::makeCurveShape();
+    Ref<Shape> _bellyForm = make<Shape>();
     Limbs _arms = makeLimbs("torso", "elbow", "wrist", _torso, _dir);
     Limbs _legs = makeLimbs("pelvis", "knee", "ankle", _pelvis, -_dir);
     Ref<ThreeDeeDisc> _floorShadow;
 
     /// A shaded copy of the body, which shows only where the near arm casts its shadow.
-    Ref<Shape> _armShadowFill = BallTosserLimb::makeCurveShape();
-    Ref<Shape> _armShadowMask = BallTosserLimb::makeCurveShape();
+    Ref<Shape> _armShadowFill = make<Shape>();
+    Ref<Shape> _armShadowMask = make<Shape>();
     /// The head's shadow, which shows only on the torso.
     Ref<Shape> _headShadow = make<Shape>();
     Ref<Shape> _headShadowMask = make<Shape>();

@@ -9,7 +9,6 @@ namespace quillory {
 
 namespace {
 
-constexpr int CURVE_POINTS = 10;
 constexpr double BEND_SHARPNESS = 0.5;
 
 /// The shadow is stretched from a point this many of the root's radii under its centre.
@@ -22,12 +21,6 @@ Point2d seenFromTheSide(const ThreeDeeCircle& ball) {
 }
 
 } // namespace
-
-Ref<Shape> BallTosserLimb::makeCurveShape() {
-    auto shape = make<Shape>();
-    shape->graphics().setNumCurvePoints(CURVE_POINTS);
-    return shape;
-}
 
 BallTosserLimb::BallTosserLimb(const Ref<ThreeDeePoint>& anchor, Ref<ThreeDeeCircle> root, const Build& build)
     : end(make<ThreeDeeCircle>(anchor, build.endRadius)), _root(std::move(root)),

@@ -25,12 +25,9 @@ public:
     void renderShadow(Shape& shape, int color) const;
 
     /// The two halves are apart, so that a ball can come between them.
-    const Ref<Shape> upperShape = makeCurveShape();
-    const Ref<Shape> lowerShape = makeCurveShape();
+    const Ref<Shape> upperShape = make<Shape>();
+    const Ref<Shape> lowerShape = make<Shape>();
     const Ref<ThreeDeeCircle> end;
-
-    /// A shape whose curves stay round when it is shown much enlarged, as the kids are.
-    static Ref<Shape> makeCurveShape();
 
 private:
     void trace(Graphics& upper, Graphics& lower, Graphics* joint, int color) const;
