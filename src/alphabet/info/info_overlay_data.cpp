@@ -25,7 +25,7 @@ constexpr InfoLineData TABLET_LINES[] = {
 };
 
 constexpr InfoLineData PHONE_LINES[] = {
-    {"tollbrookPresents_small", {-277.3, -275}, 318.25, 30.95},
+    {"tollbrookPresents_small", {-277.3, -230.25}, 318.25, 30.95},
     {"corvin",    {0.3, -29.75},  339.45, 34.45, {{{"corvin",       {-12.6746, -17.0473, 182.3236, 24.4619}}}}},
     {"imela",     {0.3, 23.85},   279.95, 34.7,  {{{"imelah",       {-13.942, -17.0473, 155.7703, 34.7283}}}}},
     {"orlath",    {0.8, 77.6},    440.4,  34.35, {{{"orlath",       {53.6134, -16.8572, 166.0367, 34.2847}}}}},

@@ -89,7 +89,6 @@ void TitleScreen::buildTitle() {
 
 void TitleScreen::buildZoomLetter() {
     const Ref<Palette> firstScene = DataManager::getPaletteForKey(FIRST_LETTER);
-    _firstSceneBgColor = firstScene->getColor("bg");
     _looseLetter = _titleTossWidget->getLetter(LetterFieldTitle::ZOOM_LETTER_KEY);
     _looseLetter->setZoomPos(getZoomObjPos(*_looseLetter), firstScene->getColor("letter.face"));
     _looseLetterTouchHandler =
@@ -141,11 +140,7 @@ void TitleScreen::stepBlowaway() {
 void TitleScreen::stepZoom() {
     if (_letterZoom.isComplete()) _nav.onLinkActivate(AlphabetModuleManager::TITLE_KEY, FIRST_LETTER);
     _letterZoom.step();
-    _looseLetter->setZoom(getZoomProg());
-}
-
-double TitleScreen::getZoomProg() const {
-    return Curves::easeOut(Curves::scurve(_letterZoom.getProg()));
+    _looseLetter->setZoom(Curves::easeOut(Curves::scurve(_letterZoom.getProg())));
 }
 
 void TitleScreen::updateColors() {
@@ -154,12 +149,9 @@ void TitleScreen::updateColors() {
         return blendColors(getColor(plain), getColor(info), infoProg);
     };
 
-    // The ground turns with the zooming A, so that the first scene takes over unseen.
-    const auto towardScene = [&](int color) { return blendColors(color, _firstSceneBgColor, getZoomProg()); };
-
-    drawBg(towardScene(towardInfo("bg", "bgInfo")));
+    drawBg(towardInfo("bg", "bgInfo"));
     _infoLayer->setBgColor(getBgColor());
-    _titleTossWidget->setShadowColor(towardScene(towardInfo("letters.shadow", "info.dropShadow")));
+    _titleTossWidget->setShadowColor(towardInfo("letters.shadow", "info.dropShadow"));
 
     const int linkColor = towardInfo("link", "linkInfo");
     _infoIcon->updateColor(blendColors(linkColor, getColor("linkInfoHighlight"), infoProg));

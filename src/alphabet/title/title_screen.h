@@ -31,7 +31,6 @@ private:
     void stepToss();
     void stepBlowaway();
     void stepZoom();
-    double getZoomProg() const;
     void updateColors();
     void updateMenuIcon(int color);
 
@@ -52,7 +51,6 @@ private:
     ProgCounter _outro{30};
     ProgCounter _letterZoom{40};
     ProgCounter _infoIntroCounter{60}; ///< How far the screen has taken on the overlay's colours.
-    int _firstSceneBgColor = 0;
     bool _blowingAway = false;
     bool _zoomingIn = false;
     bool _infoActive = false;
