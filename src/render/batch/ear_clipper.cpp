@@ -23,6 +23,7 @@ bool EarClipper::triangulate(std::span<const Point2d> outline) {
     const double area = twiceSignedArea(outline);
     if (!std::isnormal(area)) return false;
     _noise = std::abs(area) * ROUNDING_NOISE;
+    _slack = std::sqrt(_noise);
     link(outline, area < 0);
 
     double overlap = 0;
@@ -59,8 +60,22 @@ void EarClipper::measure(int index) {
     corner.turn =
         cross(corner.place - _corners[corner.previous].place, _corners[corner.next].place - corner.place);
     const bool isDent = corner.turn <= _noise;
-    if (isDent && !wasDent) _dents.push(index);
-    if (wasDent && !isDent) _dents.removeObject(index);
+    if (isDent && !wasDent) addDent(index);
+    if (wasDent && !isDent) removeDent(index);
+}
+
+EarClipper::Dents::const_iterator EarClipper::firstDentFrom(double y) const {
+    return std::ranges::lower_bound(_dents, y, {}, &Dent::y);
+}
+
+void EarClipper::addDent(int index) {
+    const double y = _corners[index].place.y;
+    _dents.insert(firstDentFrom(y), {y, index});
+}
+
+void EarClipper::removeDent(int index) {
+    _dents.erase(
+        std::ranges::find(firstDentFrom(_corners[index].place.y), _dents.cend(), index, &Dent::corner));
 }
 
 bool EarClipper::isEar(int index) const {
@@ -68,7 +83,17 @@ bool EarClipper::isEar(int index) const {
     if (tip.turn <= _noise) return tip.turn >= -_noise;
 
     const Ear ear{_corners[tip.previous].place, tip.place, _corners[tip.next].place};
-    return std::ranges::none_of(_dents, [&](int dent) { return pokesInto(_corners[dent], ear); });
+    const auto [left, right] = std::minmax({ear[0].x, ear[1].x, ear[2].x});
+    const auto [top, bottom] = std::minmax({ear[0].y, ear[1].y, ear[2].y});
+
+    // Most ears are tiny, so only the few dents level with one are worth a look.
+    for (auto dent = firstDentFrom(top - _slack); dent != _dents.end() && dent->y <= bottom + _slack;
+         ++dent) {
+        const Corner& corner = _corners[dent->corner];
+        const bool isBeside = corner.place.x < left - _slack || corner.place.x > right + _slack;
+        if (!isBeside && pokesInto(corner, ear)) return false;
+    }
+    return true;
 }
 
 /// A corner may rest on the ear's two outer edges, as the far side of a seam does, so long as the outline
@@ -120,7 +145,7 @@ void EarClipper::clip(int index) {
     before.isCut = before.isCut || tip.isCut || std::abs(tip.turn) > _noise;
     if (before.isCut) _triangles.push({tip.previous, index, tip.next});
 
-    if (tip.turn <= _noise) _dents.removeObject(index);
+    if (tip.turn <= _noise) removeDent(index);
     before.next = tip.next;
     _corners[tip.next].previous = tip.previous;
     measure(tip.previous);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <span>
+#include <vector>
 
 namespace quillory {
 
@@ -29,11 +30,21 @@ private:
         bool isCut = false; ///< The edge to the next corner is a side of a triangle already made.
     };
 
+    /// A corner that is not convex. Only these can poke into an ear.
+    struct Dent {
+        double y = 0;
+        int corner = 0;
+    };
+    using Dents = std::vector<Dent>;
+
     /// A corner between its neighbours. The edge from the last point to the first is the cut.
     using Ear = std::array<Point2d, 3>;
 
     void link(std::span<const Point2d> outline, bool reversed);
     void measure(int index);
+    Dents::const_iterator firstDentFrom(double y) const;
+    void addDent(int index);
+    void removeDent(int index);
     bool isEar(int index) const;
     bool pokesInto(const Corner& dent, const Ear& ear) const;
     int findEar(int start) const;
@@ -41,9 +52,10 @@ private:
     void clip(int index);
 
     Array<Corner> _corners;
-    IntArray _dents; ///< The corners that are not convex: only these can poke into an ear.
+    Dents _dents; ///< In order of y.
     Array<Triangle> _triangles;
     double _noise = 0; ///< Turns smaller than this are rounding errors.
+    double _slack = 0; ///< And so are distances smaller than this.
 };
 
 } // namespace quillory
