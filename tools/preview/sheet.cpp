@@ -43,7 +43,8 @@ std::vector<Cell> layOut(const std::vector<Figure>& figures) {
     const double scale = scaleToFit(bounds, size);
     std::vector<Cell> cells;
     for (int i = 0; i < count; ++i) {
-        const Bounds frame = Bounds{0, 0, size.x, size.y}.shift(i % columns * size.x, i / columns * size.y);
+        const auto [row, column] = std::div(i, columns);
+        const Bounds frame = Bounds{0, 0, size.x, size.y}.shift(column * size.x, row * size.y);
         const Point2d origin = frame.getCenterPoint() - bounds.getCenterPoint() * scale;
         cells.push_back({frame, {scale, 0, 0, scale, origin.x, origin.y}});
     }

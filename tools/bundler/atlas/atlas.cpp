@@ -25,8 +25,9 @@ Mark placeOnPage(const AtlasMark& source) {
             fmt::format("{}: ink from ({:.1f}, {:.1f}) to ({:.1f}, {:.1f}) leaves its {} by {} rectangle",
                         entry.name, ink.xMin - reach, ink.yMin - reach, ink.xMax + reach, ink.yMax + reach,
                         width, entry.h));
-    shiftAll(mark.outlines, Point2d(entry.x, entry.y));
-    mark.clip = Bounds(entry.x, entry.y, entry.x + entry.w, entry.y + entry.h);
+    const Point2d corner{static_cast<double>(entry.x), static_cast<double>(entry.y)};
+    shiftAll(mark.outlines, corner);
+    mark.clip = Bounds{corner.x, corner.y, corner.x + entry.w, corner.y + entry.h};
     return mark;
 }
 

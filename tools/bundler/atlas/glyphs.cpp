@@ -76,7 +76,7 @@ Outlines fitGlyph(const Font& font, char character, const AtlasEntry& box) {
     // A capital begins its word, so any room that it leaves goes in front of it.
     const Bounds ink = boundsOf(outlines);
     const double x = isCapital ? right - ink.xMax : (left + right) / 2 - ink.getCenterPoint().x;
-    const double baseline = box.h / 2 + box.cy;
+    const double baseline = std::floor(box.h / 2.0) + box.cy;
     shiftAll(outlines, {x, std::min(baseline, character == '-' ? box.h - ink.yMax : INF)});
     trimToHeight(outlines, box.h);
     return outlines;
