@@ -141,6 +141,20 @@ TEST_F(Batch, ConcaveOutlinesPaintExactlyTheirArea) {
     }
 }
 
+// However flat, a triangle catches a sample here and there once its corners are rounded.
+TEST(EarClipping, NothingIsLaidAlongASeamBetweenTwoIslands) {
+    PointArray outline{{0, -40},  {40, 0},  {80, 0}, {120, 0}, {160, -40},
+                       {160, 40}, {120, 0}, {80, 0}, {40, 0},  {0, 40}};
+    const auto isMidSeam = [&](int corner) { return outline[corner].x == 80; };
+    EarClipper clipper;
+    for (int turn = 0; turn < outline.count(); ++turn) {
+        std::rotate(outline.begin(), outline.begin() + 1, outline.end());
+        ASSERT_TRUE(clipper.triangulate(outline));
+        for (const EarClipper::Triangle& triangle : clipper.triangles())
+            EXPECT_TRUE(std::ranges::none_of(triangle, isMidSeam)) << "turn " << turn;
+    }
+}
+
 TEST_F(Batch, ATinyKnotDoesNotSpoilAConcaveFill) {
     PointArray ring = seamedRing(72);
     for (int i = 0; i + 1 < ring.count(); ++i) {

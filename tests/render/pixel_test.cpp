@@ -184,6 +184,25 @@ TEST_F(Pixels, TwoMasksKeepTheirOwnPicturesWhileAChildOfOneMoves) {
     expectPicture({{30, 30, RED}, {100, 70, GROUND}, {199, 70, GREEN}, {187, 61, GROUND}});
 }
 
+TEST_F(Pixels, ASmallMaskShowsNothingOfTheLargeOneBeforeIt) {
+    const auto mask = root->addChild(discAt({100, 50}));
+    MaskBridge::setTextureMask(*addSheet(RED), *mask);
+    for (const double offset : {0.0, 1.0, 2.0, 3.0}) {
+        mask->setScaleXY(20);
+        expectPicture({{5, 5, RED}});
+
+        mask->setScaleXY(1);
+        mask->setPosition({100 + offset, 50 + offset});
+        view.doRenderFromRoot(*root);
+        const Image picture = view.readPixels();
+        int strays = 0;
+        for (int y = 0; y < picture.height; ++y)
+            for (int x = 0; x < picture.width; ++x)
+                strays += std::hypot(x - mask->x(), y - mask->y()) > 12 && picture.colorAt(x, y) != GROUND;
+        EXPECT_EQ(strays, 0) << "offset " << offset;
+    }
+}
+
 TEST_F(Pixels, AHiddenOrDetachedMaskIsEmptyAndAFormerMaskStaysHidden) {
     const auto sheet = addSheet(RED);
     const auto mask = root->addChild(discAt({30, 30}));

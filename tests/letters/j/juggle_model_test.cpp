@@ -83,5 +83,19 @@ TEST_F(Juggler, FingerThatLiftsLateDoesNotDisturbACaughtBall) {
     EXPECT_EQ(model.numBallsHeld(), 2);
 }
 
+TEST_F(Juggler, BallPressedTowardTheFloorEndsUpGroundedWheneverItIsLetGo) {
+    JuggleBall& ball = *model.addBall(600, 0);
+    ball.setDragSource([] { return Point2d{600, -100}; });
+    for (int frames = 1; frames < 14; ++frames) {
+        ball.launch({600, 300}, {});
+        ASSERT_FALSE(ball.isGrounded());
+        ball.onTouchBegin();
+        step(frames);
+        ball.onTouchRelease();
+        step(900);
+        EXPECT_TRUE(ball.isGrounded()) << "let go after " << frames << ", it lies at " << ball.getPos().y;
+    }
+}
+
 } // namespace
 } // namespace quillory

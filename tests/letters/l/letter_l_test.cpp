@@ -102,6 +102,29 @@ TEST_F(LBundle, ALogThatTheBarrierPressesIntoTheFloorDoesNotHang) {
     EXPECT_TRUE(std::isfinite(pointLength(log->motion().getPos())));
 }
 
+TEST_F(LBundle, TheSlumpingLetterGetsALogUnderItFromAnyHeight) {
+    struct Aloft : LogMotionHandler {
+        Aloft(RollingLog& log, Point2d pos) : LogMotionHandler(log, pos, {}, 0) {}
+    };
+    constexpr double PILLOW_X = -253;
+    const auto section = RollingLog::makeBlendedSection(68.6, *DataManager::getWeightedBezierGroup("L_log"));
+
+    for (double lift = 70; lift < 1500; lift += 20) {
+        const auto letter = make<FlexibleForm>(anchor, 100, FlexibleForm::Colors{});
+        const auto log = make<RollingLog>(anchor, section, logStyle(), RollingLog::Bark::Plain);
+        const PointArray& barrier = letter->getDragBarrier();
+        log->setMotion<LogMotionHandlerDrag>(Aloft(*log, {barrier.last().x - 60, lift}),
+                                             LogDragSetting{make<CoordTranslator>(), barrier, PILLOW_X});
+        log->stepHandler();
+        log->motionAs<LogMotionHandlerDrag>()->lock();
+        while (!letter->lazyComplete()) {
+            letter->stepLazy(true, 0, false);
+            log->stepHandler();
+        }
+        EXPECT_LT(pointDistance(log->motion().getPos(), {PILLOW_X, 68.6}), 20) << "lifted to " << lift;
+    }
+}
+
 struct LLoop : LBundle {
     LLoop() {
         band.setCache(0, 1, 0);

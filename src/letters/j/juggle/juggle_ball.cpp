@@ -29,7 +29,7 @@ void JuggleBall::followFinger() {
 void JuggleBall::fly() {
     ++_launchTime;
     const double timeToFloor = getTotalTimeUntilEndStateAtY(r);
-    if (timeToFloor < 1 || std::isnan(timeToFloor)) {
+    if (!hasFlightLeft()) {
         _launchTime = 0;
     } else if (_launchTime > timeToFloor) {
         _launchState = _launchState.getStateAtTime(timeToFloor);

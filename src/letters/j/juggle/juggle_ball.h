@@ -39,6 +39,8 @@ public:
     bool isDragging() const { return _dragging; }
     bool isFree() const { return !_dragging && !_controlled; }
     bool isOnFloor() const { return isFree() && getPos().y - r < 1; }
+    /// Its flight is over. Pressed down and let go, it may stop a little short of the floor.
+    bool isGrounded() const { return isOnFloor() || (isFree() && !hasFlightLeft()); }
     void setFree();
 
     /// Its view reports the child's finger through these three.
@@ -60,6 +62,7 @@ public:
 private:
     void followFinger();
     void fly();
+    bool hasFlightLeft() const { return getTotalTimeUntilEndStateAtY(r) >= 1; } ///< False for NaN.
 
     BallState _launchState;
     BallState _currState;

@@ -23,6 +23,10 @@ constexpr double NUDGE_SPEED = 0.3;
 constexpr FloatPair RETURN_HEIGHT{50, 80};
 constexpr FloatPair RETURN_SPEED{4, 6};
 
+JuggleHand::Timing normalToss() {
+    return {TOSS_GESTURE_LENGTH, SystemConfig::isPhoneOrPod ? TOSS_AIR_TIME_PHONE : TOSS_AIR_TIME};
+}
+
 double driftLengthAfter(const JuggleBall& ball) {
     return ball.readyForFinalToss ? FINAL_DRIFT_LENGTH : DRIFT_LENGTH;
 }
@@ -30,10 +34,7 @@ double driftLengthAfter(const JuggleBall& ball) {
 } // namespace
 
 JuggleModel::JuggleModel(const Setup& setup)
-    : _setup(setup),
-      _grav(GRAVITY * setup.gravityFactor), _toss{TOSS_GESTURE_LENGTH, SystemConfig::isPhoneOrPod
-                                                                           ? TOSS_AIR_TIME_PHONE
-                                                                           : TOSS_AIR_TIME} {}
+    : _setup(setup), _grav(GRAVITY * setup.gravityFactor), _toss(normalToss()) {}
 
 Ref<JuggleHand> JuggleModel::addHand(double x, double yOffset) {
     return _hands.push(make<JuggleHand>(Point2d{x, _setup.juggleHeight + yOffset}, _setup.juggleHeight, _grav,

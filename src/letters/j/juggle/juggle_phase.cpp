@@ -90,7 +90,7 @@ void JugglePhase::collectOffscreenBalls() {
     const auto& balls = _juggleModel->getBalls();
     for (int i = 0; i < balls.count(); ++i) {
         if (balls[i]->offscreen) continue;
-        if (!balls[i]->isOnFloor() && !hasLeftStage(_juggleRender->getBall(i).getForm())) continue;
+        if (!balls[i]->isGrounded() && !hasLeftStage(_juggleRender->getBall(i).getForm())) continue;
         balls[i]->offscreen = true;
         balls[i]->setVel({});
         _offscreenBalls.push(balls[i]);

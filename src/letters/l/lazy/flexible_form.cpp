@@ -52,6 +52,7 @@ void FlexibleForm::stepCollapse(bool ready) {
     const double slump = curveScurve(curveEaseOut(getLazyProg()));
     _stem.setTransformProg(slump);
     _foot.setTransformProg(slump);
+    updateDragBarrier();
 }
 
 /// The letter breathes in and out once for each play of its snore.

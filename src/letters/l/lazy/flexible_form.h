@@ -34,7 +34,7 @@ public:
     Point2d getLeftHatchCornerCoords() const { return _stem.getAftSkin().last(); }
     Point2d getRightHatchCornerCoords() const { return _stem.getForeSkin().last(); }
 
-    /// Points across the top of the stem and down its back. The list follows `stepEmit`.
+    /// Points across the top of the stem and down its back. The list follows the throw and the slump.
     const PointArray& getDragBarrier() const { return _dragBarrier; }
 
 private:

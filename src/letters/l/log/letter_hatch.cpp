@@ -16,14 +16,16 @@ constexpr double MAX_MASKED_WIDTH = 999999;
 } // namespace
 
 FlexibleOpeningWithFlapAndYTilt::FlexibleOpeningWithFlapAndYTilt(const Ref<ThreeDeePoint>& anchor,
-                                                                 DepthContainer& container, const Style& style)
+                                                                 DepthContainer& container,
+                                                                 const Style& style)
     : _container(container),
       _lid(make<ThreeDeeCubeHinged>(anchor, 0, style.letterThickness / 2, style.lidThickness / 2)) {
     ThreeDeePointList outer;
     ThreeDeePointList inner;
     for (const Point2d corner : CORNERS) {
         outer.push(make<ThreeDeePoint>(anchor, 0, corner.y * style.letterThickness / 2, 0));
-        inner.push(make<ThreeDeePoint>(outer.last(), -corner.x * style.inset.x, -corner.y * style.inset.y, 0));
+        inner.push(
+            make<ThreeDeePoint>(outer.last(), -corner.x * style.inset.x, -corner.y * style.inset.y, 0));
     }
     _rim = addFgClip(make<ThreeDeeLooseShape>(std::move(outer)));
     _hole = addFgClip(make<ThreeDeeLooseShape>(std::move(inner)));
@@ -37,19 +39,22 @@ FlexibleOpeningWithFlapAndYTilt::FlexibleOpeningWithFlapAndYTilt(const Ref<Three
 void FlexibleOpeningWithFlapAndYTilt::buildLid(const Style& style) {
     _lid->setHingeOffset(0, -style.letterThickness / 2, -style.lidThickness / 2);
     _lid->setAY(style.letterThickness / 2);
-    _lid->setSideColors(
-        {style.sideColor, style.darkColor, style.faceColor, style.sideColor, style.sideColor, style.faceColor});
+    _lid->setSideColors({style.sideColor, style.darkColor, style.faceColor, style.sideColor, style.sideColor,
+                         style.faceColor});
 }
 
-void FlexibleOpeningWithFlapAndYTilt::updateRender(Point2d left, Point2d right, const ThreeDeeTransform& view) {
+void FlexibleOpeningWithFlapAndYTilt::updateRender(Point2d left, Point2d right,
+                                                   const ThreeDeeTransform& view) {
     renderOpening(left, right, view);
     renderLid(left, right, view);
     stackInContainer();
 }
 
-void FlexibleOpeningWithFlapAndYTilt::renderOpening(Point2d left, Point2d right, const ThreeDeeTransform& view) {
+void FlexibleOpeningWithFlapAndYTilt::renderOpening(Point2d left, Point2d right,
+                                                    const ThreeDeeTransform& view) {
     for (int i = 0; i < _rim->numPoints(); ++i)
-        _rim->getPoint(i)->setPlanarCoords(CORNERS[i].x < 0 ? left : right, Vector3D::X_AXIS, Vector3D::Z_AXIS);
+        _rim->getPoint(i)->setPlanarCoords(CORNERS[i].x < 0 ? left : right, Vector3D::X_AXIS,
+                                           Vector3D::Z_AXIS);
     for (ThreeDeeLooseShape* quad : {_rim.get(), _hole.get()}) {
         quad->customLocatePoints(view);
         quad->drawShape();
@@ -71,17 +76,13 @@ void FlexibleOpeningWithFlapAndYTilt::renderLid(Point2d left, Point2d right, con
 
 /// What comes out of an opening seen from below is behind the letter, and so is a lid that has swung over.
 void FlexibleOpeningWithFlapAndYTilt::stackInContainer() {
-    if (_hole->getSideCheck() == 1) {
-        if (!isFgClip(*_maskedClip)) addFgClip(_maskedClip);
-    } else if (!_container.isBgClip(*_maskedClip)) {
-        _container.addBgClip(_maskedClip, 0);
-    }
+    const int holeSide = _hole->getSideCheck();
+    if (holeSide == 1 && !isFgClip(*_maskedClip)) addFgClip(_maskedClip);
+    if (holeSide == -1 && !_container.isBgClip(*_maskedClip)) _container.addBgClip(_maskedClip, 0);
 
-    if (_lid->getSide(LID_FAR_FACE)->getSideCheck() == -1) {
-        if (!_container.isFgClip(*_lid)) _container.addFgClip(_lid);
-    } else if (!_container.isBgClip(*_lid)) {
-        _container.addBgClip(_lid, 0);
-    }
+    const int lidSide = _lid->getSide(LID_FAR_FACE)->getSideCheck();
+    if (lidSide == -1 && !_container.isFgClip(*_lid)) _container.addFgClip(_lid);
+    if (lidSide == 1 && !_container.isBgClip(*_lid)) _container.addBgClip(_lid, 0);
 }
 
 void FlexibleOpeningWithFlapAndYTilt::updateMask() {

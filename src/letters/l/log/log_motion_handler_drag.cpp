@@ -46,18 +46,24 @@ void LogMotionHandlerDrag::restartDrift() {
     _doDrift = true;
 }
 
+/// A log that reaches over the letter's top would ride down on it, and never get underneath.
+void LogMotionHandlerDrag::lock() {
+    if (std::exchange(_isLocking, true)) return;
+    _dropsThroughLetter = _pos.y + _log.radius() > _barrier.first().y;
+}
+
 void LogMotionHandlerDrag::step() {
     const Point2d lastPos = _pos;
     const double restHeight = restingHeight();
     const std::optional<Point2d> target = stepTarget(restHeight);
-    target ? pullToward(*target) : fallAndDrift();
+    if (target)
+        pullToward(*target);
+    else
+        fallAndDrift();
 
     bool onFloor = move(restHeight);
-    // The slumping letter must not trap a log that is still on its way down from the top.
-    if (!_isLocking) {
-        onFloor |= pushOutOfBarrier(lastPos, restHeight);
-        stayBehindLetter();
-    }
+    if (!_dropsThroughLetter) onFloor |= pushOutOfBarrier(lastPos, restHeight);
+    if (!_isLocking) stayBehindLetter();
     updateLazyRange();
     stepRoll(onFloor, restHeight);
 }

@@ -31,7 +31,7 @@ public:
     void restartDrift();
 
     /// From now on the log ignores the finger and rolls to its place under the letter.
-    void lock() { _isLocking = true; }
+    void lock();
 
     bool isBeingDragged() const { return _touchHandler.isEngaged(); }
     bool readyForLazy() const { return _hasBumpedLetter && _inLazyRange; }
@@ -67,6 +67,7 @@ private:
     bool _hasBumpedLetter = false;
     bool _inLazyRange = false;
     bool _isLocking = false;
+    bool _dropsThroughLetter = false;
 };
 
 } // namespace quillory

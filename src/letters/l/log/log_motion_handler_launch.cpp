@@ -16,7 +16,10 @@ LogMotionHandlerLaunch::LogMotionHandlerLaunch(RollingLog& log, DepthContainer& 
 
 void LogMotionHandlerLaunch::step() {
     if (_delayCounter.stepCheck()) return;
-    isEjected() ? stepFlight() : stepEjection();
+    if (isEjected())
+        stepFlight();
+    else
+        stepEjection();
     _roll += _rollRate;
 }
 
