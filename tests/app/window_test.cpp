@@ -70,17 +70,16 @@ TEST_F(RealWindow, SaysInOneLineThatThereIsNoGL) {
 /// The alphabet itself, on a tablet's stage that fills the screen.
 class RealAlphabet : public testing::Test {
 protected:
-    static constexpr int GROUND_OF_A = 0x2F7F86;
     static constexpr int GROUND_OF_B = 0xC8553D;
 
     bool showsGround(int color) const { return looksLike(desktop.colorAt(10, 370), color); }
 
-    /// Taps where the title and the A stand, above the hole in the A, and then the portal's corner.
-    bool tapsThroughTo(int ground) const {
+    /// Taps where the title and the A stand, above the hole in the A, and then where the portal will appear,
+    /// short of the title's icon.
+    bool tapsThroughToB() const {
         return eventually([&] {
-            desktop.xdotool("mousemove 256 157 click 1 sleep 0.2");
-            if (showsGround(GROUND_OF_A)) desktop.xdotool("mousemove 490 22 click 1 sleep 0.2");
-            return showsGround(ground);
+            desktop.xdotool("mousemove 256 157 click 1 sleep 0.1 mousemove 483 31 click 1 sleep 0.2");
+            return showsGround(GROUND_OF_B);
         });
     }
 
@@ -95,7 +94,7 @@ protected:
 TEST_F(RealAlphabet, GoesFromTheTitleToBIsKilledAndStartsAgainInB) {
     {
         Process program = desktop.start("quillory");
-        ASSERT_TRUE(tapsThroughTo(GROUND_OF_B));
+        ASSERT_TRUE(tapsThroughToB());
         ASSERT_TRUE(eventually([&] { return hasSaved("B"); }));
         program.kill();
     }
@@ -108,7 +107,7 @@ TEST_F(RealAlphabet, PlaysOnWhereItCannotSaveAndOpensTheMenuAtTheShortcut) {
     constexpr int GROUND_OF_MENU = 0x27445C;
     ASSERT_TRUE(writeFile(desktop.stateFolder(), "a file in the folder's place, which stops even root"));
     Process program = desktop.start("quillory");
-    ASSERT_TRUE(tapsThroughTo(GROUND_OF_A));
+    ASSERT_TRUE(tapsThroughToB());
     desktop.xdotool("key ctrl+shift+m");
     EXPECT_TRUE(eventually([&] { return showsGround(GROUND_OF_MENU); }));
     desktop.xdotool("key ctrl+q");
