@@ -9,10 +9,8 @@ namespace {
 constexpr std::string_view DESKTOP = "desktop";
 
 constexpr DeviceProfile PROFILES[] = {
-    {"tablet", "iPad7,5", 1024, 768, 1},
-    {"desktop", DESKTOP, 1280, 720, 1},
-    {"phone", "iPhone8,1", 667, 375, 2},
-    {"wide-phone", "iPhone10,3", 812, 375, 2},
+    {"tablet", "iPad7,5", 1024, 768, 1},         {"desktop", DESKTOP, 1280, 720, 1},
+    {"phone", "iPhone8,1", 667, 375, 2},         {"wide-phone", "iPhone10,3", 812, 375, 2},
     {"classic-phone", "iPhone4,1", 480, 320, 2},
 };
 

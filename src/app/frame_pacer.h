@@ -28,7 +28,9 @@ public:
         return steps;
     }
 
-    double secondsUntilStep(double now) const { return std::max(EARLY - owedAt(now), 0.0) / STEPS_PER_SECOND; }
+    double secondsUntilStep(double now) const {
+        return std::max(EARLY - owedAt(now), 0.0) / STEPS_PER_SECOND;
+    }
 
 private:
     /// A step may run when this much of it is owed. The slack keeps a display near 60 Hz at exactly one step

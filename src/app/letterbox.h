@@ -24,7 +24,8 @@ public:
     /// From pixels below and right of the window's top left. A place on a bar counts as the stage's edge.
     Point2d toStage(Point2d pixel) const {
         const int top = _windowHeight - _box.y - _box.height;
-        return _stage.clamp({(pixel.x - _box.x) * _stage.width / _box.width, (pixel.y - top) * _stage.height / _box.height});
+        return _stage.clamp(
+            {(pixel.x - _box.x) * _stage.width / _box.width, (pixel.y - top) * _stage.height / _box.height});
     }
 
 private:

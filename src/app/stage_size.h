@@ -15,7 +15,9 @@ struct StageSize {
     double overflowFactor = 1; ///< The width over 1024, and at least 1.
 
     /// The nearest place that a finger can reach.
-    Point2d clamp(Point2d place) const { return {std::clamp(place.x, 0.0, width), std::clamp(place.y, 0.0, height)}; }
+    Point2d clamp(Point2d place) const {
+        return {std::clamp(place.x, 0.0, width), std::clamp(place.y, 0.0, height)};
+    }
 };
 
 /// Works out the stage for a device, and sets the facts and settings that depend on it. Once, at launch.

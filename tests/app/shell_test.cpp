@@ -88,7 +88,10 @@ TEST_F(Shell, OnlyFourFingersInFourCornersOpenEveryLetter) {
         Array<Point2d> fingers;
         std::string_view heard;
     } cases[] = {
-        {{D, B, A, C}, "Menu"}, {{A, B, C, D, A}, "Menu"}, {{A, A, B, C, D}, ""}, {{{0, 0}, B, C, D}, ""},
+        {{D, B, A, C}, "Menu"},
+        {{A, B, C, D, A}, "Menu"},
+        {{A, A, B, C, D}, ""},
+        {{{0, 0}, B, C, D}, ""},
     };
     for (const auto& each : cases) {
         for (int i = 0; i < each.fingers.count(); ++i)

@@ -29,12 +29,13 @@ std::string play(std::string_view script, Options options = {}) {
 }
 
 TEST(Replay, PrintsEachEventWithItsFrame) {
-    EXPECT_EQ(play("# A comment.\n"
-                   "repeat 2\n  tap @ball # Another.\n  until phase held 0\nend\n"
-                   "down 3 0,0\nmove 3 +-200,0 10\nup 3\n"
-                   "hold -200,0 5\nuntil target door 0\ntap @door\nuntil module Outside 0\ncorners\n"),
-              "0 module Sample\n0 phase rest\n1 phase held\n4 phase rest\n5 phase held\n8 phase rest\n"
-              "9 phase held\n20 phase rest\n21 phase held\n27 phase rest\n28 module Outside\n31 module Menu\n");
+    EXPECT_EQ(
+        play("# A comment.\n"
+             "repeat 2\n  tap @ball # Another.\n  until phase held 0\nend\n"
+             "down 3 0,0\nmove 3 +-200,0 10\nup 3\n"
+             "hold -200,0 5\nuntil target door 0\ntap @door\nuntil module Outside 0\ncorners\n"),
+        "0 module Sample\n0 phase rest\n1 phase held\n4 phase rest\n5 phase held\n8 phase rest\n"
+        "9 phase held\n20 phase rest\n21 phase held\n27 phase rest\n28 module Outside\n31 module Menu\n");
 }
 
 TEST(Replay, NamesTheLineThatFails) {

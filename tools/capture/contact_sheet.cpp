@@ -39,7 +39,8 @@ void letter(Image& page, std::string text, int left, int top, int room) {
     };
     constexpr int MAX_STROKES_A_LETTER = 16;
 
-    std::ranges::replace_if(text, [](char c) { return c < ' ' || c > '~'; }, '?');
+    std::ranges::replace_if(
+        text, [](char c) { return c < ' ' || c > '~'; }, '?');
     std::vector<Stroke> strokes(text.size() * MAX_STROKES_A_LETTER);
     strokes.resize(stb_easy_font_print(0, 0, text.data(), nullptr, strokes.data(),
                                        static_cast<int>(strokes.size() * sizeof(Stroke))));

@@ -8,7 +8,8 @@
 
 namespace quillory::replay {
 
-/// Listens to the journal for as long as it lives: prints each event, and remembers those of the present module.
+/// Listens to the journal for as long as it lives: prints each event, and remembers those of the present
+/// module.
 class EventLog : public Object {
 public:
     explicit EventLog(std::ostream& output);

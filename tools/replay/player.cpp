@@ -62,9 +62,11 @@ void Player::launch(const Script& script) {
     DeviceMotion::setReading({});
     LocalSavedData::useMemory();
     if (!script.openModule.empty())
-        DataManager::updateSaveData(script.furthestLetter.empty() ? "A" : script.furthestLetter, script.openModule);
+        DataManager::updateSaveData(script.furthestLetter.empty() ? "A" : script.furthestLetter,
+                                    script.openModule);
     if (!_options.outFolder.empty()) {
-        if (!makeDirectories(_options.outFolder)) throw std::runtime_error("cannot make " + _options.outFolder);
+        if (!makeDirectories(_options.outFolder))
+            throw std::runtime_error("cannot make " + _options.outFolder);
         AudioPlayback::openLoopback(outPath("mix.wav"));
     }
 

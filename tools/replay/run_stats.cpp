@@ -44,11 +44,12 @@ void RunStats::endFrame(const FrameStats& frame, bool switchedModule) {
 }
 
 std::string RunStats::summary() const {
-    return fmt::format("stats frames={} median_ms={:.3f} p99_ms={:.3f} max_ms={:.3f} draw_calls={} vertices={} "
-                       "allocations={:.0f} switch_ms={:.3f}",
-                       _frames, percentile(_milliseconds.copy(), 0.5), percentile(_milliseconds.copy(), 0.99),
-                       percentile(_milliseconds.copy(), 1), _drawCalls, _vertices,
-                       percentile(_allocations.copy(), 0.5), _switchMs);
+    return fmt::format(
+        "stats frames={} median_ms={:.3f} p99_ms={:.3f} max_ms={:.3f} draw_calls={} vertices={} "
+        "allocations={:.0f} switch_ms={:.3f}",
+        _frames, percentile(_milliseconds.copy(), 0.5), percentile(_milliseconds.copy(), 0.99),
+        percentile(_milliseconds.copy(), 1), _drawCalls, _vertices, percentile(_allocations.copy(), 0.5),
+        _switchMs);
 }
 
 } // namespace quillory::replay

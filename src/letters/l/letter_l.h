@@ -85,7 +85,8 @@ private:
     void doLoopStep();
     Lizard& firstLizard() const { return _loop->getFirstLizard(); }
 
-    /// Everything but the loop hangs on the first of these. Both slide as the log becomes the loop's first rung.
+    /// Everything but the loop hangs on the first of these. Both slide as the log becomes the loop's first
+    /// rung.
     Ref<ThreeDeePoint> _offsetPoint = make<ThreeDeePoint>(_contentAnchorPoint);
     Ref<ThreeDeePoint> _loopAnchorPoint = make<ThreeDeePoint>(_contentAnchorPoint);
 
@@ -100,7 +101,8 @@ private:
     Ref<DepthContainer> _logMaskContentShell = make<DepthContainer>();
     bool _hatchIsOpening = false;
     Ref<SingleLogHandler> _logHandler;
-    Ref<CoordTranslator3DRoteZPlane> _logTouchTranslator = make<CoordTranslator3DRoteZPlane>(_contentAnchorPoint);
+    Ref<CoordTranslator3DRoteZPlane> _logTouchTranslator =
+        make<CoordTranslator3DRoteZPlane>(_contentAnchorPoint);
 
     Ref<LizardBezierHandler> _lizardBezierHandler;
     Ref<LoopHandler> _loop;

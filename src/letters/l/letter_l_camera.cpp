@@ -28,7 +28,8 @@ void LetterL::stepPose() {
     updateLetterPose();
 }
 
-/// Backs off to keep the flying log in view, waits for it to land, and closes in while it swells to full size.
+/// Backs off to keep the flying log in view, waits for it to land, and closes in while it swells to full
+/// size.
 void LetterL::stepZoomToLog() {
     if (!counterComplete("zoomOutOnLaunch")) {
         setPoseBlend(curveScurve(stepCounter("zoomOutOnLaunch", ZOOM_OUT_LENGTH)), "default", "zoomOut");
@@ -46,7 +47,8 @@ void LetterL::stepZoomToLog() {
 
 void LetterL::stepZoomToLazy() {
     if (_logHandler->isBeingDragged()) raiseFlag("logHasBeenDragged");
-    if (!checkFlag("logHasBeenDragged") || !counterComplete("zoomToLog") || counterComplete("zoomToLazy")) return;
+    if (!checkFlag("logHasBeenDragged") || !counterComplete("zoomToLog") || counterComplete("zoomToLazy"))
+        return;
 
     const double prog = curveScurve(stepCounter("zoomToLazy", ZOOM_TO_LAZY_LENGTH));
     offsetZoomToLog(1 - prog);

@@ -42,7 +42,8 @@ void LetterL::stepLogLaunch() {
 }
 
 bool LetterL::hatchShouldBeOpen() const {
-    return _letterTouchHandler->isEngaged() || (getCounterProg("logHoleOpen") > 0 && !checkFlag("ejectionComplete"));
+    return _letterTouchHandler->isEngaged() ||
+           (getCounterProg("logHoleOpen") > 0 && !checkFlag("ejectionComplete"));
 }
 
 void LetterL::stepHoleOpen(bool open) {
@@ -59,8 +60,8 @@ void LetterL::stepHoleOpen(bool open) {
 void LetterL::updateFormAndLog() {
     _flexibleForm->updateRender(_finalViewTransform);
     _logHandler->updateRender(_finalViewTransform);
-    _logHole->updateRender(_flexibleForm->getLeftHatchCornerCoords(), _flexibleForm->getRightHatchCornerCoords(),
-                           _finalViewTransform);
+    _logHole->updateRender(_flexibleForm->getLeftHatchCornerCoords(),
+                           _flexibleForm->getRightHatchCornerCoords(), _finalViewTransform);
     _logTouchTranslator->updateTransform(_finalViewTransform);
     _logHole->updateMask();
 }
@@ -71,7 +72,8 @@ void LetterL::initLogDrag() {
 
 void LetterL::stepLogDrag() {
     if (_logHandler->isBeingDragged()) _logHandler->restartDrift();
-    if (_logHandler->readyForLazy() && getCounterVal("logHoleOpen") == 0 && getCounterProg("zoomToLazy") > 0.5) {
+    if (_logHandler->readyForLazy() && getCounterVal("logHoleOpen") == 0 &&
+        getCounterProg("zoomToLazy") > 0.5) {
         advancePhase({.force = true, .runStart = true});
         return;
     }

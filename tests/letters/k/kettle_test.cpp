@@ -6,9 +6,7 @@ namespace quillory {
 namespace {
 
 TEST(KettleLid, ItIsBackWithinSecondsHoweverItIsThrown) {
-    const struct {
-        double from, to;
-    } throws[] = {{0, 150}, {38, 6100}, {6100, 38}, {0, 1e9}};
+    const struct { double from, to; } throws[] = {{0, 150}, {38, 6100}, {6100, 38}, {0, 1e9}};
 
     for (const auto& [from, to] : throws) {
         LidDropModel lid(100, from, 0, 0);

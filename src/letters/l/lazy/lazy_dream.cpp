@@ -16,8 +16,9 @@ constexpr double RING_TURN = -PI / 16;
 
 LazyDream::LazyDream(const Ref<ThreeDeePoint>& anchor, const Palette& palette)
     : ThreeDeePart(anchor),
-      _loop(addChild(make<LazyDreamLoop>(
-          anchorPoint, RING_SCALE, ColorBlender{palette.getColor("loop.light"), palette.getColor("loop.dark")}))) {
+      _loop(addChild(
+          make<LazyDreamLoop>(anchorPoint, RING_SCALE,
+                              ColorBlender{palette.getColor("loop.light"), palette.getColor("loop.dark")}))) {
     _loop->setCoords(RING_PLACE);
 }
 

@@ -29,8 +29,8 @@ LoopCache makeSmallLoop(double scale) {
 } // namespace
 
 LazyDreamLoopNode::LazyDreamLoopNode(const Ref<ThreeDeePoint>& anchor)
-    : ThreeDeePartAlias(anchor),
-      _jitter{randomPlusMinus(DOT_JITTER), randomPlusMinus(DOT_JITTER), randomPlusMinus(DOT_JITTER)},
+    : ThreeDeePartAlias(anchor), _jitter{randomPlusMinus(DOT_JITTER), randomPlusMinus(DOT_JITTER),
+                                         randomPlusMinus(DOT_JITTER)},
       _appearFrom(randomFraction() / 2),
       _appearTo(blendNumbers(_appearFrom, 1, blendNumbers(0.5, 1, randomFraction()))),
       _lifeAtVanishing(1 - randomFraction() / 2) {}

@@ -29,7 +29,8 @@ Ref<BezierGroup> loadPose(std::string_view drawing, std::string_view piece) {
     return pose;
 }
 
-Ref<BezierGroupSequence> loadSequence(std::initializer_list<std::string_view> drawings, std::string_view piece) {
+Ref<BezierGroupSequence> loadSequence(std::initializer_list<std::string_view> drawings,
+                                      std::string_view piece) {
     BezierGroups poses;
     for (const std::string_view drawing : drawings)
         poses.push(loadPose(drawing, piece));

@@ -18,7 +18,8 @@ public:
     };
 
     /// `name` is how the labels of its paths begin in the letter's drawings.
-    LazyPiece(const Ref<ThreeDeePoint>& anchor, std::string_view name, double thickness, const Colors& colors);
+    LazyPiece(const Ref<ThreeDeePoint>& anchor, std::string_view name, double thickness,
+              const Colors& colors);
 
     /// Its faces go in front of everything else in the container.
     void addToContainer(DepthContainer& container);

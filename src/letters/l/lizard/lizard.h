@@ -11,7 +11,8 @@ namespace quillory {
 class Lizard : public Object {
 public:
     /// `startDist` is how far along the band its feet start.
-    Lizard(const Ref<ThreeDeePoint>& anchor, const BandWalker& walker, const LizardBuild& build, double startDist);
+    Lizard(const Ref<ThreeDeePoint>& anchor, const BandWalker& walker, const LizardBuild& build,
+           double startDist);
 
     /// Takes the outline's shape; legs and eyes grow with the outline's blend.
     void updateFormOnEmerge(const LizardBezierHandler& outline);

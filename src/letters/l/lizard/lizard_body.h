@@ -17,8 +17,8 @@ struct LizardColors {
     int fade = 0; ///< The background, into which it fades with distance.
 };
 
-/// A lizard from nose to tail, with its eyes. No one depth could sort it among the rungs of a twisted loop, so
-/// it is cut into chunks, each of which takes its depth from the samplers at its two ends.
+/// A lizard from nose to tail, with its eyes. No one depth could sort it among the rungs of a twisted loop,
+/// so it is cut into chunks, each of which takes its depth from the samplers at its two ends.
 class LizardBody {
 public:
     // Points of the spine.

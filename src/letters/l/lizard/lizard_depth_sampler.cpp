@@ -9,7 +9,8 @@ constexpr double CLEAR_OF_TWIN = 0.01;
 
 } // namespace
 
-LizardDepthSampler::LizardDepthSampler(const Ref<ThreeDeePoint>& anchor, const BandWalker& walker, Probes probes)
+LizardDepthSampler::LizardDepthSampler(const Ref<ThreeDeePoint>& anchor, const BandWalker& walker,
+                                       Probes probes)
     : _walker(walker), _control(make<ThreeDeePoint>(anchor)) {
     if (probes == Probes::None) return;
     _points.push(_control);

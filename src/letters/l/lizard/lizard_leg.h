@@ -29,8 +29,8 @@ public:
         double behindness = 0; ///< How far the leg shades into its `behind` colour on the way down.
     };
 
-    LizardLeg(const Ref<ThreeDeePoint>& anchor, const BandWalker& walker, LizardFoot foot, Pair pair, int side,
-              const Colors& colors);
+    LizardLeg(const Ref<ThreeDeePoint>& anchor, const BandWalker& walker, LizardFoot foot, Pair pair,
+              int side, const Colors& colors);
 
     /// The leg grows from 0 to 1.
     void setGrowth(double growth);

@@ -49,11 +49,12 @@ const LizardLegSet::Anatomy& LizardLegSet::anatomyOf(LizardLeg::Pair pair) {
     return pair == LizardLeg::FRONT ? FRONT : BACK;
 }
 
-LizardLegSet::LizardLegSet(const Ref<ThreeDeePoint>& anchor, const BandWalker& walker, const LizardBuild& build,
-                           LizardLeg::Pair pair)
+LizardLegSet::LizardLegSet(const Ref<ThreeDeePoint>& anchor, const BandWalker& walker,
+                           const LizardBuild& build, LizardLeg::Pair pair)
     : _anatomy(anatomyOf(pair)), _hipX(_anatomy.hipStrides * build.stride), _footHeight(build.footHeight) {
     const Ref<PointSet> footOutline = LizardFoot::loadOutline();
-    const LizardLeg::Colors colors{build.colors.flank, build.colors.shade, build.colors.*_anatomy.behindColor};
+    const LizardLeg::Colors colors{build.colors.flank, build.colors.shade,
+                                   build.colors.*_anatomy.behindColor};
     for (const int side : SIDES)
         _legs.push({anchor, walker, {anchor, walker, footOutline, side, _footHeight}, pair, side, colors});
 }

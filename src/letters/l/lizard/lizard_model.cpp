@@ -56,12 +56,14 @@ std::array<Point3d, 4> LizardModel::Section::corners() const {
 }
 
 LizardModel::LizardModel(int numSpinePoints, double walkDist, double stride)
-    : _sections(Array<Section>::filled(numSpinePoints)), _stride(stride), _walkDist(walkDist),
-      _front{makeWalk(FRONT_PHASE, stride), 1}, _back{makeWalk(BACK_PHASE, stride), 0} {}
+    : _sections(Array<Section>::filled(numSpinePoints)), _stride(stride),
+      _walkDist(walkDist), _front{makeWalk(FRONT_PHASE, stride), 1}, _back{makeWalk(BACK_PHASE, stride), 0} {}
 
 void LizardModel::updateForm(const BezierGroup& outline, Point2d eye) {
     for (int i = 0; i < numSections(); ++i) {
-        const auto pointOn = [&](std::string_view path) { return outline.getPath(path)->getPoint(i)->toPoint(); };
+        const auto pointOn = [&](std::string_view path) {
+            return outline.getPath(path)->getPoint(i)->toPoint();
+        };
         Section& section = _sections[i];
         section.rest = pointOn("spine");
         section.toTop = pointOn("skinTop") - section.rest;
@@ -72,7 +74,8 @@ void LizardModel::updateForm(const BezierGroup& outline, Point2d eye) {
     configEyes(eye);
 }
 
-/// Lays the eye flat on the cheek between sections 1 and 2. Both sections' skins are measured from the second.
+/// Lays the eye flat on the cheek between sections 1 and 2. Both sections' skins are measured from the
+/// second.
 void LizardModel::configEyes(Point2d eye) {
     const Section& a = _sections[1];
     const Section& b = _sections[2];
@@ -83,8 +86,9 @@ void LizardModel::configEyes(Point2d eye) {
     const double topWidth = blendNumbers(a.topWidth, b.topWidth, along);
     const double bottomWidth = blendNumbers(a.bottomWidth, b.bottomWidth, along);
 
-    const double yaw = blendAngle(std::atan2(a.topWidth - b.topWidth, b.toTop.x - a.toTop.x),
-                                  std::atan2(a.bottomWidth - b.bottomWidth, b.toBottom.x - a.toBottom.x), down);
+    const double yaw =
+        blendAngle(std::atan2(a.topWidth - b.topWidth, b.toTop.x - a.toTop.x),
+                   std::atan2(a.bottomWidth - b.bottomWidth, b.toBottom.x - a.toBottom.x), down);
     const double tilt = std::atan2(top.y - bottom.y, bottomWidth - topWidth) + HALF_PI;
     _eyeNormal = ThreeDeeTransform{rote3dAboutZ(yaw), rote3dAboutX(tilt)}.getValues(1, 0, 0);
     _eyeCoords = CENTER + Point3d{eye.x, blendNumbers(topWidth, bottomWidth, down), eye.y};
@@ -127,9 +131,11 @@ void LizardModel::collectRungPresses(Array<RungPress>& presses) {
     for (LizardStride* pair : {&_back, &_front}) {
         for (const int side : {0, 1}) {
             const LegModel2D& leg = pair->walk.getLegModel(side);
-            const double press = RUNG_PRESS * logDepressFactor * curveScurve(2 * curveEaseOut(leg.getGroundProg()));
+            const double press =
+                RUNG_PRESS * logDepressFactor * curveScurve(2 * curveEaseOut(leg.getGroundProg()));
             pair->presses[side] = press;
-            if (press != 0) presses.push({roundToInt((leg.footX + _walkDist) / (_stride / 2)) + pair->rungsAhead, press});
+            if (press != 0)
+                presses.push({roundToInt((leg.footX + _walkDist) / (_stride / 2)) + pair->rungsAhead, press});
         }
     }
 }

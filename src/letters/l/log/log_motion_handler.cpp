@@ -30,7 +30,8 @@ double LogMotionHandler::restingHeight() const {
 
 LogMotionHandlerToss::LogMotionHandlerToss(RollingLog& log, int direction)
     : LogMotionHandler(log, {}, {}, 0), _bounce(TOSS_HEIGHT, 0, TOSS_GRAVITY, 1, TOSS_BOUNCE_DECAY),
-      _startOffset(FrameBounds::horizontalOverflowFactor * (direction < 0 ? TOSS_FROM_LEFT : TOSS_FROM_RIGHT)) {}
+      _startOffset(FrameBounds::horizontalOverflowFactor *
+                   (direction < 0 ? TOSS_FROM_LEFT : TOSS_FROM_RIGHT)) {}
 
 void LogMotionHandlerToss::setBounceIntro(double prog, Point2d destination) {
     const double eased = curveEaseOut(prog);

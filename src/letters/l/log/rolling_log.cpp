@@ -21,8 +21,8 @@ void layUpright(ThreeDeeLooseShape& shape, const PointSet& outline) {
 
 LogStyle::LogStyle(const Palette& palette, double radius, double length)
     : radius(radius), length(length), capLight(palette.getColor("cap.light")),
-      capDark(palette.getColor("cap.dark")), side(palette.getColor("side")), sliver(palette.getColor("sliver")),
-      shadow(palette.getColor("shadow")) {}
+      capDark(palette.getColor("cap.dark")), side(palette.getColor("side")),
+      sliver(palette.getColor("sliver")), shadow(palette.getColor("shadow")) {}
 
 Ref<PointGroupBlended> RollingLog::makeBlendedSection(double radius, BezierGroup& drawing) {
     drawing.scalePoints(radius / drawing.getPath("formA")->getBounds().xMax);
@@ -51,7 +51,8 @@ RollingLog::RollingLog(const Ref<ThreeDeePoint>& anchor, Ref<PointGroup> section
 
 void RollingLog::buildBody() {
     for (int i = 0; i < _section->numSets(); ++i) {
-        const auto ring = ThreeDeeLooseShape::makeWithNumPoints(_nearEnd, _section->getSets()[i]->numPoints());
+        const auto ring =
+            ThreeDeeLooseShape::makeWithNumPoints(_nearEnd, _section->getSets()[i]->numPoints());
         ring->setColor(i % 2 == 0 ? _style.capLight : _style.capDark);
         _rings->addExistingShape(ring);
     }
@@ -104,7 +105,8 @@ void RollingLog::stepHandler() {
 void RollingLog::customRender(const ThreeDeeTransform& view, ThreeDeeTransform orientation) {
     _center->customLocate(view);
     renderShadow(orientation);
-    orientation.insertRotation(rote3dAboutX(_motion->getTilt())).insertRotation(rote3dAboutY(_motion->getRoll()));
+    orientation.insertRotation(rote3dAboutX(_motion->getTilt()))
+        .insertRotation(rote3dAboutY(_motion->getRoll()));
     renderBody(orientation);
 
     _sliverLayer->graphics().clear();

@@ -8,8 +8,9 @@ constexpr double DRAWING_SCALE = 15;
 } // namespace
 
 LoopCache::LoopCache(Ref<BezierPath> profile, Ref<BezierPath> sideways, int numFrames)
-    : _profile(std::move(profile)), _sideways(std::move(sideways)), _frames(Array<BandFrame>::filled(numFrames)),
-      _profileBatch(numFrames, false), _sidewaysBatch(numFrames, false) {
+    : _profile(std::move(profile)), _sideways(std::move(sideways)),
+      _frames(Array<BandFrame>::filled(numFrames)), _profileBatch(numFrames, false),
+      _sidewaysBatch(numFrames, false) {
     for (int i = 0; i < numFrames; ++i)
         _lapFracs.addNextProg(std::fmod(lapsAt(i), 1));
     _lapFracs.sort();
@@ -35,7 +36,8 @@ Ref<BezierPath> LoopCache::prepSidewaysPath(Ref<BezierPath> sideways, BezierPath
     return sideways;
 }
 
-BandFrame LoopCache::makeFrame(double lapFrac, const PointAnglePair& onProfile, double heading, double roll) const {
+BandFrame LoopCache::makeFrame(double lapFrac, const PointAnglePair& onProfile, double heading,
+                               double roll) const {
     return {{onProfile.pt.x, _sideways->getYForXFrac(lapFrac), onProfile.pt.y},
             {rote3dAboutX(roll), rote3dAboutY(onProfile.ang), rote3dAboutZ(heading)}};
 }
@@ -46,7 +48,8 @@ void LoopCache::setCache(double rollOffset, double halfTwists, double margin) {
     for (int i = 0; i < _frames.count(); ++i) {
         const double lapFrac = std::fmod(lapsAt(i), 1);
         const double twist = std::floor(lapsAt(i)) + fractionBetween(margin, 1 - margin, lapFrac);
-        _frames[i] = makeFrame(lapFrac, onProfile[i], onSideways[i].ang, rollOffset + halfTwists * PI * twist);
+        _frames[i] =
+            makeFrame(lapFrac, onProfile[i], onSideways[i].ang, rollOffset + halfTwists * PI * twist);
     }
 }
 

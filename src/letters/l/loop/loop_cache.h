@@ -18,8 +18,8 @@ struct BandFrame {
 /// the start the same way up, so distances run over two laps.
 class LoopCache {
 public:
-    /// The profile is the band seen from the side, y up. The sideways path is a graph of its depth over a lap.
-    /// Both stay shared; the table is empty until it is set.
+    /// The profile is the band seen from the side, y up. The sideways path is a graph of its depth over a
+    /// lap. Both stay shared; the table is empty until it is set.
     LoopCache(Ref<BezierPath> profile, Ref<BezierPath> sideways, int numFrames);
 
     /// These two bring a drawn path to size, in place.

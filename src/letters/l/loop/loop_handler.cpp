@@ -72,7 +72,9 @@ void LoopHandler::addLizards(const Ref<ThreeDeePoint>& anchor, const LizardBuild
     const double shortOfRung = build.stride / 6;
     for (int i = 0; i < numLizards(); ++i) {
         const int strides = 2 * LoopCurve::NUM_RUNGS * i / numLizards();
-        _lizards.push(make<Lizard>(anchor, BandWalker(_band, _rungs), build, strides * build.stride - shortOfRung))
+        _lizards
+            .push(
+                make<Lizard>(anchor, BandWalker(_band, _rungs), build, strides * build.stride - shortOfRung))
             ->addToContainer(*this);
     }
     getFirstLizard().gatherFeetAt(shortOfRung);
