@@ -67,7 +67,7 @@ TEST_F(LScene, ALogCarriedOverTheLetterStillEndsUpUnderIt) {
     const Image picture = stage.picture();
     int underLetter = 0;
     for (int x = 300; x < 450; ++x)
-        underLetter += looksLike(picture.colorAt(x, 450), bark);
+        underLetter += looksLike(picture.colorAt(x, 520), bark);
     EXPECT_GT(underLetter, 20);
 }
 
