@@ -42,7 +42,7 @@ void ObjPosData::orientClip(DisplayObject& object) const {
     object.setPosition(toPoint());
     object.setScaleX(scaleX);
     object.setScaleY(scaleY);
-    object.setRotation(radiansToDegrees(rote));
+    object.setRadRote(rote);
 }
 
 void ObjPosData::blend(const ObjPosData& a, const ObjPosData& b, double t) {

@@ -8,8 +8,7 @@ BezierPathRender::BezierPathRender(Ref<BezierPath> path, int pointsPerSegment)
     : pointsPerSegment(pointsPerSegment), _path(std::move(path)) {}
 
 void BezierPathRender::updateRender() {
-    graphics().clear();
-    graphics().beginFill(_fillColor);
+    graphics().clearAndFill(_fillColor);
     _path->simpleDraw(graphics(), _path->isWeighted() ? _path->totalDistroPoints()
                                                       : pointsPerSegment * _path->numPoints());
 }
@@ -18,8 +17,7 @@ BezierLinkedShape::BezierLinkedShape(Ref<BezierPath> path, int color, double lin
     : _path(std::move(path)), _color(color), _lineThickness(lineThickness), _lineColor(lineColor) {}
 
 void BezierLinkedShape::redraw() {
-    graphics().clear();
-    graphics().beginFill(_color);
+    graphics().clearAndFill(_color);
     if (_lineThickness > 0) graphics().lineStyle(_lineThickness, _lineColor);
     _path->drawWithCubicCurves(graphics());
 }

@@ -74,7 +74,7 @@ RGB HSBtoRGB(HSB color) {
     const double value = color.brightness * 255 / 100;
     const double floor = value * (1 - color.saturation / 100);
     const double sixths = color.hue == 360 ? 0 : color.hue / 60;
-    const double intoSector = (sixths - std::floor(sixths)) * (value - floor);
+    const double intoSector = wrapToUnit(sixths) * (value - floor);
     const int high = toChannel(value);
     const int low = toChannel(floor);
     const int rising = toChannel(floor + intoSector);

@@ -30,6 +30,7 @@ public:
     void setScaleX(double scale) { place(_scaleX, scale); }
     void setScaleY(double scale) { place(_scaleY, scale); }
     void setRotation(double degrees) { place(_rotation, degrees); }
+    void setRadRote(double radians) { setRotation(radiansToDegrees(radians)); }
 
     void setPosition(Point2d point) {
         setX(point.x);

@@ -14,6 +14,7 @@ public:
     static inline Watch<DisplayObject> stageRef;
 
     static Bounds getStageBounds();
+    static Point2d center() { return {width / 2, height / 2}; }
     static Point2d frameSpaceToLocal(const DisplayObject& object, Point2d point);
     static Point2d localToFrameSpace(const DisplayObject& object, Point2d point);
 

@@ -39,6 +39,13 @@ public:
     void beginFill(int color, double alpha);
     void beginFill(int color) override { beginFill(color, 1); }
 
+    /// Drops the drawing, and opens a fill for the next.
+    Graphics& clearAndFill(int color) {
+        clear();
+        beginFill(color);
+        return *this;
+    }
+
     /// Opens a fill of four points that shows an atlas image.
     void beginBitmapFill(std::string_view imageName, int color, double alpha, CornerCodes corners);
 

@@ -12,4 +12,12 @@ protected:
     ~HitTestable() = default;
 };
 
+/// Whether a stage point hits any of a list of pointers to targets.
+template <class Targets>
+bool hitsAny(const Targets& targets, double x, double y, bool shapeFlag) {
+    for (const auto& target : targets)
+        if (target->hitTestPoint(x, y, shapeFlag)) return true;
+    return false;
+}
+
 } // namespace quillory

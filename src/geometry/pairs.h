@@ -19,6 +19,15 @@ struct FloatPair {
     double b = 0;
 
     double getNum(int index) const { return index == 0 ? a : b; }
+
+    /// The inside-out range, which the first number integrated replaces.
+    static constexpr FloatPair cleared() { return {INF, -INF}; }
+
+    void integrate(double value) {
+        if (value < a) a = value;
+        if (value > b) b = value;
+    }
+
     double getBlend(double t) const { return blendNumbers(a, b, t); }
 
     /// Not limited to [0, 1].

@@ -2,6 +2,8 @@
 
 #include "runtime/points.h"
 
+#include <initializer_list>
+
 namespace quillory {
 
 /// What shapes draw themselves through. The display list's drawing surface implements it.
@@ -24,6 +26,13 @@ public:
     void moveTo(Point2d point) { moveTo(point.x, point.y); }
     void lineTo(Point2d point) { lineTo(point.x, point.y); }
     void moveOrLineTo(Point2d point, bool move) { move ? moveTo(point) : lineTo(point); }
+
+    /// Moves to the first corner and runs through the others.
+    void tracePolygon(std::initializer_list<Point2d> corners) {
+        for (const Point2d& corner : corners)
+            moveOrLineTo(corner, &corner == corners.begin());
+    }
+
     void cubicCurveTo(Point2d control1, Point2d control2, Point2d end) {
         cubicCurveTo(control1.x, control1.y, control2.x, control2.y, end.x, end.y);
     }

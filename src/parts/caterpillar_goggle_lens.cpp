@@ -30,8 +30,7 @@ void CaterpillarGoggleLens::customRender(const ThreeDeeTransform& transform) {
     _baseDisc->locateAndRender(transform);
     _rimDisc->locateAndRender(transform);
     _lensDisc->locateAndRender(transform);
-    graphics().clear();
-    graphics().beginFill(_baseDisc->getColor(0));
+    graphics().clearAndFill(_baseDisc->getColor(0));
     ThreeDeeBridgeUtil::bridgeDiscToDiscSimple(graphics(), *_baseDisc, *_rimDisc);
 }
 

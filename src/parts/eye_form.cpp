@@ -30,9 +30,7 @@ void EyeForm::render2d() {
 }
 
 void EyeForm::drawWhite(const PointArray& screenPoints) {
-    Graphics& graphics = _form->graphics();
-    graphics.clear();
-    graphics.beginFill(_style.whiteColor);
+    Graphics& graphics = _form->graphics().clearAndFill(_style.whiteColor);
     DrawUtil::drawPointCircuit(graphics, screenPoints);
 }
 

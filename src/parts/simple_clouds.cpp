@@ -1,9 +1,9 @@
 #include "parts/simple_clouds.h"
 
 #include "display/color_tools.h"
-#include "parts/coarse_circles.h"
 #include "runtime/random.h"
 #include "runtime/system_config.h"
+#include "threedee/forms/circle_resolution.h"
 
 namespace quillory {
 namespace {
@@ -31,8 +31,8 @@ CloudNode makePuff(Point3d cell, double centrality, double scale) {
 SimpleCloud::SimpleCloud(const Ref<ThreeDeePoint>& anchor, const Array<CloudNode>& layout, int cloudColor,
                          int shadeColor)
     : ThreeDeePart(anchor) {
-    const CoarseCircles coarse(SystemConfig::isPhoneOrPod &&
-                               !SystemConfig::iPadEquivalentAtLeast(SMOOTH_PHONE_LEVEL));
+    const CircleResolution resolution(
+        SystemConfig::isPhoneBelow(SMOOTH_PHONE_LEVEL) ? CircleResolution::COARSE : 1);
     for (const CloudNode& node : layout) {
         const auto& puff = nodes.push(make<ThreeDeeCircle>(anchorPoint, node.r));
         puff->setCoords(node);

@@ -21,9 +21,7 @@ void SimpleWings::customRender(const ThreeDeeTransform& transform) {
         wing.outline.customLocate(
             ThreeDeeTransform(transform).insertRotation(rote3dAboutX(-wing.side * _flap - HALF_PI)));
 
-        Graphics& graphics = wing.form->graphics();
-        graphics.clear();
-        graphics.beginFill(_fillColor);
+        Graphics& graphics = wing.form->graphics().clearAndFill(_fillColor);
         graphics.moveTo(wing.outline.last()->vPoint());
         wing.outline.renderPath(graphics, false);
     }

@@ -19,6 +19,11 @@ constexpr double clampToUnit(double x) {
     return x > 0 ? (x < 1 ? x : 1) : 0;
 }
 
+/// x brought into [0, 1) by whole rounds.
+inline double wrapToUnit(double x) {
+    return x - std::floor(x);
+}
+
 /// Where a value lies between start and end, limited to [0, 1].
 constexpr double fractionBetween(double start, double end, double value) {
     return clampToUnit((value - start) / (end - start));

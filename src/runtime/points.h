@@ -150,6 +150,26 @@ inline Point3d setPoint3dLength(Point3d p, double length) {
     return p * (length / std::fmax(point3dLength(p), 1e-16));
 }
 
+/// A direction's angle about z, from +x toward +y.
+inline double headingOf(Point3d direction) {
+    return std::atan2(direction.y, direction.x);
+}
+
+/// A direction's angle above the level.
+inline double climbOf(Point3d direction) {
+    return std::atan2(direction.z, hypotenuse(direction.x, direction.y));
+}
+
+/// Stands a point of a side view, whose y is the height, in a scene at a depth.
+constexpr Point3d standUpright(Point2d sideView, double depth = 0) {
+    return {sideView.x, depth, sideView.y};
+}
+
+/// A place in a scene as seen from the side: its x, and its height as y.
+constexpr Point2d sideViewOf(Point3d place) {
+    return {place.x, place.z};
+}
+
 /// One step of a rotation: an axis (0 x, 1 y, 2 z) and an angle in radians.
 struct Rote3d {
     int axis = 0;

@@ -12,6 +12,7 @@ public:
     static void defineSystemGlobals(std::string_view machineIdentifier, double pixelScale);
 
     static bool iPadEquivalentAtLeast(int level) { return iPadEquivalent >= level; }
+    static bool isPhoneBelow(int level) { return isPhoneOrPod && iPadEquivalent < level; }
 
     /// The model's everyday name, or the identifier itself when it is not a known one.
     static std::string deviceModelName();

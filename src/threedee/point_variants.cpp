@@ -3,14 +3,6 @@
 namespace quillory {
 namespace {
 
-double headingOf(Point3d direction) {
-    return std::atan2(direction.y, direction.x);
-}
-
-double climbOf(Point3d direction) {
-    return std::atan2(direction.z, hypotenuse(direction.x, direction.y));
-}
-
 /// Whether it is more than half a turn clockwise on screen from the first arm to the second.
 bool isReflex(const ThreeDeePoint& corner, const ThreeDeePoint& first, const ThreeDeePoint& second) {
     const double sweep = angleBetweenPoints(second.vPoint(), corner.vPoint()) -
@@ -29,7 +21,7 @@ void ThreeDeeAxisPoint::setOrientation(double dx, double dy, double dz) {
     _axes[0].setPos(Vector3D::X_AXIS);
     _axes[1].setPos(Vector3D::Y_AXIS);
     _axes[2].setPos(Vector3D::Z_AXIS);
-    setOrientationByTransform({rote3dAboutY(climbOf({dx, dy, dz})), rote3dAboutZ(headingOf({dx, dy, dz}))});
+    setOrientationByTransform(ThreeDeeTransform::aimedAlong({dx, dy, dz}));
 }
 
 void ThreeDeeAxisPoint::setOrientationByTransform(const ThreeDeeTransform& transform) {

@@ -12,8 +12,7 @@ void ThreeDeeElement::sizeAndPlace() {
 }
 
 void ThreeDeeElement::drawActualCircle(int color) {
-    graphics().clear();
-    graphics().beginFill(color);
+    graphics().clearAndFill(color);
     graphics().drawCircle(0, 0, ACTUAL_SHAPE_RADIUS);
 }
 

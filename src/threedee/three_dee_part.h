@@ -21,7 +21,7 @@ public:
 
     /// Adds a piece in front of the sorted ones.
     void addForm(Ref<DisplayObject> form) { addChild(std::move(form)); }
-    void rotateContents(double radians) { setRotation(radiansToDegrees(radians)); }
+    void rotateContents(double radians) { setRadRote(radians); }
 };
 
 /// A form without a display object, which draws into another's surface.

@@ -19,6 +19,13 @@ ThreeDeePoint::ThreeDeePoint(Ref<ThreeDeePoint> anchor, double x, double y, doub
 ThreeDeePoint::ThreeDeePoint(Ref<ThreeDeePoint> anchor, Point3d offset)
     : ThreeDeePoint(std::move(anchor), offset.x, offset.y, offset.z) {}
 
+Ref<ThreeDeePoint> ThreeDeePoint::makeRoot(double focalLength) {
+    auto root = make<ThreeDeePoint>(nullptr, 0, focalLength, 0);
+    root->perspex = focalLength;
+    root->locate();
+    return root;
+}
+
 void ThreeDeePoint::setAnchor(Ref<ThreeDeePoint> anchor) {
     _parent = std::move(anchor);
     if (_parent) perspex = _parent->perspex;

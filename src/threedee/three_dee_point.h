@@ -16,6 +16,9 @@ public:
     explicit ThreeDeePoint(Ref<ThreeDeePoint> anchor = nullptr, double x = 0, double y = 0, double z = 0);
     ThreeDeePoint(Ref<ThreeDeePoint> anchor, Point3d offset);
 
+    /// The root of a space of its own, placed straight ahead at the distance where things show life size.
+    static Ref<ThreeDeePoint> makeRoot(double focalLength);
+
     /// Hangs this point on another; with null it becomes a root.
     void setAnchor(Ref<ThreeDeePoint> anchor);
     const Ref<ThreeDeePoint>& parentPoint() const { return _parent; }
@@ -47,6 +50,7 @@ public:
 
     /// Takes the present offset as the rest pose.
     void fuseInitCoords() { ix = x, iy = y, iz = z; }
+    void setRestPose(Point3d offset) { setPos(offset), fuseInitCoords(); }
 
     /// Sets the coordinate of the axis' first non-zero component, to that component times the value.
     void setCoord(Vector3D axis, double value);

@@ -36,6 +36,11 @@ public:
 
     static const ThreeDeeTransform& nullTransform();
 
+    /// Points the x axis along a direction, without rolling about it.
+    static ThreeDeeTransform aimedAlong(Point3d direction) {
+        return {rote3dAboutY(climbOf(direction)), rote3dAboutZ(headingOf(direction))};
+    }
+
     void reset() { matrix = {}; }
     void reset(std::initializer_list<Rote3d> rotations);
     ThreeDeeTransform& matchTransform(const ThreeDeeTransform& other) { return *this = other; }

@@ -2,7 +2,7 @@
 
 #include "runtime/numbers.h"
 
-/// Easing functions from 0 at 0 to 1 at 1. None clamps: `scurve(2 * x)` is a bell, and a phase may run on.
+/// Easing functions from 0 at 0 to 1 at 1. None clamps, so a phase may run on.
 namespace quillory::Curves {
 
 constexpr double noCurve(double x) {
@@ -66,6 +66,11 @@ inline double curveZenoEaseOut(double x) {
 }
 inline double curveZenoScurve(double x) {
     return Curves::zenoScurve(x);
+}
+
+/// Rises from 0 to 1 at x = 0.5, is back to 0 at 1, and so on round.
+inline double curveBell(double x) {
+    return Curves::scurve(2 * x);
 }
 
 } // namespace quillory

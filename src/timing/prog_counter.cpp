@@ -10,6 +10,13 @@ void ProgCounter::step(double amount) {
     if (currVal > maxVal) currVal = maxVal;
 }
 
+bool ProgCounter::stepAndRepeat() {
+    step();
+    if (!isComplete()) return false;
+    reset();
+    return true;
+}
+
 bool ProgCounter::stepCheck(double amount) {
     const double before = currVal;
     step(amount);

@@ -18,6 +18,9 @@ public:
     /// Steps, and answers whether the value changed.
     bool stepCheck(double amount = 1);
 
+    /// Steps, and answers whether that completed it; if so it is reset, to count the next round.
+    bool stepAndRepeat();
+
     /// Steps, and answers `from` moved toward `to` by this step's share of the way that is left. Fed its own
     /// result every frame it lands on `to` as the counter completes, even when `to` moves meanwhile.
     double stepAndApproachValue(double amount, double from, double to, const CurveHandler& curve);

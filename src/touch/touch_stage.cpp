@@ -11,8 +11,7 @@ TouchStage::TouchStage() {
 }
 
 void TouchStage::drawBackground(int color) {
-    graphics().clear();
-    graphics().beginFill(color);
+    graphics().clearAndFill(color);
     graphics().drawRect(0, 0, FrameBounds::width, FrameBounds::height);
     graphics().endFill();
 }

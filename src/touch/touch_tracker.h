@@ -29,6 +29,10 @@ public:
     Point2d getOffset() const { return _offset; }
     void setOffset(double x, double y) { _offset = {x, y}; }
     void setOffsetPoint(Point2d offset) { _offset = offset; }
+
+    /// Sets the offset so that the finger, where it is now, reads as this place.
+    void grabAt(Point2d place) { _offset = place - translate(*_touch); }
+
     void addToOffset(double dx, double dy) { _offset += {dx, dy}; }
     void decayOffset(double factor) { _offset *= factor; }
     void blendOffset(Point2d target, double t) { _offset += (target - _offset) * t; }

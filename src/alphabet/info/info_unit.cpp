@@ -57,7 +57,7 @@ void InfoUnit::setTouchActive(bool active) {
 }
 
 void InfoUnit::initIntro(int length, int delay, Point2d direction) {
-    _entrance = {ProgCounter(delay), ProgCounter(length)};
+    _entrance = DelayedCounter(delay, length);
     _direction = direction;
     setFade(0);
 }

@@ -2,6 +2,7 @@
 
 #include "alphabet/info/info_overlay_data.h"
 #include "alphabet/modal/info_button.h"
+#include "timing/delayed_counter.h"
 
 namespace quillory {
 
@@ -37,7 +38,7 @@ public:
     /// Prepares a slide from the side that `direction` points to. A spacer fades in where it stands.
     void initIntro(int length, int delay, Point2d direction);
     void stepFade() { setFade(_entrance.step()); }
-    bool isFullyActive() const { return _entrance.way.isComplete(); }
+    bool isFullyActive() const { return _entrance.isComplete(); }
     void reset();
 
 private:
@@ -48,7 +49,7 @@ private:
     Ref<Shape> _bgImg;
     Ref<Shape> _img;
     Array<Ref<InfoUnitLink>> _linkUnits;
-    DelayedEntrance _entrance;
+    DelayedCounter _entrance;
     Point2d _direction;
 };
 

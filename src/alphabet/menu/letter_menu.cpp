@@ -116,12 +116,10 @@ void LetterMenu::step() {
 }
 
 void LetterMenu::stepPulse() {
-    _pulsePauseCounter.step();
-    if (_pulsePauseCounter.isComplete()) _pulseCounter.step();
-    if (_pulseCounter.getProg() > 0.5) _initPulseComplete = true;
-    if (_pulseCounter.isComplete()) _pulseCounter.reset();
+    if (_pulseCounter.step() > 0.5) _initPulseComplete = true;
+    if (_pulseCounter.isComplete()) _pulseCounter.count.reset();
 
-    const double swell = Curves::scurve(2 * _pulseCounter.getProg());
+    const double swell = curveBell(_pulseCounter.getProg());
     const double glow = _initPulseComplete ? blendNumbers(PULSE_FLOOR, 1, swell) : swell;
     _finalTab->setIconColor(blendColors(_baseIconColor, _highlightColor, glow));
     _finalTab->onIconColorManualUpdate();
@@ -129,7 +127,7 @@ void LetterMenu::stepPulse() {
 
 void LetterMenu::pushFrom(const NavTab& pusher) {
     const double expansion = pusher.getExpandProg();
-    const double strength = Curves::scurve(2 * expansion);
+    const double strength = curveBell(expansion);
     for (const auto& letter : _letters) {
         const Point2d away = letter->getCurrPos() - pusher.getCurrPos();
         const double nearness = 1 - pointLength(away) / PUSH_RANGE;

@@ -2,6 +2,7 @@
 
 #include "alphabet/menu/nav_tab_paper_letter_menu.h"
 #include "alphabet/tabs/tab_handler.h"
+#include "timing/delayed_counter.h"
 
 namespace quillory {
 
@@ -13,6 +14,9 @@ public:
     void step() override;
 
 private:
+    static constexpr double PULSE_DELAY = 45;
+    static constexpr double PULSE_LENGTH = 180;
+
     void addMenuLetter(std::string_view key);
     void layOut(double scale);
     void layOutRow(int first, int end, double y, double scale);
@@ -22,8 +26,7 @@ private:
 
     Array<Ref<NavTabPaperLetterMenu>> _letters;
     Ref<NavTabPaperLetterMenu> _finalTab; ///< The one that pulses; none once the last letter is reached.
-    ProgCounter _pulsePauseCounter{45};
-    ProgCounter _pulseCounter{180};
+    DelayedCounter _pulseCounter{PULSE_DELAY, PULSE_LENGTH};
     bool _initPulseComplete = false;
     int _baseIconColor = 0;
     int _highlightColor = 0;

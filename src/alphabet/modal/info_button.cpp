@@ -25,17 +25,6 @@ Ref<Shape> addTintedImage(Sprite& parent, std::string_view image, int color, Poi
     return symbol;
 }
 
-double DelayedEntrance::step() {
-    delay.step();
-    if (delay.isComplete()) way.step();
-    return way.getProg();
-}
-
-void DelayedEntrance::reset() {
-    delay.reset();
-    way.reset();
-}
-
 InfoButtonParent::InfoButtonParent(std::string_view name)
     : _touchHandler(TouchHandler::makeForDisplayObject(*this, bind([this] { onTouch(); }),
                                                        bind([this] { onRelease(); }), name)) {}
@@ -99,7 +88,7 @@ void InfoButton::onRelease() {
 }
 
 void InfoButton::initFade(int length, int delay, Point2d direction) {
-    _entrance = {ProgCounter(delay), ProgCounter(length)};
+    _entrance = DelayedCounter(delay, length);
     _direction = direction;
 }
 

@@ -2,7 +2,7 @@
 
 #include "display/shape.h"
 #include "display/sprite.h"
-#include "timing/prog_counter.h"
+#include "timing/delayed_counter.h"
 #include "touch/touch_handler.h"
 
 namespace quillory {
@@ -11,16 +11,6 @@ class Palette;
 
 /// Adds an atlas image, all in one colour, with its origin at a place.
 Ref<Shape> addTintedImage(Sprite& parent, std::string_view image, int color, Point2d place = {});
-
-/// A wait, and then the way in.
-struct DelayedEntrance {
-    /// Answers the progress of the way in.
-    double step();
-    void reset();
-
-    ProgCounter delay;
-    ProgCounter way;
-};
 
 /// A box for grown-ups to press. A subclass draws it and sets its bounds.
 class InfoButtonParent : public Sprite {
@@ -68,7 +58,7 @@ public:
     void setRestingPlace(Point2d place) { _initCoords = place; }
     void stepFade() { setFade(_entrance.step()); }
     void setFade(double prog);
-    bool isFullyActive() const { return _entrance.way.isComplete(); }
+    bool isFullyActive() const { return _entrance.isComplete(); }
     void reset();
 
 private:
@@ -82,7 +72,7 @@ private:
     int _pressColor = 0;
     int _textColor = 0;
     Ref<Shape> _label;
-    DelayedEntrance _entrance;
+    DelayedCounter _entrance;
     Point2d _direction;
     Point2d _initCoords;
 };

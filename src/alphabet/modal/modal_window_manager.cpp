@@ -46,12 +46,10 @@ void ModalWindowManager::show(Ref<ModalWindow> window, int backdropColor) {
     _open = true;
     _currWindow = addChild(std::move(window));
     _currWindow->setScale(0);
-    _currWindow->setPosition({FrameBounds::width / 2, FrameBounds::height / 2});
+    _currWindow->setPosition(FrameBounds::center());
     _onActivationToggle(true);
 
-    Graphics& backdrop = _backdrop->graphics();
-    backdrop.clear();
-    backdrop.beginFill(backdropColor);
+    Graphics& backdrop = _backdrop->graphics().clearAndFill(backdropColor);
     backdrop.drawRect(0, 0, FrameBounds::width, FrameBounds::height);
     _backdropTouchHandler->activate();
     StepManager::addStepTarget(bind(&ModalWindowManager::step));

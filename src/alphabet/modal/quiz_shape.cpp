@@ -11,18 +11,15 @@ constexpr double DISC_RADIUS = 155;
 } // namespace
 
 QuizShape::QuizShape(const QuizColors& colors, const Turning& turning)
-    : _colors(colors), _anchorPoint(make<ThreeDeePoint>(nullptr, 0, turning.focalDepth, 0)),
-      _turning(turning), _hitZone(addBgClip(makeCircleShape(colors.select, DISC_RADIUS))),
+    : _colors(colors), _anchorPoint(ThreeDeePoint::makeRoot(turning.focalDepth)), _turning(turning),
+      _hitZone(addBgClip(makeCircleShape(colors.select, DISC_RADIUS))),
       _touchHandler(
           make<TouchHandler>(*this, TouchInterface::fromDispObj(*_hitZone), bind(&QuizShape::onTouch))) {
-    _anchorPoint->perspex = turning.focalDepth;
-    _anchorPoint->locate();
     _hitZone->setAlpha(0);
 }
 
 void QuizShape::step() {
-    _prog += _turning.speed / 100;
-    _prog -= std::floor(_prog);
+    _prog = wrapToUnit(_prog + _turning.speed / 100);
     const Rote3d spin = rote3dAboutZ(TWO_PI * _prog);
     ThreeDeeTransform transform = _turning.atRest;
     updateForm(_turning.axis == SpinAxis::Upright ? transform.pushRotation(spin)

@@ -1,6 +1,7 @@
 #include "alphabet/tabs/corner_tabs.h"
 
 #include "display/display_short_cuts.h"
+#include "display/frame_bounds.h"
 #include "geometry/bezier/bezier_group.h"
 #include "runtime/settings.h"
 #include "runtime/system_config.h"
@@ -42,7 +43,8 @@ void NavTabPaperBezierCorner::arrangeDefault() {
 }
 
 void NavTabPaperBezierCorner::arrange(const Layout& layout) {
-    const Point2d toCentre = stageCentre() - Point2d{layout.positions.explode.x, layout.positions.explode.y};
+    const Point2d toCentre =
+        FrameBounds::center() - Point2d{layout.positions.explode.x, layout.positions.explode.y};
     setOrientation(layout.positions);
     setHaloOffsets({layout.haloAtRest,
                     layout.haloAtRest,

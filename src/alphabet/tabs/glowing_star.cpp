@@ -44,22 +44,19 @@ void GlowingStar::setBaseSwell(double swell) {
 }
 
 void GlowingStar::reset() {
-    _fadeDelayCounter.reset();
     _fadeCounter.reset();
 }
 
 void GlowingStar::stepColorsAndMotion() {
     _glowHandler.step(1);
     _totalRote += TURN_RATE;
-    _fadeDelayCounter.step();
-    if (_fadeDelayCounter.isComplete()) _fadeCounter.step();
+    _fadeCounter.step();
 }
 
 void GlowingStar::renderToGraphics(Graphics& graphics, int color) const {
     const int glowing =
         blendColors(color, _glowHandler.getColor(), blendNumbers(1, _finalFade, _fadeCounter.getProg()));
-    graphics.clear();
-    graphics.beginFill(glowing);
+    graphics.clearAndFill(glowing);
     for (const Point2d point : _centerPoints)
         graphics.lineTo(place(point));
     drawPetals(graphics, glowing, 1);
@@ -68,9 +65,9 @@ void GlowingStar::renderToGraphics(Graphics& graphics, int color) const {
 void GlowingStar::drawPetals(Graphics& graphics, int color, double alpha) const {
     for (int i = 0; i < NUM_PETALS; ++i) {
         graphics.beginFill(color, alpha);
-        graphics.moveTo(place(_centerPoints[i * _pointsPerSide]));
-        graphics.lineTo(place(polarToPoint(_petalRad, (i + 0.5) * SIDE_ANGLE)));
-        graphics.lineTo(place(_centerPoints[(i + 1) % NUM_PETALS * _pointsPerSide]));
+        graphics.tracePolygon({place(_centerPoints[i * _pointsPerSide]),
+                               place(polarToPoint(_petalRad, (i + 0.5) * SIDE_ANGLE)),
+                               place(_centerPoints[(i + 1) % NUM_PETALS * _pointsPerSide])});
     }
     graphics.endFill();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "geometry/point_array.h"
-#include "timing/prog_counter.h"
+#include "timing/delayed_counter.h"
 
 namespace quillory {
 
@@ -46,6 +46,8 @@ public:
 
 private:
     static constexpr int NUM_PETALS = 5;
+    static constexpr double FADE_DELAY = 30;
+    static constexpr double FADE_LENGTH = 120;
 
     Point2d place(Point2d point) const { return (rotatePoint(point, _totalRote) + _shiftCoords) * _shiftScl; }
 
@@ -58,8 +60,7 @@ private:
     double _totalRote = 0;
     double _finalFade = 0;
     GlowColorHandler _glowHandler = GlowColorHandler::makeDefault();
-    ProgCounter _fadeDelayCounter{30};
-    ProgCounter _fadeCounter{120};
+    DelayedCounter _fadeCounter{FADE_DELAY, FADE_LENGTH};
 };
 
 } // namespace quillory

@@ -23,15 +23,11 @@ double NavTab::ease(double prog) {
     return Curves::easeOut(Curves::scurve(prog));
 }
 
-Point2d NavTab::stageCentre() {
-    return {FrameBounds::width / 2, FrameBounds::height / 2};
-}
-
 double NavTab::getExplodedHaloSize() {
     // The hole's corners lie up to a sixth of a turn apart, and its flaps reach in from the edges between
     // them.
     constexpr double FLAP_REACH = 30;
-    const double radius = (pointLength(stageCentre()) + FLAP_REACH) / std::cos(PI / 6);
+    const double radius = (pointLength(FrameBounds::center()) + FLAP_REACH) / std::cos(PI / 6);
     return std::max(AlphabetSettings::PAPER_TAB_MAX_EXPLODE, radius / HALO_RADIUS);
 }
 
@@ -148,7 +144,7 @@ void NavTab::renderHalo(Point3d offset) {
 void NavTab::updateShape(DisplayObject& shape, Point3d place, double alpha, double rotation) const {
     shape.setVisible(place.z > 0);
     shape.setAlpha(alpha);
-    shape.setRotation(radiansToDegrees(rotation));
+    shape.setRadRote(rotation);
     shape.setPosition({place.x, place.y});
     shape.setScaleXY(place.z);
 }

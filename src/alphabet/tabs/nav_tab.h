@@ -66,7 +66,6 @@ protected:
     static constexpr double HALO_RADIUS = 50;
 
     static double ease(double prog);
-    static Point2d stageCentre();
 
     /// The halo size at the end of an explosion: enough for the torn edge to clear the stage's corners.
     static double getExplodedHaloSize();

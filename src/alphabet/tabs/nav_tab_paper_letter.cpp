@@ -3,6 +3,7 @@
 #include "alphabet/alphabet_module_manager.h"
 #include "data/data_manager.h"
 #include "display/color_tools.h"
+#include "display/frame_bounds.h"
 #include "geometry/bezier/bezier_group.h"
 #include "runtime/random.h"
 
@@ -46,8 +47,10 @@ void NavTabPaperLetter::arrange(Point2d place) {
 
 void NavTabPaperLetter::arrangeAtScale(Point2d place, double scale) {
     const auto [x, y] = place;
-    setOrientation(
-        {{x, y, 0}, {x, y, 1.25 * scale}, {x, y, 1.875 * scale}, {stageCentre().x, stageCentre().y, 1}});
+    setOrientation({{x, y, 0},
+                    {x, y, 1.25 * scale},
+                    {x, y, 1.875 * scale},
+                    {FrameBounds::center().x, FrameBounds::center().y, 1}});
     setHaloOffsets({.expand = {0, 0, 2 * scale}, .explode = {0, 0, getExplodedHaloSize()}});
 }
 

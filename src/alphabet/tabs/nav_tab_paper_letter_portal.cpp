@@ -1,6 +1,7 @@
 #include "alphabet/tabs/nav_tab_paper_letter_portal.h"
 
 #include "display/display_short_cuts.h"
+#include "display/frame_bounds.h"
 #include "runtime/system_config.h"
 
 namespace quillory {
@@ -31,7 +32,7 @@ void NavTabPaperLetterPortal::arrange(Point2d place) {
     setOrientation({.init = {place.x, place.y, 0},
                     .active = {place.x, place.y, 0.825 * _iconScale},
                     .expand = {opened.x, opened.y, 1.5 * _expandScale},
-                    .explode = {stageCentre().x, stageCentre().y, 1}});
+                    .explode = {FrameBounds::center().x, FrameBounds::center().y, 1}});
     setHaloOffsets({.expand = {0, 0, SystemConfig::isPhoneOrPod ? 1.75 : 1.6},
                     .explode = {0, 0, getExplodedHaloSize()}});
     initTimers(15);

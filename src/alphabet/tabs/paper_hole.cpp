@@ -19,9 +19,7 @@ constexpr double SHADING = 0.2;
 
 void fillTriangle(Graphics& graphics, Point2d a, Point2d b, Point2d c, int color, double alpha) {
     graphics.beginFill(color, alpha);
-    graphics.moveTo(a);
-    graphics.lineTo(b);
-    graphics.lineTo(c);
+    graphics.tracePolygon({a, b, c});
     graphics.endFill();
 }
 

@@ -14,7 +14,7 @@ constexpr double AUTO_POP_FROM = 0.75;
 } // namespace
 
 void fireMenuExplodeSound() {
-    const bool isOlderPhone = SystemConfig::isPhoneOrPod && !SystemConfig::iPadEquivalentAtLeast(5);
+    const bool isOlderPhone = SystemConfig::isPhoneBelow(5);
     fireSoundAtVolume("portal.explode.menu", isOlderPhone ? 0.333 : 1);
 }
 

@@ -97,7 +97,7 @@ void TitleLetter::overlayHop(double overlayProg) {
     const double prog = _hop.at(overlayProg);
     ObjPosData hopPos = _currPos;
     hopPos.y += blendNumbers(_initY, _hopDist, scurve(prog));
-    setPos(hopPos, 0.5 * scurve(2 * prog), _currLiftProg);
+    setPos(hopPos, 0.5 * curveBell(prog), _currLiftProg);
 }
 
 void TitleLetter::setPos(const ObjPosData& placement, double floatProg, double liftProg) {

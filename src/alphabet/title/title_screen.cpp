@@ -68,7 +68,7 @@ void TitleScreen::buildInfoLayer() {
     _infoLayer = addChild(make<InfoLayer>(*getPalette("info")));
     _infoLayer->setBgColor(getColor("bgInfo"));
     _infoLayer->initIntro(INFO_LINES_DELAY);
-    _infoLayer->setPosition({_frameW / 2, _frameH / 2});
+    _infoLayer->setPosition(FrameBounds::center());
     ParentalGate::setPalettes(getPalette("info.dialog"), getPalette("info.quiz"), getBgColor());
 }
 
@@ -77,7 +77,7 @@ void TitleScreen::buildTitle() {
         addChild(make<LetterFieldTitle>(getPalette("letters"), PLACEMENTS, AlphabetSettings::TITLE_SCALE,
                                         TITLE_INIT_DIST_Y, titleHopDistY()));
     _titleTossWidget->setShadowColor(getColor("letters.shadow"));
-    _titleTossWidget->setPosition({_frameW / 2, _frameH / 2});
+    _titleTossWidget->setPosition(FrameBounds::center());
     _titleTossWidget->stepIntro(0);
 
     const TouchInterface target(bind(&TitleScreen::hitTestTitle), TouchDepthHandler::displayDepth,
@@ -133,7 +133,7 @@ void TitleScreen::stepBlowaway() {
     _outro.step();
     const double prog = _outro.getProg();
     _titleTossWidget->stepBlowaway(prog);
-    _looseLetter->setBlowaway(Curves::easeOut(prog), Curves::scurve(2 * prog));
+    _looseLetter->setBlowaway(Curves::easeOut(prog), curveBell(prog));
     if (_outro.isComplete()) _looseLetterTouchHandler->activate();
 }
 

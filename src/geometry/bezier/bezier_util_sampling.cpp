@@ -137,7 +137,7 @@ void wrapShapeBezierAroundBezierSegmentWithPoints(int count, PointArray& points,
 
 double getClosestFracToCoords(const BezierChain& path, Point2d point, ClosestFracSearch search) {
     constexpr double PROBE = 0.00001;
-    const auto wrap = [&](double frac) { return path.doLoop() ? frac - std::floor(frac) : frac; };
+    const auto wrap = [&](double frac) { return path.doLoop() ? wrapToUnit(frac) : frac; };
     const auto distanceAt = [&](double frac) {
         return getDistFromPtAtFrac(path, point, frac, search.normalized);
     };

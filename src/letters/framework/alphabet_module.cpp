@@ -20,9 +20,7 @@ Point2d AlphabetModule::getLinkPortalPosition() const {
 
 void AlphabetModule::drawBg(int color) {
     _activeBgColor = color;
-    Graphics& graphics = _bg->graphics();
-    graphics.clear();
-    graphics.beginFill(color);
+    Graphics& graphics = _bg->graphics().clearAndFill(color);
     graphics.drawRect(0, 0, _frameW, _frameH);
 }
 

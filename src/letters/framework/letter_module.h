@@ -209,6 +209,11 @@ protected:
     void setLabelScale(std::string_view key, double scale) { _labelManager.setLabelScale(key, scale); }
     LabelManager& getLabelManager() { return _labelManager; }
 
+    /// Gives a word that must never be covered a content layer of its own, above those made so far.
+    void bringLabelToFront(std::string_view key) {
+        addContentLayer()->addChild(_labelManager.removeLabelObject(key));
+    }
+
     void addBookmark(Bookmark bookmark) { _bookmarks.push(std::move(bookmark)); }
     void removeBookmark(std::string_view name);
     bool isBookmarking() const { return _bookmarking; } ///< Only while a jump runs through the phases.

@@ -65,7 +65,7 @@ void LetterH::initPhases() {
 }
 
 void LetterH::modifyLetterDistro(BezierGroup& shape) {
-    if (SystemConfig::iPadEquivalent > 5) shape.roundDistroToScale(2);
+    if (SystemConfig::iPadEquivalentAtLeast(6)) shape.roundDistroToScale(2);
 }
 
 void LetterH::onLetterPress(const Ref<TouchTracker>&) {

@@ -21,8 +21,8 @@ void LetterI::initBehaviors() {
     activateLetterTouch();
 
     // These two words may come up while the view is close, and must not be covered.
-    for (const std::string_view word : {"iceberg", "inflate"})
-        addContentLayer()->addChild(_labelManager.removeLabelObject(word));
+    bringLabelToFront("iceberg");
+    bringLabelToFront("inflate");
 }
 
 void LetterI::initPhases() {

@@ -35,8 +35,7 @@ constexpr double CLATTER_PER_MOTION = 0.01;
 void LetterK::buildKaleidoscope() {
     _kaleidoscope = make<Kaleidoscope>(*getPalette("kaleidoscope"));
 
-    // Words lie under all content, but this one must never be covered.
-    addContentLayer()->addFgClip(_labelManager.removeLabelObject("kaleidoscope"));
+    bringLabelToFront("kaleidoscope");
 }
 
 void LetterK::initKaleidoscopeIntro() {

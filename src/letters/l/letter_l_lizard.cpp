@@ -12,8 +12,7 @@ constexpr int PERCH_LENGTH = 60;
 /// Moves the loop, still unseen, so that its first rung lies on the log.
 void LetterL::initLogOffset() {
     const Point2d log = _logHandler->getLog().motion().getPos();
-    _loopAnchorPoint->setPos(Point3d{log.x, 0, log.y} - _loop->getRungPos(0));
-    _loopAnchorPoint->fuseInitCoords();
+    _loopAnchorPoint->setRestPose(standUpright(log) - _loop->getRungPos(0));
 }
 
 /// The loop slides home, and takes the log and the letter with it.

@@ -64,7 +64,7 @@ void DragSpinModelZ::followFinger() {
 void DragSpinModelZ::windUp() {
     _defaultMotionCounter.step();
     if (_releasePushCounter.stepCheck())
-        _spinVel += RELEASE_PUSH * Curves::scurve(2 * _releasePushCounter.getProg()) * _defaultDir;
+        _spinVel += RELEASE_PUSH * curveBell(_releasePushCounter.getProg()) * _defaultDir;
     _spinVel =
         blendNumbers(_spinVel, STEADY_SPIN * _defaultDir, WIND_UP_RATE * _defaultMotionCounter.getProg());
 }

@@ -14,7 +14,7 @@ public:
 
     void step() {
         _phase += _rate;
-        _val = blendNumbers(_min, _max, Curves::scurve(2 * _phase));
+        _val = blendNumbers(_min, _max, curveBell(_phase));
     }
 
     double getVal() const { return _val; }

@@ -4,13 +4,18 @@
 
 namespace quillory {
 
+/// How a spring feels. Like every motion model it counts in frames.
+struct SpringTuning {
+    double k = 0;    ///< The share of the offset that is added to the velocity each step.
+    double drag = 0; ///< The share of the velocity that is kept.
+};
+
 /// A damped spring that follows a target, on a line or in the plane. Drag acts before the move.
-/// Like every motion model it counts in frames: `springK` is the share of the offset added to the velocity
-/// each step, and `drag` the share of the velocity that is kept.
 template <class Value>
 class SpringTracker {
 public:
     SpringTracker() = default;
+    explicit SpringTracker(SpringTuning tuning) : _springK(tuning.k), _drag(tuning.drag) {}
     SpringTracker(Value pos, Value vel, double springK, double drag, Value target = {})
         : _pos(pos), _vel(vel), _target(target), _springK(springK), _drag(drag) {}
 
@@ -64,6 +69,7 @@ template <class Point>
 class OriginOscillator {
 public:
     OriginOscillator() = default;
+    explicit OriginOscillator(SpringTuning tuning) : _springK(tuning.k), _drag(tuning.drag) {}
     OriginOscillator(Point pos, Point vel, double springK, double drag)
         : _pos(pos), _vel(vel), _springK(springK), _drag(drag) {}
 

@@ -9,7 +9,7 @@ namespace {
 
 /// A phase brought into [0, 1] by whole cycles; both ends stand.
 double wrapPhase(double phase) {
-    return phase > 1 ? phase - std::ceil(phase - 1) : phase < 0 ? phase - std::floor(phase) : phase;
+    return phase > 1 ? phase - std::ceil(phase - 1) : phase < 0 ? wrapToUnit(phase) : phase;
 }
 
 Gait scaled(Gait gait, double size) {

@@ -1,7 +1,7 @@
 #include "parts/hair/hair_braids.h"
 
 #include "geometry/bezier/bezier_path.h"
-#include "parts/coarse_circles.h"
+#include "threedee/forms/circle_resolution.h"
 #include "threedee/forms/three_dee_circle.h"
 #include "threedee/solids/three_dee_dome.h"
 #include "timing/curves.h"
@@ -41,7 +41,7 @@ BraidDynamic::BraidDynamic(const Ref<ThreeDeePoint>& anchor, const BezierPath& p
     setCoords(outward * (BASE_DISTANCE * fit.headRadius));
 
     for (int i = 0; i < BALL_COUNT; ++i) {
-        const CoarseCircles coarse;
+        const CircleResolution coarse(CircleResolution::COARSE);
         const double frac = ratio(i, BALL_COUNT - 1);
         const double radius = blendNumbers(FIRST_BALL_RADIUS, LAST_BALL_RADIUS, easeAlong(frac)) * fit.scale;
         const auto ball = addFgClip(make<ThreeDeeCircle>(anchorPoint, radius));

@@ -1,6 +1,6 @@
 #include "parts/hair/hair_curls.h"
 
-#include "parts/coarse_circles.h"
+#include "threedee/forms/circle_resolution.h"
 #include "threedee/solids/three_dee_dome.h"
 
 namespace quillory {
@@ -20,7 +20,7 @@ constexpr double CURL_RADIUS = 5;
 } // namespace
 
 HairCurls::HairCurls(const Ref<ThreeDeePoint>& anchor, const HairFit& fit) : Hair(anchor, fit) {
-    const CoarseCircles coarse;
+    const CircleResolution coarse(CircleResolution::COARSE);
     for (int ring = 0; ring <= TOP_RING; ++ring) {
         const auto [count, offset] = RINGS[ring];
         const double fromCrown = RING_SPACING * (TOP_RING - ring);
@@ -59,7 +59,7 @@ void HairCurls::customRender(const ThreeDeeTransform& transform) {
 
 HairCurlsSimple::HairCurlsSimple(const Ref<ThreeDeePoint>& anchor, const HairFit& fit) : Hair(anchor, fit) {
     Graphics& graphics = _curlCap->graphics();
-    graphics.setCircleResolution(CoarseCircles::RESOLUTION);
+    graphics.setCircleResolution(CircleResolution::COARSE);
     for (int i = -TOP_RING; i <= TOP_RING; ++i) {
         const Point2d center = polarToPoint(fit.headRadius, RING_SPACING * i);
         graphics.beginFill(WHITE);
@@ -72,7 +72,7 @@ void HairCurlsSimple::customRender(const ThreeDeeTransform& transform) {
     _up.customLocate(transform);
     _curlCap->setPosition(anchorOnScreen());
     _curlCap->setScaleXY(anchorDepth());
-    _curlCap->setRotation(radiansToDegrees(angleBetweenPoints(_up.vPoint(), anchorOnScreen())));
+    _curlCap->setRadRote(angleBetweenPoints(_up.vPoint(), anchorOnScreen()));
 }
 
 } // namespace quillory

@@ -1,7 +1,6 @@
 #include "threedee/drawing/three_dee_bridge_util.h"
 
 #include "display/graphics.h"
-#include "threedee/drawing/three_dee_draw_util.h"
 
 namespace quillory::ThreeDeeBridgeUtil {
 namespace {
@@ -37,7 +36,7 @@ template <class Section>
 void traceStraightTube(Graphics& graphics, const Section& a, const Section& b) {
     const PointPair out = tangent(a, b);
     const PointPair back = tangent(b, a);
-    ThreeDeeDrawUtil::tracePolygon(graphics, {out.pointA, out.pointB, back.pointA, back.pointB});
+    graphics.tracePolygon({out.pointA, out.pointB, back.pointA, back.pointB});
 }
 
 void traceCurvedSide(Graphics& graphics, const PointPair& leaving, const PointPair& arriving, bool move) {
@@ -136,7 +135,7 @@ void bridgeDiscs(Graphics& graphics, const DiscForm& a, const DiscForm& b) {
 void bridgeDiscsData(Graphics& graphics, Point2d centerA, Point2d centerB, double radiusA, double radiusB,
                      double squish, double rote) {
     const auto hull = hullOfDiscs({centerA, radiusA}, {centerB, radiusB}, squish, rote);
-    ThreeDeeDrawUtil::tracePolygon(graphics, {hull[0], hull[1], hull[2], hull[3]});
+    graphics.tracePolygon({hull[0], hull[1], hull[2], hull[3]});
 }
 
 std::array<Point2d, 4> getBridgeDiscData(const DiscForm& a, const DiscForm& b) {

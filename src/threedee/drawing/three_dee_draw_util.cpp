@@ -20,11 +20,6 @@ void beginLineAt(Graphics& graphics, const ThreeDeePoint& point, double width, i
 
 } // namespace
 
-void tracePolygon(Graphics& graphics, std::initializer_list<Point2d> corners) {
-    for (const Point2d& corner : corners)
-        graphics.moveOrLineTo(corner, &corner == corners.begin());
-}
-
 void renderCircuit(Graphics& graphics, const ThreeDeePointList& points) {
     if (!points.isEmpty()) graphics.moveTo(points.last()->vPoint());
     tracePoints(graphics, points, false);
@@ -43,8 +38,8 @@ void renderCircuitToFocalPoint(Graphics& graphics, int color, const ThreeDeePoin
                                const ThreeDeePoint& focal) {
     for (int i = 0; i < points.count(); ++i) {
         graphics.beginFill(color);
-        tracePolygon(graphics,
-                     {points[i]->vPoint(), points[(i + 1) % points.count()]->vPoint(), focal.vPoint()});
+        graphics.tracePolygon(
+            {points[i]->vPoint(), points[(i + 1) % points.count()]->vPoint(), focal.vPoint()});
         graphics.endFill();
     }
 }
@@ -78,7 +73,7 @@ void renderCircleToGraphics(Graphics& graphics, const CircleForm& circle) {
 
 void drawLine(Graphics& graphics, const ThreeDeePoint& a, const ThreeDeePoint& b, double width, int color) {
     beginLineAt(graphics, a, width, color);
-    tracePolygon(graphics, {a.vPoint(), b.vPoint()});
+    graphics.tracePolygon({a.vPoint(), b.vPoint()});
 }
 
 void drawDottedLine(DisplayObject& target, const ThreeDeePoint& a, const ThreeDeePoint& b, int dashes,
@@ -90,7 +85,7 @@ void drawDottedLine(DisplayObject& target, const ThreeDeePoint& a, const ThreeDe
 
     beginLineAt(target.graphics(), a, width, color);
     for (int unit = leadIn; unit < numUnits; unit += UNITS_PER_DASH)
-        tracePolygon(target.graphics(), {atUnit(unit), atUnit(unit + 1)});
+        target.graphics().tracePolygon({atUnit(unit), atUnit(unit + 1)});
 }
 
 void drawSemiCircle(Graphics& graphics, double radius, Point2d center) {
@@ -107,15 +102,15 @@ void drawCircleToCircleTangent(Graphics& graphics, Point2d center1, Point2d cent
                                double radius2) {
     const PointPair out = ThreeDeeMaths::getTangentCircleToCircle(center1, radius1, center2, radius2, 1);
     const PointPair back = ThreeDeeMaths::getTangentCircleToCircle(center1, radius1, center2, radius2, -1);
-    tracePolygon(graphics, {out.pointA, out.pointB, back.pointB, back.pointA});
+    graphics.tracePolygon({out.pointA, out.pointB, back.pointB, back.pointA});
 }
 
 void drawDiscMask(Graphics& graphics, const ThreeDeeDisc& disc, double widthFactor, double lengthFactor) {
     const CircleForm circle(disc);
     const Point2d across = polarToPoint(circle.radius * widthFactor, disc.rote + HALF_PI);
     const Point2d along = polarToPoint(2 * circle.radius * lengthFactor, disc.rote);
-    tracePolygon(graphics, {circle.center + across, circle.center + across + along,
-                            circle.center - across + along, circle.center - across});
+    graphics.tracePolygon({circle.center + across, circle.center + across + along,
+                           circle.center - across + along, circle.center - across});
     graphics.endFill();
 }
 

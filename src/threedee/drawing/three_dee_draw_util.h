@@ -3,8 +3,6 @@
 #include "geometry/point_array.h"
 #include "threedee/three_dee_maths.h"
 
-#include <initializer_list>
-
 namespace quillory {
 
 class BezierPath;
@@ -14,9 +12,6 @@ class ThreeDeeDisc;
 
 /// Pen strokes through placed points. The caller opens the fill unless a colour is asked for.
 namespace ThreeDeeDrawUtil {
-
-/// Moves to the first corner and runs through the others.
-void tracePolygon(Graphics& graphics, std::initializer_list<Point2d> corners);
 
 /// Both run once round the points, starting from the last, and end the fill.
 void renderCircuit(Graphics& graphics, const ThreeDeePointList& points);

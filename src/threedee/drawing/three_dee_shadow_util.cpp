@@ -27,9 +27,7 @@ public:
 
     FloorEllipse below(const ThreeDeeDisc& disc) const {
         const Point3d normal = _unturn.getValuesFromPoint(disc.normal->rPoint(*disc.anchorPoint));
-        const double elevation = std::atan2(normal.z, hypotenuse(normal.x, normal.y));
-        return {below(*disc.anchorPoint), disc.r, std::abs(std::sin(elevation)),
-                std::atan2(normal.y, normal.x)};
+        return {below(*disc.anchorPoint), disc.r, std::abs(std::sin(climbOf(normal))), headingOf(normal)};
     }
 
     void trace(Point2d onFloor, bool move) const {

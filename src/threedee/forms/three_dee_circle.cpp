@@ -39,7 +39,7 @@ void ThreeDeePerfectCircle::sizeAndPlace() {
     setPosition({(left.x + right.x) / 2, (bottom.y + top.y) / 2});
     setScaleX(pointDistance(left, right) / (2 * ACTUAL_SHAPE_RADIUS));
     setScaleY(pointDistance(bottom, top) / (2 * ACTUAL_SHAPE_RADIUS));
-    setRotation(radiansToDegrees(angleBetweenPoints(right, left)));
+    setRadRote(angleBetweenPoints(right, left));
 }
 
 void ThreeDeeCircleAlias::render(Graphics& target) const {

@@ -36,7 +36,7 @@ void ThreeDeeDisc::sizeAndPlace() {
 
 void ThreeDeeDisc::renderSquash() {
     setScaleX(scaleX() * squish);
-    setRotation(radiansToDegrees(rote));
+    setRadRote(rote);
 }
 
 void ThreeDeeDisc::applyColors() {

@@ -25,8 +25,7 @@ void ThreeDeeSemiShadeDisc::customRender(const ThreeDeeTransform& transform) {
     const DiscOutline rim(*anchorPoint, _radius, 1, _rote);
     const DiscOutline terminator(*anchorPoint, _radius, squishOfDisc(*anchorPoint, _normal), _rote);
 
-    graphics().clear();
-    graphics().beginFill(_color);
+    graphics().clearAndFill(_color);
     for (int i = 0; i < NUM_POINTS; ++i)
         graphics().moveOrLineTo(rim.getPoint(HALF_CIRCLE[i]), i == 0);
     for (int i = NUM_POINTS - 1; i >= 0; --i)

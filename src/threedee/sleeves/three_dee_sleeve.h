@@ -47,6 +47,7 @@ public:
     void setColor(int color) override { setColors(color, color); }
     void setColors(int color1, int color2);
     void setSideColor(int side, int color1, int color2);
+    void setSideColor(int side, int color) { setSideColor(side, color, color); }
     void setSegColor(int segment, int color1, int color2);
     void setSideColors(int segment, int side, int color1, int color2);
     void setSegAndSideColor(int segment, int side, int color1, int color2) {

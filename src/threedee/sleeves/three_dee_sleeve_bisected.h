@@ -20,6 +20,7 @@ public:
     void setSurfaceZ(double z) { _surfaceZ = z; }
     void setAntiColor(int color);
     void setAntiSideColor(int side, int color1, int color2);
+    void setAntiSideColor(int side, int color) { setAntiSideColor(side, color, color); }
     void scaleAllPoints(double factor) { lattice->scaleAllPoints(factor); }
 
     void customRender(const ThreeDeeTransform& transform) override;

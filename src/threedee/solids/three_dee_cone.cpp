@@ -1,10 +1,8 @@
 #include "threedee/solids/three_dee_cone.h"
 
-#include "threedee/drawing/three_dee_draw_util.h"
+#include "threedee/three_dee_maths.h"
 
 namespace quillory {
-
-using ThreeDeeDrawUtil::tracePolygon;
 
 ThreeDeeCone::ThreeDeeCone(const Ref<ThreeDeePoint>& anchor, double radius, double length,
                            Vector3D orientation)
@@ -36,16 +34,14 @@ void ThreeDeeCone::customRender(const ThreeDeeTransform& transform) {
 }
 
 Graphics& ThreeDeeCone::beginBody() {
-    Graphics& body = _body->graphics();
-    body.clear();
-    body.beginFill(_bodyColor);
+    Graphics& body = _body->graphics().clearAndFill(_bodyColor);
     return body;
 }
 
 void ThreeDeeCone::drawTip() {
     const PointPair tangents = ThreeDeeMaths::getTangentsPointToDiscThreeDee(*tipPt, *disc);
     Graphics& body = beginBody();
-    tracePolygon(body, {tipPt->vPoint(), tangents.pointB, tangents.pointA});
+    body.tracePolygon({tipPt->vPoint(), tangents.pointB, tangents.pointA});
     body.endFill();
 }
 
@@ -53,7 +49,7 @@ void ThreeDeeCurveCone::drawTip() {
     constexpr int NUM_CURVE_POINTS = 20;
     const PointPair tangents = ThreeDeeMaths::getTangentsPointToDiscThreeDee(*tipPt, *disc);
     Graphics& body = beginBody();
-    tracePolygon(body, {tangents.pointB, tangents.pointA});
+    body.tracePolygon({tangents.pointB, tangents.pointA});
     body.curveTo(tipPt->vPoint(), tangents.pointB, NUM_CURVE_POINTS);
     body.endFill();
 }
@@ -82,10 +78,8 @@ void ThreeDeeSphereCone::drawTip() {
     const auto tangent = [&](int side) {
         return ThreeDeeMaths::getTangentPointToCircleThreeDee(*tipPt, *base, side);
     };
-    Graphics& body = _body->graphics();
-    body.clear();
-    body.beginFill(0xFFFFFF);
-    tracePolygon(body, {tipPt->vPoint(), tangent(1), tangent(-1)});
+    Graphics& body = _body->graphics().clearAndFill(0xFFFFFF);
+    body.tracePolygon({tipPt->vPoint(), tangent(1), tangent(-1)});
     body.endFill();
 }
 

@@ -1,6 +1,5 @@
 #include "threedee/solids/three_dee_cylinder.h"
 
-#include "threedee/drawing/three_dee_draw_util.h"
 #include "threedee/forms/disc_outline.h"
 
 namespace quillory {
@@ -75,9 +74,7 @@ void ThreeDeeCylinder::customRender(const ThreeDeeTransform& transform) {
 }
 
 Graphics& ThreeDeeCylinder::beginJoin() {
-    Graphics& join = _join->graphics();
-    join.clear();
-    join.beginFill(_joinColor);
+    Graphics& join = _join->graphics().clearAndFill(_joinColor);
     return join;
 }
 
@@ -85,8 +82,8 @@ void ThreeDeeCylinder::drawConnector() {
     const DiscOutline rim1 = rimOf(*disc1);
     const DiscOutline rim2 = rimOf(*disc2);
     Graphics& join = beginJoin();
-    ThreeDeeDrawUtil::tracePolygon(join, {rim1.center + rim1.longAxis, rim2.center + rim2.longAxis,
-                                          rim2.center - rim2.longAxis, rim1.center - rim1.longAxis});
+    join.tracePolygon({rim1.center + rim1.longAxis, rim2.center + rim2.longAxis, rim2.center - rim2.longAxis,
+                       rim1.center - rim1.longAxis});
     join.endFill();
     putNearDiscOnTop();
 }

@@ -1,6 +1,6 @@
 #include "threedee/solids/three_dee_dome_chain.h"
 
-#include "threedee/drawing/three_dee_draw_util.h"
+#include "threedee/three_dee_maths.h"
 
 namespace quillory {
 namespace {
@@ -23,7 +23,7 @@ void linkBulges(Graphics& graphics, const ThreeDeeDome& a, const ThreeDeeDome& b
     if (!isOnBulge(ridge)) return;
 
     graphics.beginFill(DOME_COLOR);
-    ThreeDeeDrawUtil::tracePolygon(graphics, {ridge.pointA, ridge.pointB, ballB.center, ballA.center});
+    graphics.tracePolygon({ridge.pointA, ridge.pointB, ballB.center, ballA.center});
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "threedee/tubes/tube_outline.h"
 
 #include "display/graphics.h"
-#include "threedee/drawing/three_dee_draw_util.h"
 
 namespace quillory {
 
@@ -31,7 +30,7 @@ void TubeOutline::draw(Graphics& graphics, const IntArray& segmentColors) const 
 
 void TubeOutline::fillQuad(Graphics& graphics, int quad, int color) const {
     graphics.beginFill(color);
-    ThreeDeeDrawUtil::tracePolygon(graphics, {_left[quad], _left[quad + 1], _right[quad + 1], _right[quad]});
+    graphics.tracePolygon({_left[quad], _left[quad + 1], _right[quad + 1], _right[quad]});
 }
 
 } // namespace quillory

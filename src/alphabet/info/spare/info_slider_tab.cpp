@@ -25,9 +25,7 @@ Ref<Shape> InfoSliderTab::addArrow(int color, double alpha) {
     pen.beginFill(color, alpha);
     pen.drawRect(neck, -SHAFT_HEIGHT / 2, _totalWidth * _xDir - neck, SHAFT_HEIGHT);
     pen.beginFill(color, alpha);
-    pen.moveTo(neck, -ARROW_HEAD_HEIGHT / 2);
-    pen.lineTo(neck, ARROW_HEAD_HEIGHT / 2);
-    pen.lineTo(0, 0);
+    pen.tracePolygon({{neck, -ARROW_HEAD_HEIGHT / 2}, {neck, ARROW_HEAD_HEIGHT / 2}, {0, 0}});
     return arrow;
 }
 

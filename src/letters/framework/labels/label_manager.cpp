@@ -6,13 +6,6 @@
 #include "runtime/journal.h"
 
 namespace quillory {
-namespace {
-
-Point2d stageCentre() {
-    return {FrameBounds::width / 2, FrameBounds::height / 2};
-}
-
-} // namespace
 
 Ref<Label> LabelManager::addLabel(const LetterLabelData& word) {
     auto label = _defaultContainer->addChild(make<Label>(word.text, word.size, word.spacing));
@@ -73,7 +66,7 @@ void LabelManager::setLabelPosition(std::string_view key, Point2d place) {
 }
 
 void LabelManager::setLabelScreenPosition(std::string_view key, Point2d place) {
-    setLabelPosition(key, place - stageCentre());
+    setLabelPosition(key, place - FrameBounds::center());
 }
 
 Point2d LabelManager::getLabelBasePos(std::string_view key) const {
@@ -112,7 +105,8 @@ void LabelManager::updateLabelPositionToPose(std::string_view key, Point2d offse
 void LabelManager::place(const LabelHandler& handler, Point2d offset, double zoom) const {
     Label& label = *handler.label();
     if (!handler.isVisible() || !label.parent()) return;
-    const Point2d onStage = stageCentre() + (label.getBasePos() + Point2d{0, _cropOffsetY}) * zoom + offset;
+    const Point2d onStage =
+        FrameBounds::center() + (label.getBasePos() + Point2d{0, _cropOffsetY}) * zoom + offset;
     const ObjPosData local =
         ObjPosData::makeWithScale(onStage.x, onStage.y, zoom).frameSpaceToLocal(*label.parent());
     label.setPos(local.toPoint());

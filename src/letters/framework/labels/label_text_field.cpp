@@ -86,7 +86,7 @@ void LabelTextField::setSwellProg(double prog) {
     const double middle = _totalW / 2;
     for (int i = 0; i < _glyphs.count(); ++i) {
         const double start = SWELL_STAGGER * ratio(i, _glyphs.count() - 1);
-        const double swell = Curves::scurve(2 * clampToUnit((prog - start) / (1 - SWELL_STAGGER)));
+        const double swell = curveBell(clampToUnit((prog - start) / (1 - SWELL_STAGGER)));
         const double growth = 1 + SWELL_GROWTH * swell;
         const Glyph& glyph = _glyphs[i];
         glyph.symbol->setScaleXY(_scl * growth);

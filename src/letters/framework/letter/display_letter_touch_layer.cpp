@@ -52,7 +52,7 @@ void DisplayLetterTouchLayer::laySpotsOnFace(const ThreeDeeTransform& transform)
     const double squash = point3dLength(_normalPt.pPoint()) - point3dLength(_rootPt->pPoint());
     for (const Ref<Shape>& spot : _activeTouchSpots) {
         spot->setScaleX(squash);
-        spot->setRotation(radiansToDegrees(angle));
+        spot->setRadRote(angle);
     }
 }
 

@@ -46,8 +46,7 @@ void HandRender::renderPalm() {
     const BezierPath& outline = _model->getPalmPath();
     Graphics& graphics = _palm->graphics();
     graphics.setFirstRenderVertex(roundToInt(outline.initialVertexFrac * PALM_STEPS));
-    graphics.clear();
-    graphics.beginFill(_color);
+    graphics.clearAndFill(_color);
     outline.simpleDraw(graphics, PALM_STEPS);
     graphics.endFill();
 }
@@ -70,9 +69,7 @@ void HandRender::renderWrist() {
     joinPalm(*_wristOutline->getPoint(3), "wristConnectLeft");
     _wristOutline->rebuild();
 
-    Graphics& graphics = _wrist->graphics();
-    graphics.clear();
-    graphics.beginFill(_color);
+    Graphics& graphics = _wrist->graphics().clearAndFill(_color);
     BezierUtil::drawPathFromBezierChain(graphics, *_wristOutline, WRIST_STEPS);
 }
 

@@ -17,7 +17,7 @@ HandStitchSet::HandStitchSet(BezierPath& path, int color, double spacing) {
 
 void HandStitchSet::updatePos(const PointAnglePair& palm) {
     setPosition(palm.pt);
-    setRotation(radiansToDegrees(palm.ang));
+    setRadRote(palm.ang);
 }
 
 } // namespace quillory

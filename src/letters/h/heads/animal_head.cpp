@@ -51,7 +51,7 @@ void AnimalHead::addStaticPart(std::string_view name, std::string_view color, Lo
 }
 
 Ref<WobblePartHandler> AnimalHead::addWobblePart(std::string_view name, std::string_view color,
-                                                 PivotSpring spring, Look look) {
+                                                 SpringTuning spring, Look look) {
     const std::string spine = std::string(name) + "Spine";
     const auto pivotIn = [&](const Ref<BezierGroup>& pose) { return pose->getPath(spine)->getRegCoords(); };
     for (const auto& pose : {_retracted, _full, _animated})
@@ -207,9 +207,7 @@ void AnimalHead::drawNeck() {
     const PointAnglePair left = _hand->getFingerSkinPositionAndAngle(_fit.finger, (1 - _fit.leftSkin) / 2);
     const PointAnglePair right = _hand->getFingerSkinPositionAndAngle(_fit.finger, (1 + _fit.rightSkin) / 2);
 
-    Graphics& graphics = _neck->graphics();
-    graphics.clear();
-    graphics.beginFill(_neckColor);
+    Graphics& graphics = _neck->graphics().clearAndFill(_neckColor);
     drawFillet(graphics, onHead("connectPointLeft"), left, NECK_STEPS, true);
     drawFillet(graphics, {right.pt, right.ang + PI}, onHead("connectPointRight"), NECK_STEPS, false);
 }

@@ -28,7 +28,7 @@ struct HeadFit {
     double spineFrac = 0.95; ///< Where on the finger's centre line it is anchored.
     double leftSkin = 0.2;   ///< Where the neck meets the finger: shares of each side, down from the tip.
     double rightSkin = 0.25;
-    PivotSpring spring{0.01, 0.975};
+    SpringTuning spring{.k = 0.01, .drag = 0.975};
 };
 
 /// A head that grows out of a fingertip, swings there on a neck, and opens its mouth for as long as it calls.
@@ -68,7 +68,7 @@ protected:
     // Pieces are named by the labels of their paths, and colours by the palette.
     void addStaticPart(std::string_view name, std::string_view color) { addStaticPart(name, color, Look()); }
     void addStaticPart(std::string_view name, std::string_view color, Look look);
-    Ref<WobblePartHandler> addWobblePart(std::string_view name, std::string_view color, PivotSpring spring,
+    Ref<WobblePartHandler> addWobblePart(std::string_view name, std::string_view color, SpringTuning spring,
                                          Look look);
     void addBridge(Ref<WobblePartHandler> part, std::string_view anchorPath, const BridgeSpan& span,
                    Look look);

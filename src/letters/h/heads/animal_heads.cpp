@@ -14,7 +14,7 @@ constexpr HeadFit HEN{.animal = "hen",
                       .scale = 0.85,
                       .rotation = 0.33 * PI,
                       .maxTilt = -PI / 20,
-                      .spring = {0.1, 0.8}};
+                      .spring = {.k = 0.1, .drag = 0.8}};
 constexpr HeadFit HOG{.animal = "hog",
                       .finger = 3,
                       .scale = 0.55,
@@ -32,9 +32,9 @@ constexpr HeadFit HOUND{.animal = "hound",
                         .leftSkin = 0.19,
                         .rightSkin = 0.28};
 
-constexpr PivotSpring SPRINGY{0.03, 0.95};
-constexpr PivotSpring LAGGING{0.02, 0.92};
-constexpr PivotSpring LIMP{0.01, 0.95};
+constexpr SpringTuning SPRINGY{.k = 0.03, .drag = 0.95};
+constexpr SpringTuning LAGGING{.k = 0.02, .drag = 0.92};
+constexpr SpringTuning LIMP{.k = 0.01, .drag = 0.95};
 
 /// The mouth flies open and stays so for most of the call.
 double longCry(double x) {

@@ -9,8 +9,7 @@ void BridgeShape::render(const PointAnglePair& head) {
     const auto onHead = [&](BridgeEnd end) {
         return PointAnglePair::add(placeOnOutline(*_anchorPath, end.frac, head), {.ang = end.turn});
     };
-    graphics().clear();
-    graphics().beginFill(_part->color());
+    graphics().clearAndFill(_part->color());
     drawFillet(graphics(), onPart(_span.part1), onHead(_span.anchor1), _pointsPerSide, true);
     drawFillet(graphics(), onHead(_span.anchor2), onPart(_span.part2), _pointsPerSide, false);
 }

@@ -4,15 +4,14 @@ namespace quillory {
 
 void HeadPart::redraw() {
     const int steps = _pointsPerSegment * _path->numPoints();
-    graphics().clear();
-    graphics().beginFill(_color);
+    graphics().clearAndFill(_color);
     graphics().setFirstRenderVertex(truncateToInt(_path->initialVertexFrac * steps));
     _path->simpleDraw(graphics(), steps);
 }
 
 void HeadPart::place(const PointAnglePair& frame) {
     setPosition(frame.pt);
-    setRotation(radiansToDegrees(frame.ang));
+    setRadRote(frame.ang);
 }
 
 PointAnglePair placeOnOutline(const BezierPath& outline, double frac, const PointAnglePair& frame) {

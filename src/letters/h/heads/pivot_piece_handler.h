@@ -5,19 +5,12 @@
 
 namespace quillory {
 
-/// How a piece swings back: the share of its angle added to its speed, and the share of the speed it keeps.
-struct PivotSpring {
-    double k = 0;
-    double drag = 0;
-};
-
 /// The swing of a head on its finger, or of an ear on its head. A `piece` is where the pivot stands and how
 /// the piece is turned, swing included.
 class PivotPieceHandler {
 public:
     /// `maxVel` limits only the speed that a drag can set.
-    PivotPieceHandler(PivotSpring spring, double maxVel)
-        : _oscillator(0, 0, spring.k, spring.drag), _maxVel(maxVel) {}
+    PivotPieceHandler(SpringTuning spring, double maxVel) : _oscillator(spring), _maxVel(maxVel) {}
 
     /// The swing stops dead at either angle.
     void setPivotBounds(double min, double max) { _bounds = {min, max}; }

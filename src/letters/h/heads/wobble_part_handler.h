@@ -12,7 +12,7 @@ class AnimalHead;
 struct WobbleMount {
     PointBlender pivot;   ///< In the head's frame, from retracted to full grown.
     double baseAngle = 0; ///< Across the piece at rest: motion of the pivot this way sets it swinging.
-    PivotSpring spring;
+    SpringTuning spring;
 };
 
 /// An ear, comb or wattle. It swings as the head moves, and the head can be dragged by it.

@@ -36,7 +36,7 @@ constexpr double LOUDEST_MOVEMENT = 10;
 constexpr double QUIETEST_SIGNAL = 0.01;
 
 int countSegments() {
-    return SystemConfig::iPadEquivalent > 5 ? 32 : 16;
+    return SystemConfig::iPadEquivalentAtLeast(6) ? 32 : 16;
 }
 
 BobModel::Body makeIceBody(double height) {
@@ -87,8 +87,8 @@ void Iceberg::setColors(int face, int side, int water, double fade) {
     const int sunkenFace = blendColors(face, water, fade);
     _sleeve->setColor(side);
     _sleeve->setAntiColor(blendColors(side, water, fade));
-    _sleeve->setSideColor(FACE_SIDE, face, face);
-    _sleeve->setAntiSideColor(FACE_SIDE, sunkenFace, sunkenFace);
+    _sleeve->setSideColor(FACE_SIDE, face);
+    _sleeve->setAntiSideColor(FACE_SIDE, sunkenFace);
 }
 
 int Iceberg::getSurfaceFacing() const {

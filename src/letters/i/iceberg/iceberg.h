@@ -71,9 +71,9 @@ private:
     Ref<ThreeDeeSleeveBisected> _sleeve;
 
     BobModel _bobModel;
-    SimpleOscillator _bobTilt{0, 0, 0.01, 0.98};
-    SimpleOscillator _bobTwist{0, 0, 0.005, 0.97};
-    SimpleOscillator _bobSpin{0, 0, 0.005, 0.97};
+    SimpleOscillator _bobTilt{SpringTuning{.k = 0.01, .drag = 0.98}};
+    SimpleOscillator _bobTwist{SpringTuning{.k = 0.005, .drag = 0.97}};
+    SimpleOscillator _bobSpin{SpringTuning{.k = 0.005, .drag = 0.97}};
     ProgCounter _transformCounter{90};
     ProgCounter _dropTwistCounter{10};
     double _waterLevel = 0;

@@ -37,7 +37,7 @@ private:
     Ref<IglooEntranceSimple> _entrance = make<IglooEntranceSimple>(anchorPoint, _frame);
     IglooTransformHingedSide _hingedTransform{*_dome};
 
-    SimpleAngleOscillator _hingeModel{0, 0, 0.01, 0.9};
+    SimpleAngleOscillator _hingeModel{SpringTuning{.k = 0.01, .drag = 0.9}};
     double _openAngle = 0;
     Invoker<void()> _onShut;
 

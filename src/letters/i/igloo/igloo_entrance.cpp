@@ -36,12 +36,12 @@ void IglooEntranceSimple::setIglooPalette(const Palette& palette) {
     const int edge = palette.getColor("edge");
     _entrySleeve->setColor(palette.getColor("outer"));
     _entrySleeve->endCap->setColor(edge);
-    _entrySleeve->setSideColor(floorSide(), edge, edge);
+    _entrySleeve->setSideColor(floorSide(), edge);
 
     const int floor = palette.getColor("floor");
     _interior->setColor(palette.getColor("inner"));
     _interior->baseCap->setColor(palette.getColor("inside"));
-    _interior->setSideColor(floorSide(), floor, floor);
+    _interior->setSideColor(floorSide(), floor);
 }
 
 void IglooEntranceSimple::customRender(const ThreeDeeTransform& transform) {
@@ -62,7 +62,7 @@ void IglooEntranceSubmerged::setAntiPalette(const Palette& palette) {
     const int floor = palette.getColor("floor");
     inside().setAntiColor(palette.getColor("inner"));
     ThreeDeeSleeveBisected::asBisected(inside().baseCap).setAntiColor(palette.getColor("inside"));
-    inside().setAntiSideColor(floorSide(), floor, floor);
+    inside().setAntiSideColor(floorSide(), floor);
 }
 
 void IglooEntranceSubmerged::setSurfaceZ(double z) {

@@ -41,7 +41,7 @@ Point2d getArchPoint(int index, int count, double radius) {
 /// The tunnel's inner end is fitted to the curve of the dome.
 Ref<ThreeDeeSleeveLattice> makeEntrance(double radius) {
     constexpr double R = IglooModel::DOME_RADIUS;
-    const int count = SystemConfig::iPadEquivalent > 5 ? 32 : 16;
+    const int count = SystemConfig::iPadEquivalentAtLeast(6) ? 32 : 16;
     auto tunnel = make<ThreeDeeSleeveLattice>(count, 1, ENTRANCE_LENGTH);
     for (int i = 0; i < count; ++i) {
         const Point2d arch = getArchPoint(i, count, radius);

@@ -59,7 +59,7 @@ private:
     double _sag = 0; ///< How far the swollen ball and the kids are pressed down.
     Ref<DepthContainer> _behindBall = make<DepthContainer>();
     Ref<DepthContainer> _beforeBall = make<DepthContainer>();
-    SimpleOscillator2d _motionTracker{{}, {}, 0.1, 0.9};
+    SimpleOscillator2d _motionTracker{SpringTuning{.k = 0.1, .drag = 0.9}};
     Point2d _lastMotionTrackerPos;
 };
 

@@ -14,14 +14,10 @@ constexpr double BOUNCE_PROG = 0.5;
 constexpr double CATCH_LENGTH = 0.25;
 constexpr double LEAST_SPIN = PI / 64;
 
-bool isSlowDevice() {
-    return SystemConfig::isPhoneOrPod && SystemConfig::iPadEquivalent <= 2;
-}
-
 } // namespace
 
 BallTossModel::BallTossModel(double ballRadius)
-    : _ballRadius(ballRadius), _stepRate(isSlowDevice() ? SLOW_DEVICE_STEP_RATE : STEP_RATE) {}
+    : _ballRadius(ballRadius), _stepRate(SystemConfig::isPhoneBelow(3) ? SLOW_DEVICE_STEP_RATE : STEP_RATE) {}
 
 bool BallTossModel::step() {
     bool bounced = false;

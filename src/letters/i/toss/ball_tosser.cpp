@@ -134,7 +134,7 @@ void BallTosser::stepToss(const BallTossModel& model) {
     _stance.alertness = curveScurve(nearness);
     _pivotProg = 0;
 
-    const double give = curveScurve(2 * model.getCushionProg(_dir));
+    const double give = curveBell(model.getCushionProg(_dir));
     _tossPose->setProg((curveEaseOut(give) + give) / 2);
     _pose->setProg(0);
     updateForms();

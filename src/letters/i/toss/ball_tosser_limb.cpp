@@ -16,10 +16,6 @@ constexpr double SHADOW_ORIGIN_DROP = 0.667;
 constexpr double SHADOW_STRETCH = 1.25;
 constexpr int SHADOW_CAP_POINTS = 8;
 
-Point2d seenFromTheSide(const ThreeDeeCircle& ball) {
-    return {ball.aX(), ball.aZ()};
-}
-
 } // namespace
 
 BallTosserLimb::BallTosserLimb(const Ref<ThreeDeePoint>& anchor, Ref<ThreeDeeCircle> root, const Build& build)
@@ -33,9 +29,9 @@ void BallTosserLimb::setColors(int limbColor, int endColor) {
 }
 
 void BallTosserLimb::customRender(const ThreeDeeTransform& transform) {
-    const Point2d bend =
-        LimbUtil::getKneeCoords2D(seenFromTheSide(*_root), seenFromTheSide(*end), _segLength, _bendSide);
-    _joint->setCoords(bend.x, end->aY(), bend.y);
+    const Point2d bend = LimbUtil::getKneeCoords2D(sideViewOf(_root->getCoords()),
+                                                   sideViewOf(end->getCoords()), _segLength, _bendSide);
+    _joint->setCoords(standUpright(bend, end->aY()));
     _joint->customLocate(transform);
     end->locateAndRender(transform);
 

@@ -23,8 +23,7 @@ constexpr double HEAD_SHADOW_DROP = 0.75;
 
 /// Turns +x from a place in the world toward the eye.
 ThreeDeeTransform getTurnToViewer(Point3d place) {
-    return {rote3dAboutZ(std::atan2(-place.y, -place.x)),
-            rote3dAboutX(-std::atan2(-place.z, hypotenuse(place.x, place.y)))};
+    return {rote3dAboutZ(headingOf(-place)), rote3dAboutX(-climbOf(-place))};
 }
 
 } // namespace
@@ -54,9 +53,7 @@ void BallTosser::renderBody(const ThreeDeeTransform& transform) {
     _waist->locateAndRender(transform);
     _belly->customLocate(transform);
 
-    Graphics& outline = _bellyForm->graphics();
-    outline.clear();
-    outline.beginFill(_top.light);
+    Graphics& outline = _bellyForm->graphics().clearAndFill(_top.light);
     ThreeDeeBridgeUtil::bridgeCircleToCircleWithControls(outline, *_torso, *_belly, *_belly, *_pelvis);
 
     for (const Side side : {FAR, NEAR}) {
@@ -80,9 +77,7 @@ void BallTosser::renderArmShadow() {
 void BallTosser::renderHeadShadow() {
     const Point2d center = _head->anchorPoint->vPoint();
     const double radius = getRadius("head") * _head->depth();
-    Graphics& shadow = _headShadow->graphics();
-    shadow.clear();
-    shadow.beginFill(_top.shade);
+    Graphics& shadow = _headShadow->graphics().clearAndFill(_top.shade);
     shadow.drawCircle(center.x, center.y, radius);
     ShortCuts::scaleDisplayObjectXYFromPoint(*_headShadow, center, 1, HEAD_SHADOW_SQUASH);
     _headShadow->setY(_headShadow->y() + HEAD_SHADOW_DROP * radius);

@@ -41,7 +41,7 @@ Point3d ArmHandler::getPosAndConfigTransform(int ring, double fraction, double,
                                              ThreeDeeTransform& ringTurn) const {
     const PointAnglePair place = getRingPlace(ring, fraction);
     ringTurn.insertRotation(rote3dAboutY(place.ang));
-    return {place.pt.x, 0, place.pt.y};
+    return standUpright(place.pt);
 }
 
 void ArmHandler::setArmPalette(const Palette& palette, int bgColor, const ArmShade& shade, double amount) {

@@ -42,7 +42,7 @@ void visitBell(int numSegs, double center, double reach, Visit visit) {
     const int last = ceilToInt((center + reach) * numSegs);
     if (first == last) return;
     for (int ring = std::max(first, 0); ring <= std::min(last, numSegs); ++ring)
-        visit(ring, curveScurve(2 * ratio(ring - first, last - first)));
+        visit(ring, curveBell(ratio(ring - first, last - first)));
 }
 
 Point2d pulledBy(const TugTracker& tug, Point2d point, double fraction) {
@@ -135,10 +135,7 @@ void ArmHandlerJiggle::stepTugs() {
 void ArmHandlerJiggle::stepTouchBoost() {
     if (!_isTouchJiggling) return;
     _jiggleStrength += STRENGTH_PER_BOOST_FRAME;
-    _jiggleTouchCounter.step();
-    if (!_jiggleTouchCounter.isComplete()) return;
-    _jiggleTouchCounter.reset();
-    _isTouchJiggling = false;
+    if (_jiggleTouchCounter.stepAndRepeat()) _isTouchJiggling = false;
 }
 
 PointAnglePair ArmHandlerJiggle::getRingPlace(int, double fraction) const {

@@ -91,7 +91,7 @@ void JellyfishModel::swim(Point3d target, double pulseNudge) {
     turnToward(target, curveEaseIn(std::max(2 * unfolded - 1, 0.0)) * TURN_RATE.getBlend(eagerness));
     stepPulse((PULSE_RATE + pulseNudge) * pace);
 
-    const double surge = curveScurve(2 * _motionOsc);
+    const double surge = curveBell(_motionOsc);
     const double speed = pace * unfolded * blendNumbers(SPEED.getBlend(eagerness / 2), SPEED.b, surge);
     _pos += _facingTransform.getValues(speed, 0, 0);
     _spinVal += TAIL_RING_SPIN * surge;
@@ -108,10 +108,7 @@ void JellyfishModel::stepGrowth() {
 }
 
 void JellyfishModel::turnToward(Point3d target, double rate) {
-    const Point3d way = target - _pos;
-    const ThreeDeeTransform aim{rote3dAboutY(std::atan2(way.z, hypotenuse(way.x, way.y))),
-                                rote3dAboutZ(std::atan2(way.y, way.x))};
-    _facingTransform.blend(aim, rate);
+    _facingTransform.blend(ThreeDeeTransform::aimedAlong(target - _pos), rate);
 }
 
 void JellyfishModel::stepPulse(double amount) {

@@ -25,11 +25,9 @@ constexpr JellyFishHandler::Start STARTS[] = {
 } // namespace
 
 JellyfishPhase::JellyfishPhase(const BezierGroup& head, const Palette& palettes, int bgColor)
-    : _anchorPoint(make<ThreeDeePoint>(nullptr, 0, FOCAL_LENGTH, 0)),
+    : _anchorPoint(ThreeDeePoint::makeRoot(FOCAL_LENGTH)),
       _touchSphere(_anchorPoint, hypotenuse(FrameBounds::width, FrameBounds::height) / 2,
                    {rote3dAboutZ(VIEW_HEADING)}, *this) {
-    _anchorPoint->perspex = FOCAL_LENGTH;
-    _anchorPoint->locate();
     const double guideRadius = GUIDE_RADIUS_BASE + GUIDE_RADIUS_PER_HEIGHT * FrameBounds::height;
     for (const auto& start : STARTS) {
         _jellyFish.push(make<JellyFishHandler>(_anchorPoint, start, head, palettes, bgColor, guideRadius));
@@ -72,7 +70,7 @@ void JellyfishPhase::updateGuidePoints() {
 double JellyfishPhase::getOscDiff(int index) const {
     const auto pulseOf = [&](int i) { return _jellyFish[wrapIndex(i, _jellyFish.count())]->getOscVal(); };
     const double span = pulseOf(index + 1) - pulseOf(index - 1);
-    const double midpoint = pulseOf(index - 1) + (span - std::floor(span)) / 2;
+    const double midpoint = pulseOf(index - 1) + wrapToUnit(span) / 2;
     return std::remainder(midpoint - pulseOf(index), 1);
 }
 

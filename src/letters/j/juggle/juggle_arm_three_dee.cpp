@@ -26,7 +26,7 @@ constexpr double AFT_SHARE = 0.875;
 constexpr int NORMALIZATION_DENSITY = 3;
 
 int numArmSegs() {
-    if (SystemConfig::isPhoneOrPod && !SystemConfig::iPadEquivalentAtLeast(3)) return 30;
+    if (SystemConfig::isPhoneBelow(3)) return 30;
     return SystemConfig::iPadEquivalentAtLeast(6) ? 90 : 45;
 }
 
@@ -43,7 +43,7 @@ JuggleArmThreeDee::JuggleArmThreeDee(const Ref<ThreeDeePoint>& anchor, Ref<Juggl
 }
 
 void JuggleArmThreeDee::buildLimbs() {
-    const Point2d shoulder{_shoulderPos.x, _shoulderPos.z};
+    const Point2d shoulder = sideViewOf(_shoulderPos);
     const Point2d palm{0, _model->getBasePos().y - _model->ballR};
     const Point2d wrist = palm - Point2d{0, WRIST_LENGTH};
     _limbs = InKinChain::initFromPoints(
@@ -172,8 +172,7 @@ void JuggleArmThreeDee::updateColors() {
 }
 
 bool JuggleArmThreeDee::hitTestPoint(double x, double y, bool shapeFlag) const {
-    const auto isHit = [&](const auto& facet) { return facet->hitTestPoint(x, y, shapeFlag); };
-    return _hand.hitTestPoint(x, y, shapeFlag) || std::ranges::any_of(_armSleeve->getAllSides(), isHit);
+    return _hand.hitTestPoint(x, y, shapeFlag) || hitsAny(_armSleeve->getAllSides(), x, y, shapeFlag);
 }
 
 } // namespace quillory

@@ -84,7 +84,7 @@ void JuggleHandThreeDee::customRender(const ThreeDeeTransform& transform) {
 }
 
 bool JuggleHandThreeDee::hitTestPoint(double x, double y, bool shapeFlag) const {
-    return std::ranges::any_of(sides, [&](const auto& side) { return side->hitTestPoint(x, y, shapeFlag); });
+    return hitsAny(sides, x, y, shapeFlag);
 }
 
 } // namespace quillory

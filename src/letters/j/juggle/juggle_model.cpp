@@ -52,10 +52,7 @@ void JuggleModel::step() {
     for (const auto& ball : _balls)
         stepBall(*ball);
 
-    _restlessCounter.step();
-    if (!_restlessCounter.isComplete()) return;
-    _restlessCounter.reset();
-    tossRandomHeldBall();
+    if (_restlessCounter.stepAndRepeat()) tossRandomHeldBall();
 }
 
 void JuggleModel::stepBall(JuggleBall& ball) {
@@ -205,7 +202,7 @@ double JuggleModel::getSpeedMod(const JuggleBall& ball) const {
     double furthestBehind = 0;
     for (const auto& other : _balls) {
         const double lead = getProgForBall(*other) - own;
-        const double ahead = lead - std::floor(lead);
+        const double ahead = wrapToUnit(lead);
         furthestAhead = std::max(furthestAhead, ahead);
         if (ahead > 0) furthestBehind = std::min(furthestBehind, ahead - 1);
     }

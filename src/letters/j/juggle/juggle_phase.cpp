@@ -72,10 +72,7 @@ void JugglePhase::step(const ThreeDeeTransform& view) {
 /// A single lost ball waits until the other two have come to rest in the hands.
 void JugglePhase::stepRetoss() {
     if (_juggleModel->numBallsHeld() < 2 && numOffscreenBalls() == 1) return _retossCounter.reset();
-    _retossCounter.step();
-    if (!_retossCounter.isComplete()) return;
-    _retossCounter.reset();
-    retossNewestBall();
+    if (_retossCounter.stepAndRepeat()) retossNewestBall();
 }
 
 void JugglePhase::retossNewestBall() {

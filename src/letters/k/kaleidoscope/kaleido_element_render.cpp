@@ -49,10 +49,9 @@ void KaleidoElementRender::drawClippedToPane(Graphics& graphics, const Matrix2d&
 
 void KaleidoElementRender::drawToPane(Graphics& graphics, const Matrix2d& imageToPane) const {
     graphics.beginBitmapFill(_imageName, _color, 1, FROM_TOP_LEFT);
-    graphics.moveTo(imageToPane.transformPoint({0, 0}));
-    graphics.lineTo(imageToPane.transformPoint({SYMBOL_SIZE, 0}));
-    graphics.lineTo(imageToPane.transformPoint({SYMBOL_SIZE, SYMBOL_SIZE}));
-    graphics.lineTo(imageToPane.transformPoint({0, SYMBOL_SIZE}));
+    graphics.tracePolygon({imageToPane.transformPoint({0, 0}), imageToPane.transformPoint({SYMBOL_SIZE, 0}),
+                           imageToPane.transformPoint({SYMBOL_SIZE, SYMBOL_SIZE}),
+                           imageToPane.transformPoint({0, SYMBOL_SIZE})});
 }
 
 } // namespace quillory

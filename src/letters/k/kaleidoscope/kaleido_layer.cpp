@@ -30,7 +30,7 @@ void KaleidoElement::step(double spinVel, Point2d gravity, double viscosity, dou
     const Point2d swirl = Point2d{-pos.y, pos.x} * spinVel;
     vel = blendPoint2d(swirl, vel + gravity, viscosity);
     pos += vel;
-    r = radii.getBlend(curveScurve(2 * pulse));
+    r = radii.getBlend(curveBell(pulse));
     rollAlongWall();
     roteVel *= SPIN_DRAG;
     rote = ShortCuts::constrainAngle(rote + roteVel);

@@ -37,12 +37,6 @@ void drawRim(Graphics& graphics, double radius) {
         graphics.moveOrLineTo(polarToPoint(radius, TWO_PI * ratio(i, RIM_POINTS)), i == 0);
 }
 
-Graphics& refill(Shape& shape, int color) {
-    shape.graphics().clear();
-    shape.graphics().beginFill(color);
-    return shape.graphics();
-}
-
 } // namespace
 
 Kaleidoscope::Kaleidoscope(const Palette& palette) {
@@ -83,9 +77,9 @@ void Kaleidoscope::fillChamber(const Palette& palette) {
 
 void Kaleidoscope::config(double viewRadius, double rimRadius, int rimColor, int bgColor) {
     _viewRadius = viewRadius;
-    drawRim(refill(*_rimShape, rimColor), rimRadius);
-    refill(*_bgShape, bgColor).drawCircle(viewRadius);
-    refill(*_mask, 0x000000).drawCircle(viewRadius);
+    drawRim(_rimShape->graphics().clearAndFill(rimColor), rimRadius);
+    _bgShape->graphics().clearAndFill(bgColor).drawCircle(viewRadius);
+    _mask->graphics().clearAndFill(0x000000).drawCircle(viewRadius);
 }
 
 void Kaleidoscope::setFade(int color, double amount) {

@@ -166,8 +166,8 @@ void Kettle::setSpoutTransform(double straightness) {
 
     const PointAnglePair tip = _paths.spout->getPointAndAngleAtFrac(1);
     _spoutSteam.frequency = SPOUT_STEAM_FREQUENCY * straightness;
-    _spoutSteam.pos = {tip.pt.x, 0, tip.pt.y};
-    _spoutSteam.facing = {std::cos(tip.ang), 0, std::sin(tip.ang)};
+    _spoutSteam.pos = standUpright(tip.pt);
+    _spoutSteam.facing = standUpright(polarToPoint(1, tip.ang));
     _spoutSteam.width = std::abs(_spoutWidth.getVal(1));
 }
 

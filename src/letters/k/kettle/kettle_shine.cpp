@@ -36,8 +36,7 @@ void KettleShine::updateToSleeve(const BezierPath& spine, const CurveHandler& wi
         const SurfacePlace place = placeOnOutline(-ratio(i, NUM_POINTS));
         const PointAnglePair onSpine = spine.getPointAndAngleAtFrac(place.along);
         const ThreeDeeTransform outward{rote3dAboutX(place.angle), rote3dAboutY(onSpine.ang)};
-        getPoint(i)->setCoords(outward.getValues(0, width.getVal(place.along), 0) +
-                               Point3d{onSpine.pt.x, 0, onSpine.pt.y});
+        getPoint(i)->setCoords(outward.getValues(0, width.getVal(place.along), 0) + standUpright(onSpine.pt));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "letters/k/kettle/steam_puff.h"
 
 #include "runtime/random.h"
+#include "threedee/forms/circle_resolution.h"
 #include "timing/curves.h"
 
 namespace quillory {
@@ -21,10 +22,9 @@ constexpr double GENTLE_SMOOTHING = 2.0 / 3;
 } // namespace
 
 SteamPuff::SteamPuff(const Ref<ThreeDeePoint>& anchor) : ThreeDeePart(anchor) {
-    Graphics::setDefaultCircleResolution(BALL_RESOLUTION);
+    const CircleResolution resolution(BALL_RESOLUTION);
     for (Ref<ThreeDeeCircle>& ball : _balls)
         ball = addChild(make<ThreeDeeCircle>(anchorPoint, 0));
-    Graphics::setDefaultCircleResolution(1);
 }
 
 void SteamPuff::launch(Point3d position, Point3d velocity, double force, const ThreeDeeTransform& view) {

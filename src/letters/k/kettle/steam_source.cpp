@@ -57,9 +57,7 @@ Point3d SteamSource::pickPlaceOnOpening() {
     _turnStep += TURN_STRIDE.getBlend(randomFraction());
     const double radius = width * std::sqrt(spreadRange.getBlend(std::fmod(_radialStep, 1)));
     const Point2d flat = polarToPoint(radius, TWO_PI * _turnStep);
-    const ThreeDeeTransform towardFacing{rote3dAboutY(std::atan2(facing.z, hypotenuse(facing.x, facing.y))),
-                                         rote3dAboutZ(std::atan2(facing.y, facing.x))};
-    return towardFacing.getValues(0, flat.x, flat.y);
+    return ThreeDeeTransform::aimedAlong(facing).getValues(0, flat.x, flat.y);
 }
 
 /// All puffs live equally long, so the oldest go first.

@@ -16,8 +16,7 @@ ThreeDeePointList raiseFin(ThreeDeePointSet& base, const BezierPath& profile, Po
         const double along = ratio(i, base.count() - 1);
         const Point2d outward = polarToPoint(1, angles.getBlend(along));
         base.setPoint(i, outward.x * radii.x, 0, outward.y * radii.y);
-        tops.push(
-                make<ThreeDeePoint>(base[i], Point3d{outward.x, 0, outward.y} * profile.getYForXFrac(along)))
+        tops.push(make<ThreeDeePoint>(base[i], standUpright(outward) * profile.getYForXFrac(along)))
             ->fuseInitCoords();
     }
     return tops;

@@ -108,13 +108,13 @@ void KnightFeather::placeRib(const Rib& rib, const BezierPath& spine, double len
     const double along = std::max(rib.along + length - 1, 0.0);
     const PointAnglePair onSpine = spine.getNormalizedPointAndAngleAtFrac(along);
     const double halfWidth = rib.halfWidth * blendNumbers(SUNKEN_WIDTH, 1, curveEaseIn(length));
-    const double depth = CREASE_DEPTH * halfWidth * curveEaseOut(curveScurve(2 * along));
+    const double depth = CREASE_DEPTH * halfWidth * curveEaseOut(curveBell(along));
     const Point2d crease = polarToPoint(depth, onSpine.ang - HALF_PI);
     const Point2d middle = onSpine.pt - crease / 2;
 
-    rib.middle->setCoords(middle.x, 0, middle.y);
-    rib.left->setCoords(crease.x, halfWidth, crease.y);
-    rib.right->setCoords(crease.x, -halfWidth, crease.y);
+    rib.middle->setCoords(standUpright(middle));
+    rib.left->setCoords(standUpright(crease, halfWidth));
+    rib.right->setCoords(standUpright(crease, -halfWidth));
     for (ThreeDeePoint* point : {rib.middle.get(), rib.left.get(), rib.right.get()})
         point->customLocate(_currTransform);
 }

@@ -10,8 +10,7 @@ constexpr int NUM_FEATHERS = 7;
 constexpr double FIRST_HEADING = 15 * PI / 14;
 constexpr double RIDING_SPEED = 3; ///< The feathers stream back as if the knight moved forward so fast.
 
-constexpr double TUG_SPRING = 0.1;
-constexpr double TUG_DRAG = 0.8;
+constexpr SpringTuning TUG_SPRING{.k = 0.1, .drag = 0.8};
 
 constexpr double SHORTEST_RUSTLING = 0.25;
 constexpr double SILENT_SWING = 0.05;
@@ -20,7 +19,7 @@ constexpr double RUSTLE_PER_SWING = 7.5;
 } // namespace
 
 KnightPlume::KnightPlume(const Ref<ThreeDeePoint>& anchor, const BezierPath& profile)
-    : ThreeDeePart(anchor), _tug({}, {}, TUG_SPRING, TUG_DRAG) {
+    : ThreeDeePart(anchor), _tug(TUG_SPRING) {
     for (int i = 0; i < NUM_FEATHERS; ++i)
         _feathers.push(make<KnightFeather>(*this, profile, FIRST_HEADING + TWO_PI * ratio(i, NUM_FEATHERS),
                                            "feather" + std::to_string(i)));

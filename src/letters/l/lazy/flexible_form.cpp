@@ -57,7 +57,7 @@ void FlexibleForm::stepCollapse(bool ready) {
 
 /// The letter breathes in and out once for each play of its snore.
 void FlexibleForm::stepSnore(bool pressed) {
-    const double breath = curveScurve(2 * sustainSound("lazy.snore", 1).first().getProgress());
+    const double breath = curveBell(sustainSound("lazy.snore", 1).first().getProgress());
     _depressCounter.step(pressed ? SINK_RATE : RISE_RATE);
     const double press = curveEaseOut(curveScurve(getDepressProg()));
     _stem.setSnoreProg(breath, press);

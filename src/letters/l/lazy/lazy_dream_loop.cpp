@@ -61,11 +61,11 @@ LazyDreamLoop::LazyDreamLoop(const Ref<ThreeDeePoint>& anchor, double scale, Col
 void LazyDreamLoop::step() {
     _phase += TURN_RATE;
     _loopCache.setCacheWithTwistRange(_phase, _phase * TWO_PI, 1);
-    _depthRange = {INF, -INF};
+    _depthRange = FloatPair::cleared();
     for (int i = 0; i < _nodes.count(); ++i) {
         const double across = (i % DOTS_ACROSS - 1) * DOT_SPACING;
         _nodes[i]->placeNear(_loopCache.getFrameAtIndex(i / DOTS_ACROSS).place({0, across, 0}));
-        _depthRange = {std::min(_depthRange.a, _nodes[i]->aY()), std::max(_depthRange.b, _nodes[i]->aY())};
+        _depthRange.integrate(_nodes[i]->aY());
     }
 }
 

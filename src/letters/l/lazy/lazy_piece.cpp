@@ -52,8 +52,8 @@ LazyPiece::LazyPiece(const Ref<ThreeDeePoint>& anchor, std::string_view name, do
     _form->makeEndCap();
     _form->setSideFacing(-1);
     _form->setColor(colors.face);
-    _form->setSideColor(AFT_SKIN, colors.aft, colors.aft);
-    _form->setSideColor(FORE_SKIN, colors.fore, colors.fore);
+    _form->setSideColor(AFT_SKIN, colors.aft);
+    _form->setSideColor(FORE_SKIN, colors.fore);
     _form->baseCap->setColor(colors.cap);
     _form->endCap->setColor(colors.cap);
     setTransformProg(0);
@@ -81,7 +81,7 @@ void LazyPiece::setOutroProg(double prog) {
 
 void LazyPiece::setOutroColorBlend(double t) {
     const int color = blendColors(_colors.fore, _colors.aft, t);
-    _form->setSideColor(FORE_SKIN, color, color);
+    _form->setSideColor(FORE_SKIN, color);
 }
 
 void LazyPiece::poseFrom(BezierGroupSequence& sequence, double prog) {
@@ -103,12 +103,12 @@ void LazyPiece::shapeRing(int index) {
     const Point2d aft = _aft.getPoint(index) - spine;
     const double reach = _thickness / 2;
 
-    _form->getSpinePoint(index)->setCoords(spine.x, 0, spine.y);
+    _form->getSpinePoint(index)->setCoords(standUpright(spine));
     const ThreeDeePointList& ring = _form->getSegmentPoints(index);
-    ring[0]->setCoords(fore.x, reach, fore.y);
-    ring[1]->setCoords(aft.x, reach, aft.y);
-    ring[2]->setCoords(aft.x, -reach, aft.y);
-    ring[3]->setCoords(fore.x, -reach, fore.y);
+    ring[0]->setCoords(standUpright(fore, reach));
+    ring[1]->setCoords(standUpright(aft, reach));
+    ring[2]->setCoords(standUpright(aft, -reach));
+    ring[3]->setCoords(standUpright(fore, -reach));
 }
 
 } // namespace quillory

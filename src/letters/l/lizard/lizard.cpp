@@ -74,14 +74,12 @@ void Lizard::setTintProg(double fade) {
 }
 
 bool Lizard::isHitAt(Point2d onStage) const {
-    return std::ranges::any_of(_body.getChunks(), [onStage](const Ref<DepthContainer>& chunk) {
-        return chunk->hitTestPoint(onStage.x, onStage.y, true);
-    });
+    return hitsAny(_body.getChunks(), onStage.x, onStage.y, true);
 }
 
 void Lizard::onTouch(const Ref<TouchTracker>& tracker) {
     _currTouch = tracker;
-    tracker->setOffsetPoint(getCenterPoint().vPoint() - tracker->getCoords());
+    tracker->grabAt(getCenterPoint().vPoint());
 }
 
 void Lizard::onRelease(const Ref<TouchTracker>& tracker) {

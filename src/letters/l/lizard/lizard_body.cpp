@@ -30,7 +30,7 @@ LizardBody::LizardBody(const Ref<ThreeDeePoint>& anchor, const BandWalker& walke
       _form(make<ThreeDeeQuadSleeve>(_center, model.numSections() - 1, 0, SleeveFacets::Triangles)) {
     _form->setColor(colors.flank);
     for (const Side side : {BACK, UNDERSIDE})
-        _form->setSideColor(side, colors.back, colors.back);
+        _form->setSideColor(side, colors.back);
     for (int i = 0; i <= SHOULDERS; ++i)
         _headPoints.concat(_form->getSegmentPoints(i));
     buildChunks();
@@ -71,12 +71,12 @@ void LizardBody::placeOnBand() {
         const std::array<Point3d, 4> corners = _model.section(i).corners();
         for (int corner = 0; corner < ThreeDeeQuadSleeve::NUM_SIDES; ++corner) {
             ThreeDeePoint& point = *_form->getSegmentPoints(i)[corner];
-            BandWalker::setRestPose(point, corners[corner]);
+            point.setRestPose(corners[corner]);
             if (i > SHOULDERS) _walker.bend(point);
         }
     }
     for (const int i : {0, 1})
-        BandWalker::setRestPose(*_eyes[i]->anchorPoint, _model.getEyeCoords(EYE_SIDES[i]));
+        _eyes[i]->anchorPoint->setRestPose(_model.getEyeCoords(EYE_SIDES[i]));
     _walker.placeRigidly(_model.section(SHOULDERS).rest.x, _headPoints);
 
     for (int i = 0; i < _samplers.count(); ++i) {
@@ -118,9 +118,9 @@ Point2d LizardBody::getBellyEdgePoint(double frac, int side) const {
 }
 
 FloatPair LizardBody::getDepthRangeUpTo(int spinePoint) const {
-    FloatPair range{INF, -INF};
+    FloatPair range = FloatPair::cleared();
     for (int i = 1; i <= breakIndexOf(spinePoint); ++i)
-        range = {std::min(range.a, _chunks[i]->depth()), std::max(range.b, _chunks[i]->depth())};
+        range.integrate(_chunks[i]->depth());
     return range;
 }
 

@@ -19,9 +19,9 @@ LizardDepthSampler::LizardDepthSampler(const Ref<ThreeDeePoint>& anchor, const B
 }
 
 void LizardDepthSampler::setCoords(Point2d sideView) {
-    BandWalker::setRestPose(*_control, {sideView.x, 0, sideView.y});
-    if (_up) BandWalker::setRestPose(*_up, {sideView.x, 0, sideView.y + 1});
-    if (_across) BandWalker::setRestPose(*_across, {sideView.x, 1, sideView.y});
+    _control->setRestPose(standUpright(sideView));
+    if (_up) _up->setRestPose({sideView.x, 0, sideView.y + 1});
+    if (_across) _across->setRestPose(standUpright(sideView, 1));
 }
 
 double LizardDepthSampler::getDepth() const {

@@ -58,15 +58,15 @@ Point3d LizardFoot::curl(Point2d flat) const {
 
 void LizardFoot::update(Point3d position, double tip, const ThreeDeeTransform& view) {
     for (int i = 0; i < _outlinePoints.count(); ++i)
-        BandWalker::setRestPose(*_outlinePoints[i], position + curl(_outline->getPoint(i)));
-    BandWalker::setRestPose(*_instep, position + curl(INSTEP));
-    _toeSampler.setCoords({getTipPoint().ix, getTipPoint().iz});
-    _heelSampler.setCoords({position.x, position.z});
+        _outlinePoints[i]->setRestPose(position + curl(_outline->getPoint(i)));
+    _instep->setRestPose(position + curl(INSTEP));
+    _toeSampler.setCoords(sideViewOf(getTipPoint().iPoint()));
+    _heelSampler.setCoords(sideViewOf(position));
 
     if (tip > 0) {
         const ThreeDeeTransform tilt{rote3dAboutY(tip * FULL_TIP_ANGLE)};
         for (const Ref<ThreeDeePoint>& point : _allPoints)
-            BandWalker::setRestPose(*point, position + tilt.getValuesFromPoint(point->iPoint() - position));
+            point->setRestPose(position + tilt.getValuesFromPoint(point->iPoint() - position));
     }
     _walker.placeRigidly(position.x + GRIP_X, _allPoints);
     customLocatePoints(_allPoints, view);

@@ -2,7 +2,6 @@
 
 #include "display/color_tools.h"
 #include "display/gradient_util.h"
-#include "threedee/drawing/three_dee_draw_util.h"
 #include "threedee/drawing/three_dee_limb_util.h"
 
 namespace quillory {
@@ -51,7 +50,7 @@ template <class BeginFace>
 void LizardLeg::drawThigh(Graphics& graphics, const HipJoins& joins, bool isNear, BeginFace beginFace) const {
     const auto face = [&](Point2d from, Point2d to, KneeCorner first, KneeCorner second) {
         beginFace(graphics);
-        ThreeDeeDrawUtil::tracePolygon(graphics, {from, to, knee(first), knee(second)});
+        graphics.tracePolygon({from, to, knee(first), knee(second)});
     };
     const auto [front, rear, middle] = joins;
     face(rear, middle, INNER, ASTERN);
@@ -64,9 +63,9 @@ template <class BeginFace>
 void LizardLeg::drawCalf(Graphics& graphics, BeginFace beginFace) const {
     const auto face = [&](Point2d from, Point2d to, KneeCorner first, KneeCorner second) {
         beginFace(graphics);
-        ThreeDeeDrawUtil::tracePolygon(graphics, {from, to, knee(first)});
+        graphics.tracePolygon({from, to, knee(first)});
         beginFace(graphics);
-        ThreeDeeDrawUtil::tracePolygon(graphics, {knee(second), knee(first), from});
+        graphics.tracePolygon({knee(second), knee(first), from});
     };
     const auto [heelA, heelB, instep] = _foot.getAnkle();
     face(heelB, instep, ASTERN, AHEAD);

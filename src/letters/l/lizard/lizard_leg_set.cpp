@@ -83,7 +83,7 @@ void LizardLegSet::render(const LizardModel& model, const LizardBody& body, cons
         const Point2d step = stride.walk.getFootCoords(i);
         const Point3d hip = posture.center + Point3d{_hipX, hips.sway + side * hips.bottomWidth, _hipOffset};
         const Point3d foot{_hipX + step.x, side * _footY, _footHeight + step.y + stride.presses[i]};
-        _legs[i].update(hip, foot, posture.tip * curveScurve(2 * stride.walk.getAirProg(i)), view);
+        _legs[i].update(hip, foot, posture.tip * curveBell(stride.walk.getAirProg(i)), view);
 
         HipJoins joins;
         std::ranges::transform(_joinFracs, joins.begin(),

@@ -49,7 +49,7 @@ void setFootX(WalkModel2D& walk, double x) {
 std::array<Point3d, 4> LizardModel::Section::corners() const {
     const auto corner = [this](Point2d toSkin, double across) {
         const Point2d skin = spine() + toSkin;
-        return CENTER + Point3d{skin.x, sway + across, skin.y};
+        return CENTER + standUpright(skin, sway + across);
     };
     return {corner(toBottom, bottomWidth), corner(toTop, topWidth), corner(toTop, -topWidth),
             corner(toBottom, -bottomWidth)};
@@ -122,7 +122,7 @@ void LizardModel::stepSpineWave() {
     for (Section& section : _sections) {
         const double bobLag = clampToUnit((neckX - section.rest.x) / BOB_LENGTH);
         const double swayLag = clampToUnit((neckX - section.rest.x) / SWAY_LENGTH);
-        section.lift = BOB_HEIGHT * curveScurve(2 * (BOB_PHASE - phase + bobLag)) * (1 - bobLag);
+        section.lift = BOB_HEIGHT * curveBell(BOB_PHASE - phase + bobLag) * (1 - bobLag);
         section.sway = SWAY_REACH * std::cos(TWO_PI * (SWAY_PHASE - phase + swayLag)) * swayIntroProg;
     }
 }
@@ -131,8 +131,7 @@ void LizardModel::collectRungPresses(Array<RungPress>& presses) {
     for (LizardStride* pair : {&_back, &_front}) {
         for (const int side : {0, 1}) {
             const LegModel2D& leg = pair->walk.getLegModel(side);
-            const double press =
-                RUNG_PRESS * logDepressFactor * curveScurve(2 * curveEaseOut(leg.getGroundProg()));
+            const double press = RUNG_PRESS * logDepressFactor * curveBell(curveEaseOut(leg.getGroundProg()));
             pair->presses[side] = press;
             if (press != 0)
                 presses.push({roundToInt((leg.footX + _walkDist) / (_stride / 2)) + pair->rungsAhead, press});

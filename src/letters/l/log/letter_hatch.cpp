@@ -1,7 +1,6 @@
 #include "letters/l/log/letter_hatch.h"
 
 #include "display/mask_bridge.h"
-#include "threedee/drawing/three_dee_draw_util.h"
 
 namespace quillory {
 namespace {
@@ -67,7 +66,7 @@ void FlexibleOpeningWithFlapAndYTilt::renderOpening(Point2d left, Point2d right,
 void FlexibleOpeningWithFlapAndYTilt::renderLid(Point2d left, Point2d right, const ThreeDeeTransform& view) {
     const Point2d middle = (left + right) / 2;
     _lid->setCubeSize(pointDistance(left, right) / 2, _lid->cubeDepth, _lid->cubeHeight);
-    _lid->setCoords(middle.x, _lid->aY(), middle.y);
+    _lid->setCoords(standUpright(middle, _lid->aY()));
     _lid->customLocate(view);
     _lid->customRender(ThreeDeeTransform(view)
                            .insertRotation(rote3dAboutY(angleBetweenPoints(left, right)))
@@ -98,13 +97,13 @@ void FlexibleOpeningWithFlapAndYTilt::updateMask() {
     const double left = std::min(nearLeft.x, content.xMin);
     const double right = std::max(farRight.x, content.xMax);
     mask.beginFill(MASK_COLOR);
-    ThreeDeeDrawUtil::tracePolygon(mask, {farRight,
-                                          nearRight,
-                                          nearLeft,
-                                          {left, std::min(nearLeft.y, content.yMax)},
-                                          {left, std::min(nearLeft.y, content.yMin)},
-                                          {right, std::min(farRight.y, content.yMin)},
-                                          {right, std::min(farRight.y, content.yMax)}});
+    mask.tracePolygon({farRight,
+                       nearRight,
+                       nearLeft,
+                       {left, std::min(nearLeft.y, content.yMax)},
+                       {left, std::min(nearLeft.y, content.yMin)},
+                       {right, std::min(farRight.y, content.yMin)},
+                       {right, std::min(farRight.y, content.yMax)}});
     mask.endFill();
 }
 

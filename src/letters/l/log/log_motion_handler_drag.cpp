@@ -37,7 +37,7 @@ LogMotionHandlerDrag::LogMotionHandlerDrag(RollingLog& log, const LogMotionHandl
 }
 
 void LogMotionHandlerDrag::onTouch(const Ref<TouchTracker>& tracker) {
-    tracker->setOffsetPoint(_dragPos - tracker->getCoords());
+    tracker->grabAt(_dragPos);
     _doRollSound = true;
 }
 

@@ -63,7 +63,7 @@ void MultiLogHandler::introLogsInDir(int direction, const FloatArray& starts, do
 
 void MultiLogHandler::setBounceIntro(int index, double prog) {
     const Point3d place = _loop.getRungPos(rungOf(index)) - _anchor->toPoint3d();
-    _logs[index]->motionAs<LogMotionHandlerToss>()->setBounceIntro(prog, {place.x, place.z});
+    _logs[index]->motionAs<LogMotionHandlerToss>()->setBounceIntro(prog, sideViewOf(place));
     _logs[index]->setYOffset(place.y);
 }
 

@@ -17,7 +17,7 @@ public:
 
     /// Gives a point this rest pose, and puts it where that lies on the band.
     void bend(ThreeDeePoint& point, Point3d restPose) const {
-        setRestPose(point, restPose);
+        point.setRestPose(restPose);
         bend(point);
     }
     void bend(ThreeDeePoint& point) const { point.setPos(frameAt(point.ix).place({0, point.iy, point.iz})); }
@@ -27,11 +27,6 @@ public:
         const BandFrame frame = frameAt(x);
         for (const Ref<ThreeDeePoint>& point : points)
             point->setPos(frame.place(point->iPoint() - Point3d{x, 0, 0}));
-    }
-
-    static void setRestPose(ThreeDeePoint& point, Point3d restPose) {
-        point.setPos(restPose);
-        point.fuseInitCoords();
     }
 
     double walkDist = 0;

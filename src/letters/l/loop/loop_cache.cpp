@@ -38,7 +38,7 @@ Ref<BezierPath> LoopCache::prepSidewaysPath(Ref<BezierPath> sideways, BezierPath
 
 BandFrame LoopCache::makeFrame(double lapFrac, const PointAnglePair& onProfile, double heading,
                                double roll) const {
-    return {{onProfile.pt.x, _sideways->getYForXFrac(lapFrac), onProfile.pt.y},
+    return {standUpright(onProfile.pt, _sideways->getYForXFrac(lapFrac)),
             {rote3dAboutX(roll), rote3dAboutY(onProfile.ang), rote3dAboutZ(heading)}};
 }
 

@@ -26,7 +26,7 @@ constexpr double TOUCH_REACH = 500;
 constexpr double NEAR_SIDE_BONUS = 100;
 
 int numLizards() {
-    return SystemConfig::isPhoneOrPod && !SystemConfig::iPadEquivalentAtLeast(3) ? 5 : 7;
+    return SystemConfig::isPhoneBelow(3) ? 5 : 7;
 }
 
 } // namespace
