@@ -124,7 +124,7 @@ void LetterH::fadeInHand(double prog) {
 }
 
 void LetterH::stepCloseIn() {
-    if (_closeIn == Move::Ahead && _headActiveCount == 1) _closeIn = Move::Running;
+    if (_closeIn == Move::Ahead && headActiveCount() == 1) _closeIn = Move::Running;
     if (_closeIn == Move::Running && stepViewMove("doCloseIn", CLOSE_IN_LENGTH, "hand", "handCloser"))
         _closeIn = Move::Done;
 }
@@ -151,11 +151,14 @@ void LetterH::onFingerTipPress(int finger) {
 
     head.setActive(true);
     fireSound("finger.transform");
-    ++_headActiveCount;
 }
 
 void LetterH::onAnimalAnimate(AnimalHead& head) {
     head.setAnimationSounds(fireSound(head.animal()));
+}
+
+int LetterH::headActiveCount() const {
+    return std::ranges::count_if(_heads, &AnimalHead::isActive);
 }
 
 bool LetterH::animalLabelsShown() const {

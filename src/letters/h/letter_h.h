@@ -37,14 +37,14 @@ private:
 
     void onFingerTipPress(int finger);
     void onAnimalAnimate(AnimalHead& head);
-    bool allHeadsOut() const { return _headActiveCount == _heads.count(); }
+    int headActiveCount() const;
+    bool allHeadsOut() const { return headActiveCount() == _heads.count(); }
     bool animalLabelsShown() const;
     bool animalLabelsComplete() const;
 
     Ref<DepthContainer> _handContent;
     Ref<Hand> _hand;
     Array<Ref<AnimalHead>> _heads; ///< From the thumb to the little finger.
-    int _headActiveCount = 0;
     Move _closeIn = Move::Ahead;
     Move _zoom = Move::Ahead;
 };

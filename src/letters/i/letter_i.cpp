@@ -53,9 +53,9 @@ void LetterI::onLetterPress(const Ref<TouchTracker>&) {
 
 LabelCondition LetterI::getLabelCondition(std::string_view key, bool) {
     if (key == "iceberg") return LabelCondition::when(isPhase("icebergWait"), ICEBERG_WORD_DELAY);
-    if (key == "igloo") return LabelCondition::when(isPhase("igloo") && !_iglooIsOpened);
+    if (key == "igloo") return LabelCondition::when(isPhase("igloo") && !iglooIsOpened());
     if (key == "inside")
-        return LabelCondition::when(_iglooIsOpened && stepCounterToComplete("iglooOpen", INSIDE_WORD_DELAY));
+        return LabelCondition::when(iglooIsOpened() && stepCounterToComplete("iglooOpen", INSIDE_WORD_DELAY));
     return {};
 }
 

@@ -53,6 +53,7 @@ private:
     void initIglooPause();
     void stepIglooPause();
     void stepOpenableIgloo();
+    bool iglooIsOpened() const;
     ThreeDeeTransform getOpenableIglooTransform(double openProg) const;
     void onBallTouch();
     void onBallRelease();
@@ -68,7 +69,6 @@ private:
     LetterPose _initZoomPose;
 
     Ref<IglooComplex> _largeIgloo;
-    bool _iglooIsOpened = false;
     Ref<BallTossManager> _ballToss;
     Ref<TouchHandler> _ballTouchHandler;
     bool _ballIsHeld = false;

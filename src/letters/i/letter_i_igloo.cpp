@@ -65,24 +65,26 @@ void LetterI::stepIglooPause() {
     stepOpenableIgloo();
 
     if (labelShowing("inflate") && _largeIgloo->getTransformProg() < HALF_OPEN) deactivateLabel("inflate");
-    _ballTouchHandler->setActive(_iglooIsOpened);
+    _ballTouchHandler->setActive(iglooIsOpened());
     _largeIgloo->setTouchActive(!_ballIsHeld);
 }
 
 void LetterI::stepOpenableIgloo() {
     _largeIgloo->step();
     const double openProg = _largeIgloo->getTransformProg();
-    const double openness = curveScurve(openProg);
-    _iglooIsOpened = openness > WIDE_OPEN;
     if (_inflateCounter.currVal > 0)
         setPoseBlend(curveScurve(_inflateCounter.getProg()), "insideZoom", "inflateZoom");
     else
-        setPoseBlend(openness, "iglooZoom", "insideZoom");
+        setPoseBlend(curveScurve(openProg), "iglooZoom", "insideZoom");
 
     const ThreeDeeTransform transform = getOpenableIglooTransform(openProg);
     _largeIgloo->customRender(transform);
     _ballToss->step(openProg);
     _ballToss->customRender(transform);
+}
+
+bool LetterI::iglooIsOpened() const {
+    return curveScurve(_largeIgloo->getTransformProg()) > WIDE_OPEN;
 }
 
 ThreeDeeTransform LetterI::getOpenableIglooTransform(double openProg) const {

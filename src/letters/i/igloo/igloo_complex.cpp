@@ -50,21 +50,21 @@ void IglooComplex::onRelease(const Ref<TouchTracker>& tracker) {
 }
 
 void IglooComplex::step() {
+    const double before = openAngle();
     if (_touchHandler->isEngaged())
         followFinger();
     else
         swingFreely();
-    const double before = std::exchange(_openAngle, _hingeModel.getPos());
 
     if (std::abs(_hingeModel.getVel()) > SILENT_SWING)
-        sustainSound("igloo.open", std::abs(_openAngle - before) / LOUDEST_SWING);
-    if (_openAngle == 0 && before != 0) _onShut();
-    _hingedTransform.setOpenAngle(_openAngle);
+        sustainSound("igloo.open", std::abs(openAngle() - before) / LOUDEST_SWING);
+    if (openAngle() == 0 && before != 0) _onShut();
+    _hingedTransform.setOpenAngle(openAngle());
 }
 
 void IglooComplex::followFinger() {
     const double wanted = _initDragAngle + MAX_OPEN_ANG * _touchHandler->getRelativeCoords().x / FULL_DRAG;
-    const double angle = std::clamp(blendNumbers(_openAngle, wanted, 0.5), 0.0, MAX_OPEN_ANG);
+    const double angle = std::clamp(blendNumbers(openAngle(), wanted, 0.5), 0.0, MAX_OPEN_ANG);
     _hingeModel.setPos(angle);
     _hingeModel.setTarget(angle > LATCH_ANGLE ? MAX_OPEN_ANG : 0);
     _maxOpenOnDrag = std::max(_maxOpenOnDrag, angle);
@@ -72,7 +72,7 @@ void IglooComplex::followFinger() {
 
 void IglooComplex::swingFreely() {
     _hingeModel.step();
-    if (_hingeModel.getPos() >= 0) return;
+    if (openAngle() >= 0) return;
     _hingeModel.setPos(0);
     _hingeModel.clearVel();
 }

@@ -24,10 +24,11 @@ public:
     void step();
     void customRender(const ThreeDeeTransform& transform) override;
     /// 0 when shut and 1 when open; it may swing a little beyond that.
-    double getTransformProg() const { return _openAngle / IglooTransformHingedSide::MAX_OPEN_ANG; }
+    double getTransformProg() const { return openAngle() / IglooTransformHingedSide::MAX_OPEN_ANG; }
 
 private:
-    void onTouch() { _initDragAngle = _maxOpenOnDrag = _openAngle; }
+    double openAngle() const { return _hingeModel.getPos(); }
+    void onTouch() { _initDragAngle = _maxOpenOnDrag = openAngle(); }
     void onRelease(const Ref<TouchTracker>& tracker);
     void followFinger();
     void swingFreely();
@@ -38,7 +39,6 @@ private:
     IglooTransformHingedSide _hingedTransform{*_dome};
 
     SimpleAngleOscillator _hingeModel{SpringTuning{.k = 0.01, .drag = 0.9}};
-    double _openAngle = 0;
     Invoker<void()> _onShut;
 
     Ref<TouchHandler> _touchHandler;

@@ -108,8 +108,8 @@ void BallTossManager::initInflate() {
 void BallTossManager::setInflate(double prog) {
     _motionTracker.step();
     _rawInflateProg = prog;
-    const double eased = _sag = curveEaseOut(prog);
-    const double swell = _ballCenterProg = fractionBetween(0, ROUND_SHARE, eased);
+    const double eased = curveEaseOut(prog);
+    const double swell = getSwell();
     const double vertRadius = blendNumbers(BALL_RADIUS, FULL_VERT_RADIUS, swell);
     const double radius = blendNumbers(vertRadius, FULL_RADIUS, fractionBetween(ROUND_SHARE, 1, eased));
 
@@ -120,11 +120,20 @@ void BallTossManager::setInflate(double prog) {
         player.kid->blendToInflatePose(clampToUnit(eased));
 }
 
+double BallTossManager::getSwell() const {
+    return fractionBetween(0, ROUND_SHARE, curveEaseOut(_rawInflateProg));
+}
+
+double BallTossManager::getSag() const {
+    return curveEaseOut(_rawInflateProg);
+}
+
 void BallTossManager::pushKidsAside(double radius, double vertRadius, double swell) {
     const double liftStart = (KID_OFFSET - radius) / (FULL_RADIUS - KID_OFFSET);
     const double lift = curveScurve(fractionBetween(liftStart, liftStart + LIFT_SHARE, swell));
     for (const Player& player : _players)
-        player.kid->setDisplaceDist(std::max(KID_OFFSET, radius), lift * (vertRadius - HOLD_HEIGHT) - _sag);
+        player.kid->setDisplaceDist(std::max(KID_OFFSET, radius),
+                                    lift * (vertRadius - HOLD_HEIGHT) - getSag());
 }
 
 void BallTossManager::setDragOffset(Point2d offset) {
@@ -155,8 +164,8 @@ void BallTossManager::customRender(const ThreeDeeTransform& transform) {
 }
 
 void BallTossManager::placeBall(const ThreeDeeTransform& transform) {
-    _currBallPos = blendPoint2d(_tossModel.getPos(), _ballCenterPos, _ballCenterProg);
-    _ball->setCoords(_currBallPos.x, 0, std::max(_currBallPos.y, _ball->getVertRad()) - _sag);
+    _currBallPos = blendPoint2d(_tossModel.getPos(), _ballCenterPos, getSwell());
+    _ball->setCoords(_currBallPos.x, 0, std::max(_currBallPos.y, _ball->getVertRad()) - getSag());
     _ball->customLocate(transform);
     _ballShadow->setAX(_currBallPos.x);
     _ballSpinTransform.pushRotation(

@@ -43,6 +43,12 @@ private:
     void placeBall(const ThreeDeeTransform& transform);
     void leanAfterFinger(ThreeDeeTransform& transform) const;
 
+    /// How far the ball has swollen round, and been drawn from its flight to the middle.
+    double getSwell() const;
+
+    /// How far the swollen ball and the kids are pressed down.
+    double getSag() const;
+
     Ref<ThreeDeePoint> _anchorPoint;
     Ref<Palette> _kidsPal;
     BallTossModel _tossModel;
@@ -54,9 +60,7 @@ private:
 
     bool _inflating = false;
     double _rawInflateProg = 0;
-    double _ballCenterProg = 0; ///< How far the ball has been drawn from its flight to the middle.
     Point2d _ballCenterPos;
-    double _sag = 0; ///< How far the swollen ball and the kids are pressed down.
     Ref<DepthContainer> _behindBall = make<DepthContainer>();
     Ref<DepthContainer> _beforeBall = make<DepthContainer>();
     SimpleOscillator2d _motionTracker{SpringTuning{.k = 0.1, .drag = 0.9}};
