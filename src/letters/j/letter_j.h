@@ -15,6 +15,16 @@ public:
     bool stepModuleComplete() override;
 
 private:
+    static constexpr double JUGGLE_SCALE = 1.25;
+    static constexpr double ARM_THICKNESS = 70;
+    static constexpr double HAND_EXTENT = 14;
+    static constexpr double SHOULDER_WIDTH = 500;
+
+    // Where the right shoulder stands.
+    static constexpr Point3d JIGGLE_POS{0, 0, 0};
+    static constexpr Point3d ENTRY_POS{200, 80, 300};
+    static constexpr Point3d JUGGLE_POS{300, 100, 200};
+
     /// One of the juggler's arms, as something to touch and to send away.
     struct JugglingArm {
         Ref<TouchHandler> touchHandler;
@@ -28,11 +38,10 @@ private:
     void onLetterPress(const Ref<TouchTracker>&) override;
     bool isLetterTouchSticky() const override { return true; }
 
+    // The jelly.
     void buildPalettes();
-    void buildJuggler();
     void buildArms();
     double armShadeFunc(double x) const;
-
     void onJiggleIntroStep(double prog);
     void onJiggleBegin();
     void onJiggleStep();
@@ -41,6 +50,8 @@ private:
     void drawJiggleLetter(double shadeAmount);
     bool hasJiggledEnough(int age) const;
 
+    // The juggler.
+    void buildJuggler();
     void onFirstBallBegin();
     void stepJuggler() { _jugglePhase->step(_finalViewTransform); }
     void onLeftArmIntroBegin();
@@ -54,6 +65,8 @@ private:
     void onJuggleWithdrawalStep();
     bool hasWithdrawn() const;
 
+    // The jellyfish.
+    void buildJellyfish();
     void onJellyFishIntroBegin();
     void onJellyFishIntroStep(double prog);
     void stepJellyfish(double presence);

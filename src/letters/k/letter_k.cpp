@@ -1,3 +1,4 @@
+// The story, and its words.
 #include "letters/k/letter_k.h"
 
 #include "letters/k/kaleidoscope/kaleidoscope.h"

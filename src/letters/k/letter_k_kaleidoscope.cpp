@@ -1,3 +1,4 @@
+// The kaleidoscope, which opens out of the plume's hole.
 #include "letters/k/letter_k.h"
 
 #include "display/color_tools.h"

@@ -1,3 +1,4 @@
+// The kettle, and the outline that rounds it into a helmet.
 #include "letters/k/letter_k.h"
 
 #include "display/bezier_shapes.h"

@@ -1,3 +1,4 @@
+// The knight, from a plain oval to a ball with a hole in it.
 #include "letters/k/letter_k.h"
 
 #include "letters/k/knight/knight_handler.h"

@@ -1,3 +1,4 @@
+// The story, and its cast.
 #include "letters/l/letter_l.h"
 
 #include "display/frame_bounds.h"

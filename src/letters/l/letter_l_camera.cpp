@@ -1,3 +1,4 @@
+// The camera, until the lizard has appeared, and how freely the view tilts.
 #include "letters/l/letter_l.h"
 
 #include "threedee/input/touch_view_sphere_zx.h"

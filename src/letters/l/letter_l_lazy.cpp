@@ -1,3 +1,4 @@
+// The letter slumps over the log, dreams, and stretches.
 #include "letters/l/letter_l.h"
 
 #include "sound/sound_shortcuts.h"

@@ -1,3 +1,4 @@
+// The lizard grows out of the letter, and perches on the log.
 #include "letters/l/letter_l.h"
 
 #include "timing/curves.h"

@@ -1,3 +1,4 @@
+// The log: thrown out of the hatch, and dragged back to the letter.
 #include "letters/l/letter_l.h"
 
 #include "sound/sound_shortcuts.h"

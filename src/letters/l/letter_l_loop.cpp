@@ -1,3 +1,4 @@
+// The lizard walks off along a row of logs, and the camera pulls away to show the loop.
 #include "letters/l/letter_l.h"
 
 #include "runtime/system_config.h"

@@ -1,7 +1,7 @@
 #include "data/data_loader.h"
 #include "data/data_manager.h"
 #include "geometry/bezier/bezier_path.h"
-#include "letters/k/knight/knight_plume.h"
+#include "letters/k/knight/plume/knight_plume.h"
 #include "letters/k/knight/swivel_handler.h"
 #include "runtime/journal.h"
 #include "sound/sound_coordinator.h"

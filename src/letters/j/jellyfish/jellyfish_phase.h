@@ -1,6 +1,6 @@
 #pragma once
 
-#include "letters/j/jellyfish/jelly_fish_handler.h"
+#include "letters/j/jellyfish/jellyfish_handler.h"
 #include "threedee/input/touch_view_sphere_cumulative.h"
 
 namespace quillory {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "letters/k/knight/knight_feather.h"
+#include "letters/k/knight/plume/knight_feather.h"
 #include "motion/springs/simple_oscillator.h"
 
 namespace quillory {

@@ -1,4 +1,4 @@
-#include "letters/k/knight/feather_spine.h"
+#include "letters/k/knight/plume/feather_spine.h"
 
 #include "geometry/bezier/bezier_util.h"
 #include "runtime/system_config.h"

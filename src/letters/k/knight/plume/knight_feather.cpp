@@ -1,4 +1,4 @@
-#include "letters/k/knight/knight_feather.h"
+#include "letters/k/knight/plume/knight_feather.h"
 
 #include "geometry/bezier/bezier_path.h"
 #include "sound/sound_shortcuts.h"

@@ -1,4 +1,4 @@
-#include "letters/j/jellyfish/jelly_fish_handler.h"
+#include "letters/j/jellyfish/jellyfish_handler.h"
 
 #include "data/palette.h"
 #include "runtime/random.h"

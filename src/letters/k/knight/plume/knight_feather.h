@@ -1,6 +1,6 @@
 #pragma once
 
-#include "letters/k/knight/feather_spine.h"
+#include "letters/k/knight/plume/feather_spine.h"
 #include "threedee/forms/three_dee_loose_shape.h"
 #include "threedee/three_dee_part.h"
 #include "timing/prog_counter.h"

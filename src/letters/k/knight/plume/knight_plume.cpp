@@ -1,4 +1,4 @@
-#include "letters/k/knight/knight_plume.h"
+#include "letters/k/knight/plume/knight_plume.h"
 
 #include "data/palette.h"
 #include "sound/sound_shortcuts.h"
