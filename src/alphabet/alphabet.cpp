@@ -16,6 +16,7 @@
 #include "runtime/delayed_event.h"
 #include "runtime/device_motion.h"
 #include "runtime/journal.h"
+#include "runtime/step_clock.h"
 #include "runtime/step_manager.h"
 #include "sound/sound_coordinator.h"
 #include "sound/sound_library.h"
@@ -58,8 +59,7 @@ void Alphabet::begin() {
     activateSoundSet(NAV_SOUND_SET);
     ObjPosData::setStageSpace(_frame.get());
     selectModuleNoIntro(Modules::getBeginningModuleKey());
-    _frame->setTint(0x000000, 1);
-    _navTabs->setTint(0x000000, 1);
+    darken(1);
 }
 
 void Alphabet::buildAndInitializeStageObjects() {
@@ -88,7 +88,10 @@ void Alphabet::step() {
 
 void Alphabet::stepFadeIn() {
     _firstModuleFadeIn.step();
-    const double darkness = 1 - _firstModuleFadeIn.getProg();
+    darken(1 - _firstModuleFadeIn.getProg());
+}
+
+void Alphabet::darken(double darkness) {
     _frame->setTint(0x000000, darkness);
     _navTabs->setTint(0x000000, darkness);
 }
@@ -214,7 +217,7 @@ void Alphabet::updateTouchMap() {
     _touchTraceMap->graphics().clear();
     TouchMap::drawTouchTraces(_touchTraceMap->graphics(), {0, 0, FrameBounds::width, FrameBounds::height},
                               CELL_SIZE);
-    make<DelayedEvent>(bind(&Alphabet::updateTouchMap), 60);
+    make<DelayedEvent>(bind(&Alphabet::updateTouchMap), STEPS_PER_SECOND);
 }
 
 } // namespace quillory

@@ -53,6 +53,7 @@ private:
     void onModalWindowActivate(bool shown);
     void initNav();
     void stepFadeIn();
+    void darken(double darkness);
     void stepNav();
     void stepCompletion();
 

@@ -17,6 +17,11 @@ namespace {
 
 using Modules = AlphabetModuleManager;
 
+/// The frames that the open portal waits for its second tap.
+constexpr double GIVE_UP_TIME = 300;
+constexpr double SELF_OPENED_GIVE_UP_TIME = 120;
+constexpr double SELF_OPENED_VOLUME = 0.8;
+
 bool isInLetter() {
     return Modules::isLetterModule(Modules::getCurrModuleKey());
 }
@@ -97,11 +102,11 @@ void Alphabet::activateTabs() {
     _portalTab->setFinalFade(1);
 
     if (portalOpensByItself()) {
-        _portalTab->setGiveUpTime(120);
+        _portalTab->setGiveUpTime(SELF_OPENED_GIVE_UP_TIME);
         _navTabs->forceTabExpand(*_portalTab, false);
-        fireSoundAtVolume("portal.expand", 0.8);
+        fireSoundAtVolume("portal.expand", SELF_OPENED_VOLUME);
     } else {
-        _portalTab->setGiveUpTime(300);
+        _portalTab->setGiveUpTime(GIVE_UP_TIME);
         fireSound("portal.activate");
     }
 

@@ -35,7 +35,7 @@ void NavTabPaperLetterMenu::stepVel() {
     _roteVel *= DRAG;
 
     // The letter turns about its middle, not its foot.
-    const Point2d middle = _letterCentre * _iconShape->scaleX();
+    const Point2d middle = _letterCenter * _iconShape->scaleX();
     _pushOffset += _vel + rotatePoint(middle, _roteOffset) - rotatePoint(middle, _roteOffset + _roteVel);
     _roteOffset += _roteVel;
     if (isExpanding()) _roteOffset *= std::sqrt(1 - getExpandProg());

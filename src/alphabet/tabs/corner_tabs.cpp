@@ -43,13 +43,11 @@ void NavTabPaperBezierCorner::arrangeDefault() {
 }
 
 void NavTabPaperBezierCorner::arrange(const Layout& layout) {
-    const Point2d toCentre =
+    const Point2d toCenter =
         FrameBounds::center() - Point2d{layout.positions.explode.x, layout.positions.explode.y};
     setOrientation(layout.positions);
-    setHaloOffsets({layout.haloAtRest,
-                    layout.haloAtRest,
-                    layout.haloExpanded,
-                    {toCentre.x, toCentre.y, getExplodedHaloSize()}});
+    setHaloOffsets({layout.haloAtRest, layout.haloAtRest, layout.haloExpanded,
+                    withSize(toCenter, getExplodedHaloSize())});
     _alphas = _baseAlphas = layout.alphas;
     initTimers(layout.activeLength);
     render({});

@@ -86,7 +86,7 @@ protected:
     virtual void updateShape(DisplayObject& shape, Point3d place, double alpha, double rotation) const;
     virtual void updateIcon(double /*alpha*/, double /*rotation*/) {}
     virtual void setHaloVisible(bool) {}
-    virtual void redrawHalo(Point2d /*centre*/, double /*radius*/) {}
+    virtual void redrawHalo(Point2d /*center*/, double /*radius*/) {}
 
     NavElementTween _positionTween;
     NavElementTween _haloOffsetTween;

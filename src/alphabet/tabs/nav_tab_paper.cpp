@@ -44,8 +44,8 @@ void NavTabPaper::updateIcon(double alpha, double rotation) {
     updateShape(*_iconShape, deriveCurrPos({.active = ease(getActiveProg())}), alpha, rotation);
 }
 
-void NavTabPaper::redrawHalo(Point2d centre, double radius) {
-    _haloShape->step(centre, isGrowing(), radius);
+void NavTabPaper::redrawHalo(Point2d center, double radius) {
+    _haloShape->step(center, isGrowing(), radius);
     _haloShape->updateRender(getHaloColor(), _bgColor);
 }
 

@@ -34,7 +34,7 @@ protected:
     Point3d getHaloOffset(TabProgress prog) const override;
     void updateIcon(double alpha, double rotation) override;
     void setHaloVisible(bool visible) override { _haloShape->setVisible(visible); }
-    void redrawHalo(Point2d centre, double radius) override;
+    void redrawHalo(Point2d center, double radius) override;
     virtual void updateInnerForms();
 
     /// Where the form's shadow falls when it floats at a height from 0 to 1.

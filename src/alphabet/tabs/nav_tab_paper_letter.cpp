@@ -30,7 +30,7 @@ void NavTabPaperLetter::configWithKey(std::string_view key, int paperColor) {
     _poseOffsetTween = {menuPose, menuPose, menuPose, offsetOf(*DataManager::getPoseForKey("flat", key))};
 
     const BezierGroup& form = *letter->getForm("default");
-    _letterCentre = form.getBounds().getCenterPoint();
+    _letterCenter = form.getBounds().getCenterPoint();
     drawInnerForms(form, destination->getColor("letter.face"));
     configIcon(*letter);
 }
@@ -46,11 +46,10 @@ void NavTabPaperLetter::arrange(Point2d place) {
 }
 
 void NavTabPaperLetter::arrangeAtScale(Point2d place, double scale) {
-    const auto [x, y] = place;
-    setOrientation({{x, y, 0},
-                    {x, y, 1.25 * scale},
-                    {x, y, 1.875 * scale},
-                    {FrameBounds::center().x, FrameBounds::center().y, 1}});
+    setOrientation({.init = withSize(place, 0),
+                    .active = withSize(place, 1.25 * scale),
+                    .expand = withSize(place, 1.875 * scale),
+                    .explode = withSize(FrameBounds::center(), 1)});
     setHaloOffsets({.expand = {0, 0, 2 * scale}, .explode = {0, 0, getExplodedHaloSize()}});
 }
 

@@ -29,7 +29,7 @@ protected:
     void updateShape(DisplayObject& shape, Point3d place, double alpha, double rotation) const override;
 
     NavElementTween _poseOffsetTween;
-    Point2d _letterCentre; ///< The middle of the letter's drawing.
+    Point2d _letterCenter; ///< The middle of the letter's drawing.
 };
 
 } // namespace quillory

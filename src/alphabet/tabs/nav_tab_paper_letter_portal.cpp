@@ -29,10 +29,10 @@ void NavTabPaperLetterPortal::configIcon(const LetterData&) {
 
 void NavTabPaperLetterPortal::arrange(Point2d place) {
     const Point2d opened = place + EXPAND_SHIFT * _expandScale;
-    setOrientation({.init = {place.x, place.y, 0},
-                    .active = {place.x, place.y, 0.825 * _iconScale},
-                    .expand = {opened.x, opened.y, 1.5 * _expandScale},
-                    .explode = {FrameBounds::center().x, FrameBounds::center().y, 1}});
+    setOrientation({.init = withSize(place, 0),
+                    .active = withSize(place, 0.825 * _iconScale),
+                    .expand = withSize(opened, 1.5 * _expandScale),
+                    .explode = withSize(FrameBounds::center(), 1)});
     setHaloOffsets({.expand = {0, 0, SystemConfig::isPhoneOrPod ? 1.75 : 1.6},
                     .explode = {0, 0, getExplodedHaloSize()}});
     initTimers(15);

@@ -34,41 +34,41 @@ PaperHole::PaperHole() {
     innerLayer->setTextureMask(_innerLayerMask.get());
 }
 
-void PaperHole::reset(Point2d centre) {
-    _spokes.fill({.point = centre, .target = centre});
+void PaperHole::reset(Point2d center) {
+    _spokes.fill({.point = center, .target = center});
     for (Flap& flap : _flaps)
         flap = {.restAngle = -PI / 5 + randomPlusMinus(PI / 4), .damping = 0.95 + randomPlusMinus(0.04)};
     for (const auto& layer : getChildren())
         layer->graphics().clear();
 }
 
-void PaperHole::step(Point2d centre, bool growing, double radius) {
-    tear(centre, growing, radius);
+void PaperHole::step(Point2d center, bool growing, double radius) {
+    tear(center, growing, radius);
     for (Spoke& spoke : _spokes) {
         spoke.vel = (spoke.target - spoke.point) / 2;
         spoke.point += spoke.vel;
     }
     for (int i = 0; i < NUM_SPOKES; ++i)
-        swingFlap(i, centre);
+        swingFlap(i, center);
 }
 
-void PaperHole::tear(Point2d centre, bool growing, double radius) {
+void PaperHole::tear(Point2d center, bool growing, double radius) {
     constexpr double SECTOR = TWO_PI / NUM_SPOKES;
     const double stride = (0.1 * radius + 24) / (growing ? 1 : 3);
     const double variation = 0.1 * radius + 6;
     for (int i = 0; i < NUM_SPOKES; ++i) {
-        const double distance = pointDistance(_spokes[i].target, centre);
+        const double distance = pointDistance(_spokes[i].target, center);
         if (growing ? distance >= radius : distance <= radius) continue;
         const double jump = signFromBool(growing) * (stride + randomPlusMinus(variation));
         _spokes[i].target =
-            centre + polarToPoint(std::max(distance + jump, 0.0), i * SECTOR + randomPlusMinus(SECTOR / 2));
+            center + polarToPoint(std::max(distance + jump, 0.0), i * SECTOR + randomPlusMinus(SECTOR / 2));
     }
 }
 
-void PaperHole::swingFlap(int index, Point2d centre) {
+void PaperHole::swingFlap(int index, Point2d center) {
     const Spoke& from = _spokes[index];
     const Spoke& to = spokeAfter(index);
-    const double outward = angleBetweenPoints((from.point + to.point) / 2, centre);
+    const double outward = angleBetweenPoints((from.point + to.point) / 2, center);
     const double outwardSpeed = rotatePoint((from.vel + to.vel) / 2, -outward).x;
 
     Flap& flap = _flaps[index];

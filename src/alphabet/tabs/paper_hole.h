@@ -14,8 +14,8 @@ public:
     PaperHole();
 
     /// Closes the hole to a point, and gives its flaps new tempers.
-    void reset(Point2d centre);
-    void step(Point2d centre, bool growing, double radius);
+    void reset(Point2d center);
+    void step(Point2d center, bool growing, double radius);
     void updateRender(int openingColor, int paperColor, bool masked = true);
     bool isMoving() const;
 
@@ -40,8 +40,8 @@ private:
     };
 
     const Spoke& spokeAfter(int index) const { return _spokes[(index + 1) % NUM_SPOKES]; }
-    void tear(Point2d centre, bool growing, double radius);
-    void swingFlap(int index, Point2d centre);
+    void tear(Point2d center, bool growing, double radius);
+    void swingFlap(int index, Point2d center);
     void fillOpening(Graphics& graphics, int color) const;
     void drawFlap(int index, int openingColor, int paperColor);
 

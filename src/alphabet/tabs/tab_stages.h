@@ -27,6 +27,11 @@ struct StageValues {
     }
 };
 
+/// A tab's place and size, as one point that can be blended.
+constexpr Point3d withSize(Point2d place, double size) {
+    return {place.x, place.y, size};
+}
+
 /// A place (x, y) and a size (z) at each of a tab's four stages.
 struct NavElementTween {
     Point3d init;

@@ -93,13 +93,13 @@ void LetterH::initHandTransform() {
 
 void LetterH::stepHandTransform(double prog) {
     if (prog < MORPH_FIRST_THIRD)
-        setLetterFormBlend(Curves::scurve(3 * prog), "default", "transformA", {.trackMomentum = true});
+        setLetterFormBlend(curveScurve(3 * prog), "default", "transformA", {.trackMomentum = true});
     else if (prog < MORPH_SECOND_THIRD)
         setLetterFormBlend(3 * prog - 1, "transformA", "transformB", {.trackMomentum = true});
     else
-        setLetterFormBlend(Curves::scurve(3 * prog - 2), "transformB", "transformC", {.applyMomentum = true});
+        setLetterFormBlend(curveScurve(3 * prog - 2), "transformB", "transformC", {.applyMomentum = true});
 
-    setPoseBlend(Curves::scurve(prog), "default", "hand");
+    setPoseBlend(curveScurve(prog), "default", "hand");
     _letter->setFaceColor(blendColors(getColor("letter.face"), getColor("hand.base"), prog));
 }
 
@@ -139,7 +139,7 @@ void LetterH::stepZoom() {
 
 bool LetterH::stepViewMove(std::string_view counter, double length, std::string_view from,
                            std::string_view to) {
-    setPoseBlend(Curves::scurve(stepCounter(counter, length)), from, to);
+    setPoseBlend(curveScurve(stepCounter(counter, length)), from, to);
     return counterComplete(counter);
 }
 

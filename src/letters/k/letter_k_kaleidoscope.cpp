@@ -21,7 +21,8 @@ struct KaleidView {
 };
 
 KaleidView kaleidView() {
-    return SystemConfig::isPhoneOrPod ? KaleidView{275, 0, 275.0 / 300, 275} : KaleidView{300, -25, 1, 350};
+    if (SystemConfig::isPhoneOrPod) return {.radius = 275, .scale = 275.0 / 300, .zoomedRadius = 275};
+    return {.radius = 300, .y = -25, .zoomedRadius = 350};
 }
 
 constexpr double RIM_FACTOR = 1.04;

@@ -97,7 +97,7 @@ void AnimalHead::update() {
 
 void AnimalHead::grow() {
     _growCounter.step();
-    _growth = Curves::easeOut(_growCounter.getProg());
+    _growth = curveEaseOut(_growCounter.getProg());
     for (const auto& part : _wobbleParts)
         part->updateProg(_growth);
     _hand->setHeadGrowth(_fit.finger, _growth);
@@ -111,7 +111,7 @@ void AnimalHead::beginAnimation() {
 }
 
 double AnimalHead::animationCurve(double x) const {
-    return Curves::easeOut(Curves::scurve(x));
+    return curveEaseOut(curveScurve(x));
 }
 
 void AnimalHead::stepAnimation() {

@@ -38,7 +38,7 @@ constexpr SpringTuning LIMP{.k = 0.01, .drag = 0.95};
 
 /// The mouth flies open and stays so for most of the call.
 double longCry(double x) {
-    return Curves::easeOut(Curves::easeOut(Curves::scurve(x)));
+    return curveEaseOut(curveEaseOut(curveScurve(x)));
 }
 
 class HareHead : public AnimalHead {
@@ -47,11 +47,13 @@ public:
         addStaticPart("topTeeth", "teeth.outer", {.steps = 1, .inCall = true});
         addStaticPart("bottomTeeth", "teeth.outer", {.steps = 1, .inCall = true});
         const auto earAft = addWobblePart("earAft", "dark", LAGGING, {.steps = 12, .atBack = true});
-        addBridge(earAft, "base", {{0}, {0.75}, {0.095}, {0.215}}, {.steps = 6});
+        addBridge(earAft, "base", {.part1 = {0}, .part2 = {0.75}, .anchor1 = {0.095}, .anchor2 = {0.215}},
+                  {.steps = 6});
         addStaticPart("base", "base", {.steps = 12});
         addStaticPart("jaw", "base", {.steps = 12, .inCall = true});
         const auto earFore = addWobblePart("earFore", "base", SPRINGY, {.steps = 12});
-        addBridge(earFore, "base", {{0}, {0.75}, {0.07}, {0.2}}, {.steps = 6});
+        addBridge(earFore, "base", {.part1 = {0}, .part2 = {0.75}, .anchor1 = {0.07}, .anchor2 = {0.2}},
+                  {.steps = 6});
         addStaticPart("eye", "eye", {.steps = 4});
     }
 
@@ -82,12 +84,15 @@ class HenHead : public AnimalHead {
 public:
     explicit HenHead(const HeadSetting& setting) : AnimalHead(setting, HEN) {
         const auto comb = addWobblePart("comb", "dark", SPRINGY, {.steps = 12, .atBack = true});
-        addBridge(comb, "head", {{0.1}, {0}, {0.025, PI}, {0.1}}, {.atBack = true});
-        addBridge(comb, "head", {{0, PI}, {0.9}, {0.1, PI}, {0.2, PI}}, {.atBack = true});
+        addBridge(comb, "head", {.part1 = {0.1}, .part2 = {0}, .anchor1 = {0.025, PI}, .anchor2 = {0.1}},
+                  {.atBack = true});
+        addBridge(comb, "head",
+                  {.part1 = {0, PI}, .part2 = {0.9}, .anchor1 = {0.1, PI}, .anchor2 = {0.2, PI}},
+                  {.atBack = true});
         addStaticPart("beakInner", "dark", {.inCall = true});
         addStaticPart("base", "base");
         const auto wattle = addWobblePart("wattle", "dark", SPRINGY, {.steps = 12});
-        addBridge(wattle, "head", {{0.75}, {0.3}, {0.6}, {0.7}}, {});
+        addBridge(wattle, "head", {.part1 = {0.75}, .part2 = {0.3}, .anchor1 = {0.6}, .anchor2 = {0.7}}, {});
         addStaticPart("beakLower", "base");
         addStaticPart("head", "base");
         addStaticPart("eye", "eye");
@@ -112,12 +117,14 @@ public:
     explicit HoundHead(const HeadSetting& setting) : AnimalHead(setting, HOUND) {
         addStaticPart("mouthInner", "dark", {.inCall = true});
         const auto earAft = addWobblePart("earAft", "dark", LIMP, {.atBack = true});
-        addBridge(earAft, "base", {{0}, {0.77}, {5.4 / 7}, {5.8 / 7}}, {.steps = 4});
+        addBridge(earAft, "base", {.part1 = {0}, .part2 = {0.77}, .anchor1 = {5.4 / 7}, .anchor2 = {5.8 / 7}},
+                  {.steps = 4});
         addStaticPart("base", "base");
         addStaticPart("jaw", "base");
         addStaticPart("eye", "eye");
         const auto earFore = addWobblePart("earFore", "base", LIMP, {});
-        addBridge(earFore, "base", {{0}, {0.77}, {5.5 / 7}, {5.9 / 7}}, {.steps = 4});
+        addBridge(earFore, "base",
+                  {.part1 = {0}, .part2 = {0.77}, .anchor1 = {5.5 / 7}, .anchor2 = {5.9 / 7}}, {.steps = 4});
         _swing.setPivotBounds(-PI / 4, PI / 3);
     }
 

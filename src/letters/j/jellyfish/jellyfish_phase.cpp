@@ -16,10 +16,24 @@ constexpr double GUIDE_TUMBLE_RATE = 0.00025;
 constexpr double PULSE_SPACING_RATE = 0.01;
 
 constexpr JellyFishHandler::Start STARTS[] = {
-    // palette, place, drift in z, facing about z and about x, place on the circle
-    {"c", {-50, -100, 200}, -200, -PI, 0.4 * PI, 2.0 / 3},
-    {"b", {250, 0, 0}, -140, -1.375 * PI, -0.6 * PI, 0},
-    {"a", {50, 150, -150}, -100, -0.6 * PI, -13 * PI / 14, 1.0 / 3},
+    {.palette = "c",
+     .pos = {-50, -100, 200},
+     .driftZ = -200,
+     .facingZ = -PI,
+     .facingX = 0.4 * PI,
+     .guideFrac = 2.0 / 3},
+    {.palette = "b",
+     .pos = {250, 0, 0},
+     .driftZ = -140,
+     .facingZ = -1.375 * PI,
+     .facingX = -0.6 * PI,
+     .guideFrac = 0},
+    {.palette = "a",
+     .pos = {50, 150, -150},
+     .driftZ = -100,
+     .facingZ = -0.6 * PI,
+     .facingX = -13 * PI / 14,
+     .guideFrac = 1.0 / 3},
 };
 
 } // namespace

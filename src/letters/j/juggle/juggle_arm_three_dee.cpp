@@ -18,6 +18,10 @@ constexpr Point2d ELBOW_FROM_WRIST{150, -30};
 constexpr double ELBOW_SLACK = 10;
 constexpr double WRIST_LENGTH = 75;
 
+/// How far along the first and the last limb the smooth curve touches them.
+constexpr double SHOULDER_SPAN_FRAC = 0.01;
+constexpr double WRIST_SPAN_FRAC = 0.99;
+
 constexpr double TIP_RATE = 0.1;
 constexpr double TIP_SPEED = 20; ///< The sideways speed that tilts the wrist by an eighth of a turn.
 constexpr double TIP_HANDLE = 0.33;
@@ -108,7 +112,7 @@ void JuggleArmThreeDee::keepElbowDown() {
 }
 
 BezierPath& JuggleArmThreeDee::getCurrBezierPath() {
-    const BezierPath& chainPath = *_limbs->updateRenderBezier(0.01, 0.99);
+    const BezierPath& chainPath = *_limbs->updateRenderBezier(SHOULDER_SPAN_FRAC, WRIST_SPAN_FRAC);
     for (int i = 0; i <= NUM_LIMBS; ++i)
         _limbBezier->getPoint(i)->matchState(*chainPath.getPoint(i + 1));
     _limbBezier->shiftPoints(-_limbs->baseCoords()->toPoint());

@@ -21,6 +21,11 @@ constexpr double TOSS_JITTER = 30;
 constexpr double LANDING_OFFSET = 75;
 constexpr double LANDING_JITTER = 50;
 
+// The powers for `carry`.
+constexpr double CATCH_CARRY = 0.3;
+constexpr double SHORT_CARRY = 0.5;
+constexpr double LONG_CARRY = 0.6;
+
 /// For how many frames a velocity counts: all of them at first, then ever fewer.
 double carry(double frames, double power) {
     return std::min(frames, std::pow(frames, power));
@@ -110,13 +115,13 @@ Point2d JuggleHand::getMomentum() const {
 
     switch (_currMode) {
     case Mode::Catch:
-        if (prog < 0.5) return initVel * (carry(done, 0.5) * (1 - curveScurve(2 * prog)));
-        return endVel * (-carry(left, 0.3) * curveScurve(2 * prog - 1));
+        if (prog < 0.5) return initVel * (carry(done, SHORT_CARRY) * (1 - curveScurve(2 * prog)));
+        return endVel * (-carry(left, CATCH_CARRY) * curveScurve(2 * prog - 1));
     case Mode::Toss:
-        return blendPoint2d(initVel * carry(done, 0.6), endVel * -carry(left, 0.6),
+        return blendPoint2d(initVel * carry(done, LONG_CARRY), endVel * -carry(left, LONG_CARRY),
                             curveScurve(curveEaseIn(prog)));
-    case Mode::Free: return initVel * (carry(done, 0.6) * (1 - curveScurve(prog)));
-    case Mode::Hold: return initVel * (carry(done, 0.5) * (1 - curveScurve(prog)));
+    case Mode::Free: return initVel * (carry(done, LONG_CARRY) * (1 - curveScurve(prog)));
+    case Mode::Hold: return initVel * (carry(done, SHORT_CARRY) * (1 - curveScurve(prog)));
     }
     return {};
 }

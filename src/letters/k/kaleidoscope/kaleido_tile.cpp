@@ -11,8 +11,8 @@ constexpr int BLACK = 0x000000;
 
 } // namespace
 
-KaleidoTile::KaleidoTile(const IntArray& sides, bool isOuter)
-    : _reflection(MirrorTriangle::getReflection(sides)), _isOuter(isOuter) {
+KaleidoTile::KaleidoTile(const IntArray& sides, Place place)
+    : _reflection(MirrorTriangle::getReflection(sides)), _place(place) {
     setAlpha(OPACITY);
     tintBy(*this, BLACK, std::sqrt(LOSS_PER_REFLECTION * sides.count()));
 }
@@ -22,7 +22,7 @@ void KaleidoTile::draw(const Array<KaleidoElementRender>& pieces, const Matrix2d
     graphics().clear();
     const Matrix2d pane = viewMatrix.followedBy(_reflection);
     for (const KaleidoElementRender& piece : pieces)
-        if (piece.isShowing() && (!_isOuter || piece.inGreatCircleBounds(pane, viewRadius)))
+        if (piece.isShowing() && (_place == Place::Inner || piece.inGreatCircleBounds(pane, viewRadius)))
             piece.drawClippedToPane(graphics(), pane);
 }
 

@@ -8,14 +8,17 @@ namespace quillory {
 /// One translucent, triangular pane of the view. The more reflections it is made by, the darker it is.
 class KaleidoTile : public Shape {
 public:
-    /// `sides` are the mirrors that reflect it, in turn. An outer pane lies mostly beyond the rim.
-    KaleidoTile(const IntArray& sides, bool isOuter);
+    /// An outer pane lies mostly beyond the rim.
+    enum class Place { Inner, Outer };
+
+    /// `sides` are the mirrors that reflect it, in turn.
+    KaleidoTile(const IntArray& sides, Place place);
 
     void draw(const Array<KaleidoElementRender>& pieces, const Matrix2d& viewMatrix, double viewRadius);
 
 private:
     Matrix2d _reflection;
-    bool _isOuter = false;
+    Place _place = Place::Inner;
 };
 
 } // namespace quillory

@@ -20,9 +20,13 @@ struct LayerRecipe {
     std::string_view palette;
 };
 constexpr LayerRecipe LAYERS[] = {
-    {0.8, 0.5, {20, 100}, SLIM_ORNAMENTS, "clutter1"},
-    {0.93, 0.75, {30, 70}, STOUT_ORNAMENTS, "clutter2"},
-    {0.97, 1, {15, 40}, SLIM_ORNAMENTS, "clutter3"},
+    {.viscosity = 0.8, .pulseRate = 0.5, .radii = {20, 100}, .images = SLIM_ORNAMENTS, .palette = "clutter1"},
+    {.viscosity = 0.93,
+     .pulseRate = 0.75,
+     .radii = {30, 70},
+     .images = STOUT_ORNAMENTS,
+     .palette = "clutter2"},
+    {.viscosity = 0.97, .pulseRate = 1, .radii = {15, 40}, .images = SLIM_ORNAMENTS, .palette = "clutter3"},
 };
 
 constexpr double FINGER_PULL = 0.1;
@@ -48,16 +52,17 @@ Kaleidoscope::Kaleidoscope(const Palette& palette) {
 
 /// The middle pane is seen directly. Through each of its sides the same branch of reflections spreads out.
 void Kaleidoscope::addTiles() {
-    const auto addTile = [this](const IntArray& sides, bool isOuter) {
-        _tiles.push(_spinFrame->addChild(make<KaleidoTile>(sides, isOuter)));
+    using enum KaleidoTile::Place;
+    const auto addTile = [this](const IntArray& sides, KaleidoTile::Place place) {
+        _tiles.push(_spinFrame->addChild(make<KaleidoTile>(sides, place)));
     };
-    addTile({}, false);
+    addTile({}, Inner);
     for (const int side : {0, 1, 2})
         for (const IntArray& sides : {IntArray{side}, {side, 1}, {side, 2}, {side, 2, 2}})
-            addTile(sides, false);
+            addTile(sides, Inner);
     for (const int side : {0, 1, 2})
         for (const IntArray& sides : {IntArray{side, 1, 2}, {side, 2, 1}, {side, 2, 1, 1}})
-            addTile(sides, true);
+            addTile(sides, Outer);
 }
 
 void Kaleidoscope::fillChamber(const Palette& palette) {

@@ -17,7 +17,8 @@ struct Detail {
 };
 
 Detail detail() {
-    return SystemConfig::iPadEquivalentAtLeast(6) ? Detail{50, 36, 50} : Detail{29, 19, 33};
+    if (SystemConfig::iPadEquivalentAtLeast(6)) return {.stack = 50, .spout = 36, .handle = 50};
+    return {.stack = 29, .spout = 19, .handle = 33};
 }
 
 constexpr Vector3D DOWN = signedAxisZ(-1);

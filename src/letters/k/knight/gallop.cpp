@@ -20,9 +20,9 @@ struct Sway {
     double lean = 0;
 };
 constexpr Sway SWAYS[] = {
-    {rote3dAboutY, PI / 64, 2, 1.44 * PI, -PI / 128},
-    {rote3dAboutZ, PI / 32, 1, 1.7 * PI, -PI / 32},
-    {rote3dAboutX, PI / 32, 1, 1.312 * PI, -PI / 64},
+    {.about = rote3dAboutY, .reach = PI / 64, .swingsPerStride = 2, .phase = 1.44 * PI, .lean = -PI / 128},
+    {.about = rote3dAboutZ, .reach = PI / 32, .swingsPerStride = 1, .phase = 1.7 * PI, .lean = -PI / 32},
+    {.about = rote3dAboutX, .reach = PI / 32, .swingsPerStride = 1, .phase = 1.312 * PI, .lean = -PI / 64},
 };
 
 } // namespace

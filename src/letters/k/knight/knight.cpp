@@ -26,6 +26,16 @@ constexpr double PLUME_BASE_RADIUS = 25;
 constexpr double PLUME_BASE_LENGTH = 50;
 constexpr double TUG_LEVER = 20000; ///< The pull on the plume that would tip the helmet by 45 degrees.
 
+struct VisorEdge {
+    double overhang = 0; ///< Beyond the helmet, in its radii.
+    double angle = 0;
+};
+
+constexpr VisorEdge TOP_VISOR_BROW{.overhang = 0.14, .angle = PI / 3};
+constexpr VisorEdge TOP_VISOR_LIP{.overhang = 0.65, .angle = 0};
+constexpr VisorEdge BOTTOM_VISOR_LIP{.overhang = 0.72, .angle = PI / 128};
+constexpr VisorEdge BOTTOM_VISOR_CHIN{.overhang = 0.1, .angle = -2 * PI / 7};
+
 constexpr SwivelHandler::Physics VISOR_PHYSICS{
     .maxAngle = PI / 6, .gravity = -0.0025, .drag = 0.97, .bounce = 0.8};
 constexpr double VISOR_SHUT_ANGLE = 0.05;
@@ -114,11 +124,11 @@ void Knight::setCrestHeight(double height) {
 
 /// The two visors meet in a beak, the lower one a little outside the upper.
 void Knight::setVisorsProg(double jut) {
-    const auto edge = [&](double overhang, double angle) {
-        return KnightVisor::Arc{RADIUS * (1 + overhang * jut), angle};
+    const auto arcOf = [&](VisorEdge edge) {
+        return KnightVisor::Arc{RADIUS * (1 + edge.overhang * jut), edge.angle};
     };
-    _topVisor.setRadiiAndOpenAngles(RADIUS, edge(0.65, 0), edge(0.14, PI / 3));
-    _bottomVisor.setRadiiAndOpenAngles(RADIUS, edge(0.1, -2 * PI / 7), edge(0.72, PI / 128));
+    _topVisor.setRadiiAndOpenAngles(RADIUS, arcOf(TOP_VISOR_LIP), arcOf(TOP_VISOR_BROW));
+    _bottomVisor.setRadiiAndOpenAngles(RADIUS, arcOf(BOTTOM_VISOR_CHIN), arcOf(BOTTOM_VISOR_LIP));
 }
 
 bool Knight::visorIsSettled() const {

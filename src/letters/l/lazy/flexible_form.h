@@ -38,6 +38,12 @@ public:
     const PointArray& getDragBarrier() const { return _dragBarrier; }
 
 private:
+    static constexpr double COLLAPSE_LENGTH = 100;
+    static constexpr double COLLAPSE_ACCEL = 0.075;
+    static constexpr double DEPRESS_LENGTH = 60;
+    static constexpr double DEPRESS_ACCEL = 1;
+    static constexpr double FLESH_DRAG = 0.9;
+
     void stepCollapse(bool ready);
     void stepSnore(bool pressed);
     void stepOutro(double prog);
@@ -45,8 +51,8 @@ private:
 
     LazyPiece _stem;
     LazyPiece _foot;
-    SoftCounter _collapseCounter{100, 0.075, 0.9};
-    SoftCounter _depressCounter{60, 1, 0.9};
+    SoftCounter _collapseCounter{COLLAPSE_LENGTH, COLLAPSE_ACCEL, FLESH_DRAG};
+    SoftCounter _depressCounter{DEPRESS_LENGTH, DEPRESS_ACCEL, FLESH_DRAG};
     Ref<ThreeDeeLooseShape> _shadow;
     double _thickness = 0;
     PointArray _dragBarrier;

@@ -23,10 +23,8 @@ constexpr double SWAY_LENGTH = 1500;
 
 constexpr double DRAG_EASING = 0.2;
 constexpr double MAX_DRAG_SPEED = 60;
-constexpr double HELD_SPRING = 0.5;
-constexpr double HELD_DRAG = 0.7;
-constexpr double LOOSE_SPRING = 0.05;
-constexpr double LOOSE_DRAG = 0.8;
+constexpr SpringTuning HELD_SPRING{.k = 0.5, .drag = 0.7};
+constexpr SpringTuning LOOSE_SPRING{.k = 0.05, .drag = 0.8};
 
 WalkModel2D makeWalk(double phase, double stride) {
     return {1, phase, {.groundDist = stride * 2 / 3, .liftHeight = FOOT_LIFT, .airStrideRatio = 0.5}};
@@ -142,12 +140,15 @@ void LizardModel::collectRungPresses(Array<RungPress>& presses) {
 void LizardModel::stepDragCenterTowardsPoint(Point3d target) {
     _dragVel = blendPoint3d(_dragVel, target, DRAG_EASING);
     if (point3dLength(_dragVel) > MAX_DRAG_SPEED) _dragVel = setPoint3dLength(_dragVel, MAX_DRAG_SPEED);
-    _dragVel = (_dragVel - _dragOffset * HELD_SPRING) * HELD_DRAG;
-    _dragOffset += _dragVel;
+    springBack(HELD_SPRING);
 }
 
 void LizardModel::stepLoose() {
-    _dragVel = (_dragVel - _dragOffset * LOOSE_SPRING) * LOOSE_DRAG;
+    springBack(LOOSE_SPRING);
+}
+
+void LizardModel::springBack(SpringTuning spring) {
+    _dragVel = (_dragVel - _dragOffset * spring.k) * spring.drag;
     _dragOffset += _dragVel;
 }
 

@@ -2,6 +2,7 @@
 
 #include "geometry/bezier/bezier_group.h"
 #include "letters/l/loop/loop_curve.h"
+#include "motion/springs/simple_oscillator.h"
 #include "motion/walks/walk_model_2d.h"
 
 namespace quillory {
@@ -74,6 +75,7 @@ private:
     void configEyes(Point2d eye);
     void stepLegs(WalkModel2D& walk) const;
     void stepSpineWave();
+    void springBack(SpringTuning spring);
 
     Array<Section> _sections;
     double _stride = 0;

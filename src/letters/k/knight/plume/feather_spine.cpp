@@ -20,6 +20,10 @@ constexpr double PHONE_SEGMENT_LENGTH = 90;
 constexpr double SPRING = 0.01;
 constexpr double START_CURL = PI / 4;
 
+/// How far along the first and the last span the smooth curve touches them.
+constexpr double ROOT_SPAN_FRAC = 0.01;
+constexpr double TIP_SPAN_FRAC = 0.99;
+
 constexpr int FIRST_BRUSHED_NODE = 3;
 constexpr int BEND_SEARCH_STEPS = 5;
 constexpr double LARGEST_BRUSH_BEND = PI / 24;
@@ -45,7 +49,7 @@ FeatherSpine::FeatherSpine() : InKinChain(0, 0) {
 }
 
 const Ref<BezierPath>& FeatherSpine::refitPath() {
-    return updateRenderBezier(0.01, 0.99);
+    return updateRenderBezier(ROOT_SPAN_FRAC, TIP_SPAN_FRAC);
 }
 
 void FeatherSpine::brush(Point2d finger, double reach) {
