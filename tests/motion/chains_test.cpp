@@ -90,9 +90,7 @@ TEST(SimpleInkinChain3d, TrailsItsHeadAtFixedDistances) {
 using Tug = TouchedModel;
 
 TEST_F(Tug, ExaggeratesThePullAndSpringsBackOntoTheOutline) {
-    const auto anchor = make<ThreeDeePoint>(nullptr, 0, 1000, 0);
-    anchor->perspex = 1000;
-    anchor->locate();
+    const auto anchor = ThreeDeePoint::makeRoot(1000);
     const auto outline =
         make<BezierPath>(BezierPathPoints{make<BezierPathPoint>(-100, 0), make<BezierPathPoint>(100, 0)});
     outline->initNormalize();

@@ -15,11 +15,7 @@ protected:
     static constexpr int SIZE = 240;
     static constexpr int SKY = 0x8FC7E8;
 
-    PartsOnStage() {
-        stage.view().setBgColor(SKY);
-        origin->perspex = origin->y;
-        origin->locate();
-    }
+    PartsOnStage() { stage.view().setBgColor(SKY); }
 
     /// Turns a form that looks along +x: at 0 it faces the eye. A positive tilt shows its top.
     static ThreeDeeTransform turned(double degrees, double tilt = 0) {
@@ -34,7 +30,7 @@ protected:
 
     TestStage stage{SIZE, SIZE};
     Ref<Sprite> scene = stage.addCentered(make<Sprite>());
-    Ref<ThreeDeePoint> origin = make<ThreeDeePoint>(nullptr, 0, 1000, 0);
+    Ref<ThreeDeePoint> origin = ThreeDeePoint::makeRoot(1000);
 };
 
 } // namespace quillory

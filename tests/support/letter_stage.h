@@ -6,8 +6,8 @@
 
 namespace quillory {
 
-/// Puts a letter's scene on the stage, without its pop, and has the stage step it. The registry must be
-/// loaded.
+/// Puts a letter's scene on the stage, without its pop, and has the stage step it. `loadSceneContent`
+/// comes first.
 template <std::derived_from<LetterModule> Scene>
 Ref<Scene> openLetter(TestStage& stage, std::string_view key) {
     const Ref<Scene> scene = stage.add(make<Scene>());

@@ -9,10 +9,7 @@ namespace quillory::testing3d {
 
 /// The root of a letter's scene, placed: a unit there is a unit on screen.
 inline Ref<ThreeDeePoint> makeSceneRoot() {
-    auto root = make<ThreeDeePoint>(nullptr, 0, 1000, 0);
-    root->perspex = 1000;
-    root->locate();
-    return root;
+    return ThreeDeePoint::makeRoot(1000);
 }
 
 /// Placed points at these x and z.

@@ -1,10 +1,10 @@
-#include "data/data_loader.h"
 #include "geometry/bezier/bezier_display_data.h"
 #include "letters/framework/letter_module.h"
 #include "runtime/journal.h"
 #include "sound/sound_coordinator.h"
 #include "support/colors.h"
 #include "support/letter_stage.h"
+#include "support/scene_content.h"
 
 #include <gtest/gtest.h>
 
@@ -41,10 +41,8 @@ struct Scene : LetterModule {
 
 struct Letter : testing::Test, Object {
     Letter() {
-        SoundCoordinator::init();
-        DataLoader::loadRegistry();
-        for (const char* set : {"nav", "E"})
-            SoundCoordinator::activateSet(set);
+        loadSceneContent("E");
+        SoundCoordinator::activateSet("nav");
         Journal::setListener(
             bind([this](Journal::Kind, std::string_view value) { heard.push(std::string(value)); }));
 

@@ -1,4 +1,3 @@
-#include "data/data_loader.h"
 #include "data/data_manager.h"
 #include "data/palette.h"
 #include "geometry/bezier/bezier_group.h"
@@ -6,6 +5,7 @@
 #include "letters/h/heads/animal_heads.h"
 #include "sound/sound_coordinator.h"
 #include "sound/sound_shortcuts.h"
+#include "support/scene_content.h"
 #include "support/test_stage.h"
 
 #include <gtest/gtest.h>
@@ -17,9 +17,7 @@ namespace {
 class AnimalHeads : public testing::Test, public Object {
 protected:
     AnimalHeads() {
-        SoundCoordinator::init();
-        DataLoader::loadRegistry();
-        SoundCoordinator::activateSet("H");
+        loadSceneContent("H");
         const auto palette = DataManager::getPaletteForKey("H")->copy();
         palette->addColor("hand.base", 0xFFFFFF);
         palette->addColor("animal.base", 0xFFFFFF);

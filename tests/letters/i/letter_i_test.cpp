@@ -1,12 +1,11 @@
-#include "data/data_loader.h"
 #include "letters/i/letter_i.h"
 #include "letters/i/toss/ball_toss_model.h"
 #include "letters/i/toss/ball_tosser.h"
 #include "parts/kid_head.h"
 #include "runtime/journal.h"
-#include "sound/sound_coordinator.h"
 #include "support/colors.h"
 #include "support/letter_stage.h"
+#include "support/scene_content.h"
 #include "touch/touch_map.h"
 
 #include <gtest/gtest.h>
@@ -16,9 +15,7 @@ namespace {
 
 struct IglooScene : testing::Test, Object {
     IglooScene() {
-        SoundCoordinator::init();
-        DataLoader::loadRegistry();
-        SoundCoordinator::activateSet("I");
+        loadSceneContent("I");
         Journal::setListener(
             bind([this](Journal::Kind, std::string_view event) { heard.push(std::string(event)); }));
 

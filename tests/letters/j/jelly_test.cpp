@@ -11,8 +11,6 @@ namespace {
 class Jelly : public testing::Test {
 protected:
     Jelly() {
-        anchor->perspex = anchor->y;
-        anchor->locate();
         const ArmForm bar{make<BezierPath>(BezierPathPoints{make<BezierPathPoint>(0, 200, 100, HALF_PI),
                                                             make<BezierPathPoint>(0, -200, 100, HALF_PI)}),
                           {80, 80}};
@@ -35,7 +33,7 @@ protected:
     }
 
     TestStage stage;
-    Ref<ThreeDeePoint> anchor = make<ThreeDeePoint>(nullptr, 0, 1000, 0);
+    Ref<ThreeDeePoint> anchor = ThreeDeePoint::makeRoot(1000);
     Ref<ArmHandlerJiggle> arm;
 };
 

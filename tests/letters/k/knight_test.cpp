@@ -1,10 +1,10 @@
-#include "data/data_loader.h"
 #include "data/data_manager.h"
 #include "geometry/bezier/bezier_path.h"
 #include "letters/k/knight/plume/knight_plume.h"
 #include "letters/k/knight/swivel_handler.h"
 #include "runtime/journal.h"
 #include "sound/sound_coordinator.h"
+#include "support/scene_content.h"
 #include "support/test_stage.h"
 
 #include <gtest/gtest.h>
@@ -14,17 +14,13 @@ namespace {
 
 TEST(KnightPlume, ATapOnWithdrawnFeathersIsSilent) {
     TestStage stage;
-    SoundCoordinator::init();
-    DataLoader::loadRegistry();
-    SoundCoordinator::activateSet("K");
+    loadSceneContent("K");
     Object listener;
     int withdrawals = 0;
     Journal::setListener(listener.bind(
         [&](Journal::Kind, std::string_view name) { withdrawals += name == "knight.feather.withdraw"; }));
 
-    const auto root = make<ThreeDeePoint>(nullptr, 0, 1000, 0);
-    root->perspex = 1000;
-    root->locate();
+    const auto root = ThreeDeePoint::makeRoot(1000);
     const auto plume = stage.addCentered(
         make<KnightPlume>(root, *DataManager::getBezierPath("K_knight", "featherThicknessE")));
     plume->setTouchActive(true);

@@ -1,8 +1,7 @@
-#include "data/data_loader.h"
 #include "letters/l/letter_l.h"
-#include "sound/sound_coordinator.h"
 #include "support/colors.h"
 #include "support/letter_stage.h"
+#include "support/scene_content.h"
 #include "touch/touch_map.h"
 
 #include <gtest/gtest.h>
@@ -19,11 +18,7 @@ int countChanges(const Image& a, const Image& b) {
 }
 
 struct LBundle : testing::Test {
-    LBundle() {
-        SoundCoordinator::init();
-        DataLoader::loadRegistry();
-        SoundCoordinator::activateSet("L");
-    }
+    LBundle() { loadSceneContent("L"); }
 
     static LogStyle logStyle() { return {*DataManager::getPaletteForKey("L.log"), 68.6, 570}; }
 
