@@ -86,9 +86,9 @@ void Player::finish() {
 void Player::step(int frames) {
     for (int i = 0; i < frames; ++i) {
         const int switches = _events.moduleSwitches();
-        _stats.beginFrame();
+        if (_options.printStats) _stats.beginFrame();
         _app->step();
-        _stats.endFrame(_app->view().stats(), _events.moduleSwitches() != switches);
+        if (_options.printStats) _stats.endFrame(_app->view().stats(), _events.moduleSwitches() != switches);
         checkHealth();
     }
 }
