@@ -7,6 +7,7 @@
 #include "threedee/forms/three_dee_dots.h"
 #include "threedee/forms/three_dee_flexible_form_with_spine.h"
 #include "threedee/forms/three_dee_group_shape.h"
+#include "threedee/forms/three_dee_loose_shape.h"
 #include "threedee/forms/three_dee_loose_shape_bisected.h"
 #include "threedee/forms/three_dee_segmented_shape.h"
 #include "threedee/forms/three_dee_semi_shade_disc.h"
@@ -72,6 +73,48 @@ Showpiece showShadedBall(Root root, double size) {
     pole->setColor(NAVY);
     pole->setAX(size);
     return together({ball, shade, pole});
+}
+
+/// Balls and a pair of faces drawn into one surface, and the outline that a disc hands out.
+Showpiece showSharedSurfaces(Root root, double size) {
+    const auto holder = make<Shape>();
+    std::array<Ref<ThreeDeeCircleAlias>, 2> balls{make<ThreeDeeCircleAlias>(root, size / 3),
+                                                  make<ThreeDeeCircleAlias>(root, size / 5)};
+    balls[0]->setAX(-size / 2);
+    balls[1]->setAX(size / 2);
+    balls[0]->setColor(CORAL);
+    balls[1]->setColor(TEAL);
+    const auto faces = make<ThreeDeeLooseShapeSet>();
+    const auto square = make<ThreeDeePointSet>(root, PointArc{size / 2, 0, TWO_PI, X, Z}, 4);
+    const auto triangle = make<ThreeDeePointSet>(root, PointArc{size / 2, 0, TWO_PI, X, Y}, 3);
+    faces->addShape(square)->setColors(GOLD, NAVY);
+    faces->addShape(triangle)->setColors(TEAL, CORAL);
+    const auto rim = make<ThreeDeeVirtualDisc>(root, size * 0.8, 24);
+    rim->setOrientation(Z);
+    const auto line = make<Shape>();
+    return together({{holder,
+                      [=](View view) {
+                          holder->graphics().clear();
+                          for (const auto& ball : balls) {
+                              ball->customLocate(view);
+                              ball->render(holder->graphics());
+                          }
+                      }},
+                     {faces,
+                      [=](View view) {
+                          square->customLocate(view);
+                          triangle->customLocate(view);
+                          faces->render();
+                      }},
+                     {line, [=](View view) {
+                          rim->locateAndRender(view);
+                          rim->generateEdgePoints(0, PI);
+                          line->graphics().clear();
+                          line->graphics().lineStyle(3, NAVY);
+                          const PointArray& edge = rim->edgeRenderPoints();
+                          for (int i = 0; i < edge.count(); ++i)
+                              line->graphics().moveOrLineTo(edge[i], i == 0);
+                      }}});
 }
 
 Showpiece showBoyHead(Root root, double size) {
@@ -217,6 +260,7 @@ TEST(Gallery, RoundForms) {
                                 {"oval, specks", showSpeckledOval},
                                 {"shaded ball", showShadedBall},
                                 {"virtual disc", showVirtualDisc},
+                                {"shared surfaces", showSharedSurfaces},
                                 {"boy head", showBoyHead},
                                 {"disc stack", showStack},
                                 {"dots, strand", showDottedStrand}});

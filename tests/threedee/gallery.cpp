@@ -40,12 +40,16 @@ int renderViews(TestStage& stage, const Showpiece& piece, const std::vector<Thre
     return vertices;
 }
 
-void checkExhibit(TestStage& stage, const Exhibit& exhibit, double size) {
-    SCOPED_TRACE(exhibit.name + " at size " + std::to_string(size));
+std::vector<ThreeDeeTransform> getAllViews() {
     std::vector<ThreeDeeTransform> views = getSquareViews();
     for (int i = 0; i < NUM_VIEWS; ++i)
         views.push_back(getView(i));
+    return views;
+}
 
+void checkExhibit(TestStage& stage, const Exhibit& exhibit, double size) {
+    SCOPED_TRACE(exhibit.name + " at size " + std::to_string(size));
+    const std::vector<ThreeDeeTransform> views = getAllViews();
     const Showpiece piece = exhibit.make(makeSceneRoot(), size);
     stage.addCentered(make<Sprite>())->addChild(piece.clip);
     const int vertices = renderViews(stage, piece, views);
@@ -66,6 +70,12 @@ void addViews(ContactSheet& sheet, TestStage& stage, const Exhibit& exhibit) {
 }
 
 } // namespace
+
+void checkFiniteFromEverySide(const Showpiece& piece) {
+    TestStage stage(CELL, CELL);
+    stage.addCentered(make<Sprite>())->addChild(piece.clip);
+    renderViews(stage, piece, getAllViews());
+}
 
 void showGallery(std::string_view sheetName, const std::vector<Exhibit>& exhibits) {
     TestStage stage(CELL, CELL);

@@ -59,6 +59,9 @@ inline Showpiece together(std::vector<Showpiece> pieces) {
             }};
 }
 
+/// Checks that no vertex is lost in any of the gallery's views.
+void checkFiniteFromEverySide(const Showpiece& piece);
+
 /// Saves a sheet with each exhibit in a row of eight views, to be looked at. Checks that each draws
 /// something, that warm frames allocate nothing, and that no vertex is lost edge on, along an axis or at size
 /// 0.

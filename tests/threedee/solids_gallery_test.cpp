@@ -5,6 +5,7 @@
 #include "threedee/drawing/chunk_renderer.h"
 #include "threedee/drawing/semi_three_dee_bridge_util.h"
 #include "threedee/drawing/three_dee_bridge_util.h"
+#include "threedee/drawing/three_dee_draw_util.h"
 #include "threedee/drawing/three_dee_shadow_util.h"
 #include "threedee/holes/three_dee_compound_disc_mask.h"
 #include "threedee/holes/three_dee_hole.h"
@@ -397,11 +398,64 @@ Showpiece showRibbon(Root root, double size) {
             }};
 }
 
+Showpiece showStraightBridges(Root root, double size) {
+    const auto big = makeBall(root, {-size * 0.8, 0, size / 2}, size / 3);
+    const auto small = makeBall(root, {size * 0.8, 0, size / 2}, size / 6);
+    std::array<Ref<ThreeDeeDisc>, 4> rings;
+    for (int i = 0; i < 4; ++i) {
+        const double angle = blendNumbers(-1, 1, ratio(i, 3));
+        rings[i] = twoColored(make<ThreeDeeDisc>(root, size * blendNumbers(0.3, 0.15, ratio(i, 3)),
+                                                 Vector3D{std::sin(angle), 0, std::cos(angle)}));
+        rings[i]->setCoords(size * std::sin(angle), 0, size * (std::cos(angle) - 1.3));
+    }
+    return drawnUnder(together({big, small, rings[0], rings[3]}), [=](Graphics& graphics, View) {
+        graphics.setNumCurvePoints(12);
+        graphics.beginFill(GOLD);
+        ThreeDeeBridgeUtil::bridgeCircleToCircleSimple(graphics, *big, *small);
+        graphics.beginFill(NAVY);
+        const BridgeControl waist{0.35, -size / 25};
+        SemiThreeDeeBridgeUtil::bridgeCircleToCircle(graphics, *big, *small, {waist, waist, waist, waist});
+        graphics.beginFill(GOLD);
+        ThreeDeeBridgeUtil::bridgeDiscToDiscWithControls(graphics, *rings[0], *rings[1], *rings[2],
+                                                         *rings[3]);
+    });
+}
+
+Showpiece showLinesAndMasks(Root root, double size) {
+    const auto floor = make<ThreeDeePoint>(root, 0, 0, -size * 0.8);
+    const auto disc = twoColored(make<ThreeDeeDisc>(root, size / 3, Vector3D{0.6, 0, 0.8}));
+    disc->setCoords(size / 2, 0, -size / 5);
+    const auto from = make<ThreeDeePoint>(root, -size, 0, size / 2);
+    const auto to = make<ThreeDeePoint>(root, size, 0, size / 2);
+    const auto hub = make<ThreeDeePoint>(root, -size / 2, 0, -size / 2);
+    const auto fan = make<ThreeDeePointSet>(hub, PointArc{size / 3, 0, PI, X, Z, ArcEnds::Both}, 5);
+    const auto line = make<Shape>();
+    const Showpiece lines(line, [=](View view) {
+        for (const auto& point : {from, to, hub})
+            point->customLocate(view);
+        fan->customLocate(view);
+        line->graphics().clear();
+        ThreeDeeDrawUtil::drawDottedLine(*line, *from, *to, 4, 6, NAVY);
+        line->graphics().lineStyle();
+        ThreeDeeDrawUtil::renderCircuitToFocalPoint(line->graphics(), GOLD, *fan, *hub);
+    });
+    return drawnUnder(together({disc, lines}), [=](Graphics& graphics, View view) {
+        floor->customLocate(view);
+        ThreeDeeShadowUtil::drawDiscShadow(graphics, SHADOW, floor, view, *disc);
+        graphics.beginFill(SHADOW);
+        ThreeDeeShadowUtil::drawPointsShadow(graphics, *fan, floor, view);
+        graphics.beginFill(TEAL);
+        ThreeDeeDrawUtil::drawDiscMask(graphics, *disc, 0.5, 0.5);
+    });
+}
+
 TEST(Gallery, BridgesAndShadows) {
     showGallery("bridges", {{"bent limb", showBentLimb},
                             {"disc bridge", showDiscBridge},
                             {"waist", showWaist},
+                            {"straight bridges", showStraightBridges},
                             {"shadows", showShadows},
+                            {"lines, masks", showLinesAndMasks},
                             {"ribbon", showRibbon}});
 }
 

@@ -11,6 +11,9 @@
 #include "threedee/solids/three_dee_dome.h"
 #include "threedee/solids/three_dee_pac_sphere.h"
 #include "threedee/solids/three_dee_thick_shape.h"
+#include "threedee/tubes/curvable_sleeve_disc.h"
+#include "threedee/tubes/curvable_sleeve_sphere.h"
+#include "threedee/tubes/hollow_tube.h"
 
 namespace quillory::testing3d {
 namespace {
@@ -89,6 +92,45 @@ TEST_F(Solids, AHoleTiltsUntilItsFloorIsGone) {
 TEST_F(Solids, TheFloorOfADeepHoleReachesItsRim) {
     const auto hole = twoColored(make<ThreeDeeHoleNoMask>(root, 140, 200, X));
     EXPECT_THAT(colorsAcross(hole, turnedToEye(1.2)), holds(TEAL, CORAL));
+}
+
+TEST_F(Solids, AFormWithoutWidthStaysFiniteFromEverySide) {
+    const auto discTube = make<ThreeDeeCurvableSleeveDisc>(root, 3);
+    const auto ballTube = make<ThreeDeeCurvableSleeveSphere>(root, 3, true);
+    const auto stripes = make<ThreeDeeStripedTube>(root, 3, 6);
+    for (int i = 0; i < 3; ++i) {
+        discTube->setSegPos(i, 40 * i, 0, 0);
+        discTube->setSegRad(i, 0);
+        ballTube->setSegPos(i, {40.0 * i, 0});
+        ballTube->setSegRad(i, 0);
+        stripes->setSegPos(i, 40 * i, 0, 0);
+        stripes->setSegRad(i, 0);
+    }
+    const auto stripesInGroups = make<Shape>();
+    stripes->initSegmentBreaksByFrequency(1);
+    checkFiniteFromEverySide(together({
+        make<ThreeDeeCone>(root, 0, 80),
+        make<ThreeDeeCurveCone>(root, 0, 80),
+        make<ThreeDeeSphereCone>(root, 0, 80, X),
+        make<ThreeDeeCylinder>(root, 0, 100),
+        make<HollowCylinder>(root, 0, 100),
+        make<ThreeDeeCubeSimple>(root, 0, 30, 30),
+        make<ThreeDeePacSphere>(root, 0, 40, 12),
+        make<ThreeDeeOval>(root, 0, 60),
+        make<ThreeDeeHole>(root, 0, 50),
+        make<ThreeDeeHoleNoMask>(root, 0, 50, X),
+        make<ThreeDeeSimpleHole>(root, 12, 0, 50, CORAL, TEAL, X),
+        discTube,
+        ballTube,
+        {stripesInGroups,
+         [=](View view) {
+             stripes->customLocate(view);
+             stripes->prepareRangeRender(view);
+             stripesInGroups->graphics().clear();
+             for (int group = 0; group < stripes->getNumGroupedSegments(); ++group)
+                 stripes->renderSegmentFromIndexToGraphics(stripesInGroups->graphics(), group);
+         }},
+    }));
 }
 
 TEST_F(Solids, ACompoundMaskFollowsItsDiscWhileThatFacesAway) {
