@@ -34,6 +34,14 @@ TEST(Navigation, CompletingALetterSavesTheNextBeforeThePortalIsTouched) {
     EXPECT_EQ(DataManager::getSavedModuleKey(), "B");
 }
 
+TEST(Navigation, ZNeverOffersAPortalButTheMenuLeadsOn) {
+    RunningAlphabet game("Z", "Z");
+    completePlainLetter(game);
+    game.step(300);
+    EXPECT_FALSE(game.offers("portal"));
+    EXPECT_TRUE(game.offers("menu"));
+}
+
 TEST(Navigation, ATabLeftAloneClosesAndNeedsTwoTapsAgain) {
     RunningAlphabet game("C", "C");
     game.tap("menu");

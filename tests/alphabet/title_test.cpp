@@ -1,5 +1,6 @@
 #include "alphabet/alphabet.h"
 #include "alphabet/info/info_layer.h"
+#include "alphabet/info/info_unit.h"
 #include "alphabet/info/link_manager.h"
 #include "alphabet/modal/modal_window_manager.h"
 #include "display/frame_bounds.h"
@@ -16,7 +17,9 @@ using Targets = std::vector<std::string_view>;
 
 /// The title, once it has settled, of a child who has reached E.
 struct SettledTitle : RunningAlphabet {
-    SettledTitle() : RunningAlphabet("Title", "E") { step(160); }
+    explicit SettledTitle(std::string_view profile = "tablet") : RunningAlphabet("Title", "E", profile) {
+        step(160);
+    }
 
     void openGate() {
         tap("info");
@@ -67,6 +70,16 @@ TEST(Title, EndsItsZoomOnTheFirstScenesFirstFrame) {
             for (int x = 0; x < screen.width; ++x)
                 changed += !looksLike(last.colorAt(x, y), first.colorAt(x, y));
         EXPECT_LT(changed, 20) << profile;
+    }
+}
+
+TEST(Title, TakesATouchWellBelowTheWordOnceItHasLanded) {
+    RunningAlphabet game("Title", "A");
+    game.step(100);
+    for (const auto& [below, blowsAway] : {std::pair{320.0, false}, {250.0, true}}) {
+        game.tap(FrameBounds::center() + Point2d{0, below});
+        game.step(40);
+        EXPECT_EQ(game.offers("titleLetter"), blowsAway) << below;
     }
 }
 
@@ -124,6 +137,42 @@ TEST(ModalWindows, AreAllGoneAfterASwitchWhetherOpeningOpenOrClosingWithAnotherW
         game.tap("cancel");
         game.step(25);
         EXPECT_TRUE(game.offers("title")) << moment;
+    }
+}
+
+/// The frame, counted from the passed gate, on which each line and then each button of the overlay starts
+/// to move in.
+std::vector<int> overlayEntrances(SettledTitle& game) {
+    const InfoLayer* overlay = nullptr;
+    for (const auto& child : FrameBounds::stageRef->getChildren())
+        if (const auto* layer = dynamic_cast<const InfoLayer*>(child.get())) overlay = layer;
+    const auto look = [overlay] {
+        std::vector<double> places;
+        for (const auto& part : overlay->getChildren()) {
+            if (dynamic_cast<const InfoUnit*>(part.get())) places.push_back(part->x() + part->alpha());
+            if (dynamic_cast<const InfoButton*>(part.get())) places.push_back(part->y());
+        }
+        return places;
+    };
+
+    const std::vector<double> before = look();
+    std::vector<int> entrances(before.size(), 0);
+    game.submit(); // The overlay opens, and takes its first step, as the finger lifts.
+    for (int frame = 2; frame <= 100; ++frame) {
+        game.step();
+        const std::vector<double> now = look();
+        for (size_t i = 0; i < now.size(); ++i)
+            if (!entrances[i] && now[i] != before[i]) entrances[i] = frame;
+    }
+    return entrances;
+}
+
+TEST(InfoOverlay, SlidesItsLinesInOneByOneAndThenRaisesItsButtons) {
+    const std::vector<int> tablet{30, 34, 38, 42, 46, 50, 54, 58, 62, 66, 80, 86, 92};
+    const std::vector<int> phone{30, 34, 38, 42, 46, 50, 64, 70, 76};
+    for (const auto& [profile, entrances] : {std::pair{"tablet", tablet}, {"phone", phone}}) {
+        SettledTitle game(profile);
+        EXPECT_EQ(overlayEntrances(game), entrances) << profile;
     }
 }
 
