@@ -122,9 +122,17 @@ TEST_F(SoundRecipes, FaultsAreReportedWithTheirLine) {
              {"a loop = synth 1.5 pinknoise", "longer than 2"},
              {"a loop = synth 4 pinknoise fade t 0 4 3.9", "seam"},
              {"fired rolling = sample elec_pop", "both fired and rolling"},
+             {"a timeRange=0,0.5 = sample elec_pop", "trim"},
          })
         EXPECT_THAT(complaintOf([&] { bundleSounds("# A comment\nfired silent\n" + entry); }),
                     testing::AllOf(testing::HasSubstr("all.sounds:3: "), testing::HasSubstr(complaint)));
+
+    // The engine starts a rolling event's sounds again while any of its groups yields none.
+    EXPECT_THAT(complaintOf([&] { bundleSounds("r loop=2 = play harp C4\nr loop=2 = play harp G4"); }),
+                testing::AllOf(testing::HasSubstr("all.sounds:2: "), testing::HasSubstr("written once")));
+    content.write("nav/nav.sounds", "voice.letter = say A");
+    EXPECT_THAT(complaintOf([&] { bundleSounds("hop = play harp C4"); }),
+                testing::AllOf(testing::HasSubstr("nav.sounds:1: "), testing::HasSubstr("voice.letter")));
 }
 
 } // namespace

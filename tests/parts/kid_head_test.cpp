@@ -2,7 +2,10 @@
 #include "parts/hair/hair_sway.h"
 #include "parts/kid_head.h"
 #include "parts_fixture.h"
+#include "platform/files.h"
+#include "runtime/journal.h"
 #include "runtime/system_config.h"
+#include "support/temp_folder.h"
 
 namespace quillory {
 namespace {
@@ -93,6 +96,34 @@ TEST_F(KidHeads, ChangingStyleLeavesNothingBehindAndAnUnknownOneChangesNothing) 
     head->setHairType(11);
     head->setHairType(-1);
     EXPECT_TRUE(pose(turned(20)).pixels == curls.pixels);
+}
+
+TEST_F(KidHeads, AStyleWhoseDrawingsAreMissingGoesWithoutThem) {
+    TempFolder bundle;
+    for (const auto& file : std::filesystem::directory_iterator(bundleDirectory()))
+        if (file.path().extension() == ".xml")
+            copy_file(file.path(), bundle / file.path().filename().string());
+    std::string beziers = readFile(bundlePath("beziers.xml")).value();
+    const size_t hairlines = beziers.find(R"(<group label="N_neighborHair">)");
+    const std::string_view end = "</group>";
+    beziers.erase(hairlines, beziers.find(end, hairlines) + end.size() - hairlines);
+    bundle.write("beziers.xml", beziers);
+    const std::string ownBundle = bundleDirectory();
+    setBundleDirectory(bundle.path());
+    DataLoader::loadRegistry();
+    setBundleDirectory(ownBundle);
+
+    int reports = 0;
+    Object listener;
+    Journal::setListener(listener.bind(
+        [&](Journal::Kind kind, std::string_view) { reports += kind == Journal::Kind::Missing; }));
+    for (const Child& child : CHILDREN) {
+        dress(child);
+        const Image picture = pose(turned(20, 0.1));
+        EXPECT_TRUE(shows(picture, {0, -19}, child.hair)) << child.name;
+        EXPECT_TRUE(shows(picture, {0, 19}, child.skin)) << child.name;
+    }
+    EXPECT_GT(reports, 0);
 }
 
 TEST_F(KidHeads, ATinyHeadWearsItsStrokesLikeALargeOne) {

@@ -5,6 +5,7 @@
 #include "parts/simple_wings.h"
 #include "parts/stacked_disc_eye.h"
 #include "parts_fixture.h"
+#include "runtime/system_config.h"
 
 namespace quillory {
 namespace {
@@ -43,6 +44,28 @@ TEST_F(SmallParts, ACloudIsShadedBelowAndKeepsItsFirstOrder) {
     EXPECT_FALSE(shows(front, {0, 35}, WHITE) || shows(front, {0, 35}, SKY));
     cloud->updateRender(turned(180));
     EXPECT_EQ(cloud->getChildren(), firstOrder);
+}
+
+TEST_F(SmallParts, OnlyASlowPhoneDrawsItsCloudsCoarsely) {
+    const auto pointsOf = [&](ThreeDeeCircle& circle) {
+        circle.locateAndRender(turned(0));
+        int points = 0;
+        for (const Shapelet& shapelet : circle.graphics().getShapelets())
+            points += shapelet.points.count();
+        return points;
+    };
+    const auto pointsOfAPuff = [&](bool isPhone, int deviceLevel) {
+        const bool ownPhone = std::exchange(SystemConfig::isPhoneOrPod, isPhone);
+        const int ownLevel = std::exchange(SystemConfig::iPadEquivalent, deviceLevel);
+        const SimpleCloud cloud(origin, {{{0, 0, 0}, 40}}, WHITE, WHITE);
+        SystemConfig::isPhoneOrPod = ownPhone;
+        SystemConfig::iPadEquivalent = ownLevel;
+        return pointsOf(*cloud.nodes[0]);
+    };
+    const int smooth = pointsOfAPuff(false, 2);
+    EXPECT_EQ(pointsOfAPuff(true, 3), smooth);
+    EXPECT_NEAR(pointsOfAPuff(true, 2), smooth / 4, 2);
+    EXPECT_EQ(pointsOf(*make<ThreeDeeCircle>(origin, 40)), smooth) << "what is made after a cloud is smooth";
 }
 
 TEST_F(SmallParts, AnEyeWearsItsGlintHighUp) {

@@ -19,6 +19,7 @@ Ref<BezierPath> Hair::getHairPath(std::string_view label) {
 
 Ref<BezierPath> Hair::getStrandPath(std::string_view label, double scale) {
     Ref<BezierPath> path = getHairPath(label);
+    if (!path) return nullptr;
     path->scalePoints(scale);
     path->initNormalize();
     return path;

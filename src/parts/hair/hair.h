@@ -37,7 +37,8 @@ public:
 protected:
     static constexpr int WHITE = 0xFFFFFF;
 
-    /// A copy of one of the drawn hairlines and strands.
+    /// A copy of one of the drawn hairlines and strands. A missing one is reported, and null: the style
+    /// then goes without that piece.
     static Ref<BezierPath> getHairPath(std::string_view label);
 
     /// The same at a scale, ready to be sampled by length.

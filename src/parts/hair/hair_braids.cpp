@@ -70,6 +70,7 @@ HairBraidsDynamic::HairBraidsDynamic(const Ref<ThreeDeePoint>& anchor, const Hai
                                      const IntArray& sides)
     : HairShort(anchor, fit, Hairline::Braided) {
     const Ref<BezierPath> path = getStrandPath("braid", PATH_SCALE * fit.scale);
+    if (!path) return;
     for (const int side : sides)
         _parts.push(_braids.push(make<BraidDynamic>(anchorPoint, *path, fit, side)));
 }

@@ -83,6 +83,7 @@ void LongSection::drawStrand(Graphics& graphics, int firstRimPoint, int lastRimP
 HairLongStatic::HairLongStatic(const Ref<ThreeDeePoint>& anchor, const HairFit& fit, bool sways)
     : Hair(anchor, fit) {
     const Ref<BezierPath> path = getStrandPath("long", PATH_SCALE * fit.scale);
+    if (!path) return;
     for (const int side : {-1, 1}) {
         const auto& section =
             _sections.push(make<LongSection>(anchorPoint, *path, fit.hairRadius, side, sways));

@@ -12,7 +12,9 @@ constexpr double FRINGE_SCALE = 0.4;
 
 HairShort::HairShort(const Ref<ThreeDeePoint>& anchor, const HairFit& fit, Hairline hairline)
     : Hair(anchor, fit) {
+    _fgClips.push(_fringe);
     const Ref<BezierPath> path = getHairPath(hairline == Hairline::Short ? "short" : "braidHairline");
+    if (!path) return;
     const double fullTurn = path->getPointAtFrac(1).x;
     path->zeroPoints();
     path->scalePointsY(fit.scale * FRINGE_SCALE);
@@ -23,7 +25,6 @@ HairShort::HairShort(const Ref<ThreeDeePoint>& anchor, const HairFit& fit, Hairl
         _hairline.addPoint(around.x, around.y, -drawn.y);
         _rim.addPoint(around.x, around.y, fit.scale);
     }
-    _fgClips.push(_fringe);
 }
 
 void HairShort::customRender(const ThreeDeeTransform& transform) {
@@ -32,8 +33,9 @@ void HairShort::customRender(const ThreeDeeTransform& transform) {
 
     Graphics& graphics = _fringe->graphics();
     graphics.clear();
-    for (int i = 0; i < HAIRLINE_POINTS; ++i) {
-        const int next = (i + 1) % HAIRLINE_POINTS;
+    const int count = _hairline.count();
+    for (int i = 0; i < count; ++i) {
+        const int next = (i + 1) % count;
         if (!isOnNearSide(*_rim[i]) || !isOnNearSide(*_rim[next])) continue;
         graphics.beginFill(WHITE);
         _hairline.moveTo(i, graphics);

@@ -126,6 +126,8 @@ void designVariety(SoundDesign& design, Options& options) {
 
 void passOnEngineAttributes(SoundDesign& design, const Options& options) {
     for (const auto& [name, value] : options.rest()) {
+        // The part of a file that plays is the recipe's to cut.
+        if (name == "timeRange") throw std::runtime_error("trim the recipe instead of giving timeRange");
         const bool isOfModel = SoundModelProps().set(name, value);
         if (value.empty() || (!isOfModel && !SoundGroupProps().set(name, value)))
             throw std::runtime_error(fmt::format("the option \"{}\" has no meaning here", name));

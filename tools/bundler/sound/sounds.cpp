@@ -15,6 +15,8 @@ namespace {
 
 using Designs = std::vector<SoundDesign>;
 
+constexpr std::string_view NAV_SET = "nav";
+
 /// What the module's files give, and a spoken word for each label that they leave out.
 Designs readDesigns(const Module& module) {
     Designs designs;
@@ -52,6 +54,9 @@ public:
         const pugi::xml_node groups = addElement(_sounds.document_element(), "set", {{"name", name}});
         const pugi::xml_node events = addElement(_events.document_element(), "set", {{"name", name}});
         for (const SoundDesign& design : designs) {
+            // The navigation's set is searched first, and would speak its own letter in every scene.
+            if (name == NAV_SET && design.event == "voice.letter")
+                throw ContentError(design.place, "voice.letter belongs to each letter's own folder");
             declareEvent(events, design);
             if (!design.recipes.empty()) addGroup(groups, name, design);
         }
@@ -77,6 +82,10 @@ private:
                        {{"name", design.event}, {"isRolling", fmt::to_string(design.isRolling)}});
         else if (known.attribute("isRolling").as_bool() != design.isRolling)
             throw ContentError(design.place, design.event + " is both fired and rolling");
+        else if (design.isRolling)
+            throw ContentError(design.place, design.event +
+                                                 " rolls, so it is written once: give its takes in braces or "
+                                                 "after another \" = \"");
     }
 
     void addGroup(pugi::xml_node set, const std::string& setName, const SoundDesign& design) {
@@ -140,7 +149,7 @@ void planSounds(const Content& content, Plan& plan) {
     SoundPlanner planner(plan);
     for (const Module& module : content.modules)
         if (const Designs designs = readDesigns(module); !designs.empty())
-            planner.addSet(module.key == "Nav" ? "nav" : module.key, designs);
+            planner.addSet(module.key == "Nav" ? std::string(NAV_SET) : module.key, designs);
     planner.finish(content.root / "sound_credits.html");
 }
 
