@@ -27,7 +27,7 @@ constexpr Row ROWS[] = {
     {"curvestar", ORNAMENT, 720, 162, 151, 151, 0, 0},
     {"bullseye", ORNAMENT, 872, 4, 150, 150, 0, 0},
     {"fatflower", ORNAMENT, 873, 311, 151, 151, 0, 0},
-    {"flower", ORNAMENT, 876, 622, 151, 151, 0, 0},
+    {"flower", ORNAMENT, 873, 622, 151, 151, 0, 0},
 
     // Feathers
     {"featherDarkDarkRoot", FEATHER, 932, 969, 84, 23, -41, 6},

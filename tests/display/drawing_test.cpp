@@ -138,8 +138,11 @@ TEST(Atlas, ASymbolStandsOnItsRegistrationPoint) {
     EXPECT_EQ(makeSymbolSprite("no such image")->width(), 0);
 }
 
-TEST(Atlas, NamesAreUniqueAndThePaperIsLeftFree) {
+TEST(Atlas, NamesAreUniqueImagesStayOnThePageAndThePaperIsLeftFree) {
     for (const AtlasEntry& entry : getAtlasEntries()) {
+        EXPECT_TRUE(entry.x >= 0 && entry.y >= 0 && entry.x + entry.w <= ATLAS_PAGE_UNITS &&
+                    entry.y + entry.h <= ATLAS_PAGE_UNITS)
+            << entry.name << " leaves the page";
         const AtlasEntry* found = AtlasLibrary::getAtlasEntryForName(entry.name);
         EXPECT_EQ(std::tie(found->x, found->y, found->fileName), std::tie(entry.x, entry.y, "main_0"));
         EXPECT_TRUE(entry.x >= ATLAS_PAPER_RIGHT || entry.y + entry.h <= ATLAS_PAPER_TOP) << entry.name;

@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "platform/headless_context.h"
 #include "render/render_view.h"
+#include "support/allocations.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -182,6 +183,23 @@ TEST_F(Pixels, TwoMasksKeepTheirOwnPicturesWhileAChildOfOneMoves) {
 
     moving->setX(195);
     expectPicture({{30, 30, RED}, {100, 70, GROUND}, {199, 70, GREEN}, {187, 61, GROUND}});
+}
+
+TEST_F(Pixels, AWarmFrameWithMasksDrawsWithoutAllocating) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizer counts the GL driver's own allocations too";
+#endif
+    const auto still = root->addChild(discAt({30, 30}));
+    MaskBridge::setTextureMask(*addSheet(RED), *still);
+    const auto greenSheet = addSheet(GREEN);
+    const auto moving = greenSheet->addChild(make<Sprite>())->addChild(discAt({100, 70}));
+    MaskBridge::setTextureMask(*greenSheet, *moving->parent());
+    const auto frame = [&] {
+        moving->setX(moving->x() + 1);
+        view.doRenderFromRoot(*root);
+    };
+    frame();
+    EXPECT_EQ(allocationsDuring(frame), 0);
 }
 
 TEST_F(Pixels, ASmallMaskShowsNothingOfTheLargeOneBeforeIt) {

@@ -17,14 +17,13 @@ Mark placeOnPage(const AtlasMark& source) {
     Mark mark = source.mark;
     const Bounds ink = boundsOf(mark.outlines);
     const double reach = mark.strokeWidth / 2;
-    const int width = std::min(entry.w, ATLAS_PAGE_UNITS - entry.x); // The flower's runs off the page.
-    const double excess = reach + std::max({-ink.xMin, -ink.yMin, ink.xMax - width, ink.yMax - entry.h});
+    const double excess = reach + std::max({-ink.xMin, -ink.yMin, ink.xMax - entry.w, ink.yMax - entry.h});
     if (excess > LEEWAY && !mark.cuts)
         throw ContentError(
             source.place,
             fmt::format("{}: ink from ({:.1f}, {:.1f}) to ({:.1f}, {:.1f}) leaves its {} by {} rectangle",
                         entry.name, ink.xMin - reach, ink.yMin - reach, ink.xMax + reach, ink.yMax + reach,
-                        width, entry.h));
+                        entry.w, entry.h));
     const Point2d corner{static_cast<double>(entry.x), static_cast<double>(entry.y)};
     shiftAll(mark.outlines, corner);
     mark.clip = Bounds{corner.x, corner.y, corner.x + entry.w, corner.y + entry.h};
