@@ -145,7 +145,9 @@ TEST_F(Coordinator, EverythingIsReleasedAfterThousandsOfFirings) {
     for (const bool hasOutput : {true, false}) {
         if (!hasOutput) AudioPlayback::close();
         load(group("one", "", {"path='short' pitchVariation='0.3' fadeOut='0.5'", "path='nowhere'"}) +
-             group("few", "type='1' clusterSequence='0,0' clusterTimes='0.2,0' clusterRanges='0.1,0.1'",
+             group("few",
+                   "type='1' bindToClock='NO' clusterSequence='0,0' clusterTimes='0.2,0' "
+                   "clusterRanges='0.1,0.1'",
                    {"path='short'"}) +
              group("beat", "type='3' patternFrequency='0.05'", {"path='short'"}) +
              group("both", "type='4'",
@@ -160,6 +162,7 @@ TEST_F(Coordinator, EverythingIsReleasedAfterThousandsOfFirings) {
         });
         run(4);
         EXPECT_TRUE(allIsQuiet());
+        EXPECT_EQ(StepManager::numTargets(), 0);
         EXPECT_TRUE(std::ranges::none_of(made, [](const auto& instance) { return instance.get(); }));
     }
 }

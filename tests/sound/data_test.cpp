@@ -15,6 +15,8 @@ TEST_F(SoundData, BrokenGroupsAreRefusedByName) {
              group("bad", "", {"path='short' bundleIndex='-1'"}),
              group("bad", "", {"path='short' timeRange='0.5'"}),
              group("bad", "", {"path='short' complexGain='1' signalToGainFilter='0,1'"}),
+             group("bad", "", {"path='short' pitchShift='0.5' pitchVariation='0.5'"}),
+             group("bad", "", {"path='short' pitchShift='nan'"}),
              group("bad", "type='2'", {"path=''"}),
              group("bad", "type='3'", {}),
              group("bad", cluster + "clusterTimes='0' clusterRanges='0,0'", {"path='short'"}),
