@@ -29,6 +29,24 @@ TEST_F(SoundData, BrokenGroupsAreRefusedByName) {
             << broken;
 }
 
+TEST_F(SoundData, FilesWithoutSetsOrEventsAreRefusedByName) {
+    const auto parse = [](const char* events, const char* sounds) {
+        pugi::xml_document eventsXml;
+        pugi::xml_document soundsXml;
+        eventsXml.load_string(events);
+        soundsXml.load_string(sounds);
+        SoundLibrary::parseLibraryFromXml(eventsXml.document_element(), soundsXml.document_element());
+    };
+    const char* oneSet = "<sounds><set name='A'/></sounds>";
+    for (const auto& [events, sounds, fault] :
+         {std::tuple{"<events><set name='A'><event name='e'/></set></events>", "<sounds/>", "sounds.xml"},
+          {"<events/>", oneSet, "events.xml"},
+          {"<events><set name='A'/></events>", oneSet, R"(events.xml: set "A")"}})
+        EXPECT_THAT([&] { parse(events, sounds); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::StartsWith(fault)))
+            << fault;
+}
+
 TEST_F(SoundData, DisabledAndUnknownGroupsAreDropped) {
     std::string groups = group("odd", "type='5'", {"path='short'"});
     for (const std::string flag : {"yes", "T", " +007", "false", "0", "-", ""})
