@@ -9,6 +9,9 @@ namespace {
 using Coordinator = SoundTest;
 using testing::ElementsAre;
 
+/// A silent device stands in for a sound card. OpenAL reads its settings once, so it is chosen before main.
+const bool HAS_SILENT_DEVICE = setenv("ALSOFT_DRIVERS", "null", 1) == 0;
+
 std::string pathOf(const SoundHandle& sound) {
     return sound.instance()->getModel()->getProps().path;
 }
@@ -142,8 +145,12 @@ TEST_F(Coordinator, SustainingAllocatesNothingOnceWarm) {
 }
 
 TEST_F(Coordinator, EverythingIsReleasedAfterThousandsOfFirings) {
-    for (const bool hasOutput : {true, false}) {
-        if (!hasOutput) AudioPlayback::close();
+    enum class Output { Mixed, Device, None };
+    for (const Output output : {Output::Mixed, Output::Device, Output::None}) {
+        if (output == Output::Device) {
+            ASSERT_TRUE(HAS_SILENT_DEVICE && AudioPlayback::openDevice());
+        }
+        if (output == Output::None) AudioPlayback::close();
         load(group("one", "", {"path='short' pitchVariation='0.3' fadeOut='0.5'", "path='nowhere'"}) +
              group("few",
                    "type='1' bindToClock='NO' clusterSequence='0,0' clusterTimes='0.2,0' "
