@@ -41,6 +41,11 @@ void StepManager::step() {
         entries[i].target();
 }
 
+int StepManager::numTargets() {
+    return static_cast<int>(
+        std::ranges::count_if(entries, [](const Entry& entry) { return bool(entry.target); }));
+}
+
 void StepManager::reset() {
     for (int i = 0; i < entries.count(); ++i)
         blank(i);

@@ -16,6 +16,9 @@ public:
 
     static void step();
     static void reset();
+
+    /// How many targets are registered, so that a test can see their owners let them go.
+    static int numTargets();
 };
 
 } // namespace quillory

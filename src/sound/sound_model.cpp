@@ -1,7 +1,7 @@
 #include "sound/sound_model.h"
 
 #include "runtime/journal.h"
-#include "runtime/short_cuts.h"
+#include "runtime/random.h"
 #include "sound/audio_playback.h"
 #include "sound/audio_utils.h"
 #include "sound/continuous_instance.h"
@@ -49,9 +49,8 @@ bool SoundModel::loopsWhenRolling() const {
 }
 
 double SoundModel::pickPitch() const {
-    const double variation = getProps().pitchVariation;
-    if (variation == 0) return getProps().pitchShift;
-    return getProps().pitchShift + soundRandom().plusMinus(ShortCuts::round(variation, 2));
+    if (getProps().pitchVariation == 0) return getProps().pitchShift;
+    return getProps().pitchShift + soundRandom().plusMinus(getProps().pitchSpread());
 }
 
 Ref<SoundInstance> SoundModel::makeSimpleInstance(double signal) {

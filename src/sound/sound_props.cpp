@@ -144,6 +144,10 @@ double SoundModelProps::getGainForSignal(double signal, bool noVariation, bool m
     return noVariation ? gain : gain + variation;
 }
 
+double SoundModelProps::pitchSpread() const {
+    return std::abs(ShortCuts::round(pitchVariation, 2));
+}
+
 int SoundSequenceProps::incrementStateIndex(int count) {
     if (randomizeSequence) return incrementStateIndexRandomly(count);
     return stateIndex = count > 0 ? wrapIndex(stateIndex + 1, count) : stateIndex + 1;

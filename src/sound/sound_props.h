@@ -65,6 +65,10 @@ struct SoundModelProps : SoundProps {
 
     double getGainForSignal(double signal, bool noVariation, bool mayIgnoreSignal) const;
 
+    /// Discrete sounds play at a rate within this of `pitchShift`.
+    double pitchSpread() const;
+    double lowestPitch() const { return pitchShift - pitchSpread(); }
+
 private:
     bool _hasBeenNormalized = false;
 };

@@ -59,6 +59,7 @@ Array<SoundModelProps> parseModels(pugi::xml_node group, double volumeMod) {
         if (model.timeRange.count() < 2) refuseGroup(group, "a timeRange needs two numbers");
         if (model.complexGain && model.signalToGainFilter.count() < 4)
             refuseGroup(group, "a signalToGainFilter needs four numbers");
+        if (!(model.lowestPitch() > 0)) refuseGroup(group, "a pitch could fall to 0, and never end");
         model.applyVolumeMod(volumeMod);
     }
     return models;

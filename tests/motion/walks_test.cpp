@@ -54,7 +54,7 @@ TEST(WalkModel2D, ReversingInMidAirMakesNoJump) {
     }
 }
 
-TEST(WalkModel2D, SurvivesAStrideOfNothing) {
+TEST(WalkModel2D, SurvivesAStrideOfNothingOrOfInfinity) {
     WalkModel2D walk(1, 0.1, GAIT);
     walk.setStrideFactor(0);
     walk.step(0);
@@ -62,6 +62,10 @@ TEST(WalkModel2D, SurvivesAStrideOfNothing) {
     walk.setStrideFactor(1);
     walk.step(8);
     EXPECT_NEAR(walk.getOsc(), 0.2, 1e-9);
+
+    // Wrapping the phase by whole cycles must not go on for ever.
+    walk.step(INF);
+    WalkModel3D(WalkMetrics::forSize(20), 0).step(0, -INF, 1);
 }
 
 TEST(WalkModel3D, PlantedFeetStayPutInTheWorldWhileTheBodyTurns) {

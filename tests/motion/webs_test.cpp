@@ -146,6 +146,24 @@ protected:
         system.setTouchActive(true);
     }
 
+    /// Two fingers on the node at `place`, flung about far off the stage; every node stays finite throughout.
+    void shake(NodeSystem& system, Point2d place) {
+        fingers.begin(1, place);
+        fingers.begin(2, place + Point2d{2, 0});
+        play(1, system);
+        const int held = system.getDragNodeIndices().first();
+        EXPECT_EQ(system.getDragNodeIndices(), (IntArray{held, held}));
+
+        Random random(7);
+        for (int i = 0; i < 200; ++i) {
+            for (const int finger : {1, 2})
+                fingers.move(finger, {random.plusMinus(2000), random.plusMinus(2000)});
+            play(1, system);
+            for (const Ref<Node>& node : system.nodes)
+                ASSERT_TRUE(std::isfinite(node->x) && std::isfinite(node->y)) << i;
+        }
+    }
+
     int pickups = 0;
     int releases = 0;
 };
@@ -195,17 +213,8 @@ TEST_F(TouchedNodes, AChainSurvivesTwoWildFingersAndLosingTheNodeTheyHold) {
     const auto chain = makeChain({{0, 0}, {0, 50}, {0, 100}, {0, 150}, {0, 200}});
     chain->getFirstNode()->pinToCurrentPosition();
     listen(*chain);
-    fingers.begin(1, {0, 150});
-    fingers.begin(2, {2, 150});
-    play(1, *chain);
+    shake(*chain, {0, 150});
     EXPECT_EQ(chain->getDragNodeIndices(), (IntArray{3, 3}));
-
-    Random random(7);
-    for (int i = 0; i < 200; ++i) {
-        for (const int finger : {1, 2})
-            fingers.move(finger, {random.plusMinus(2000), random.plusMinus(2000)});
-        play(1, *chain);
-    }
     chain->removeNodeAtIndex(3, false);
     play(1, *chain);
     EXPECT_EQ(chain->getDragNodeIndices(), (IntArray{-1, -1}));
@@ -215,6 +224,30 @@ TEST_F(TouchedNodes, AChainSurvivesTwoWildFingersAndLosingTheNodeTheyHold) {
     EXPECT_EQ(releases, 2);
     for (const auto& connector : chain->connectors)
         EXPECT_NEAR(connector->getLength(), 50, 3);
+}
+
+TEST_F(TouchedNodes, ADampenedWebInABoxSurvivesTwoWildFingers) {
+    NodeWeb web;
+    web.setDefaultPhysics();
+    web.setDefaultBounds({-300, -300, 300, 300});
+    web.setDampenInternalVelocity(true);
+    const auto anchor = web.addNodeToWeb(0, 0, 10);
+    const auto left = web.addNodeToWeb(-40, -60, 10, {anchor});
+    const auto right = web.addNodeToWeb(40, -60, 10, {anchor, left});
+    web.addNodeToWeb(0, -120, 10, {left, right});
+    anchor->pinToCurrentPosition();
+    listen(web);
+    play(600, web);
+    PointArray settled;
+    for (const Ref<Node>& node : web.nodes)
+        settled.push(*node);
+
+    shake(web, settled.last());
+    fingers.endAll();
+    play(1200, web);
+    EXPECT_EQ(releases, 2);
+    for (int i = 0; i < web.numNodes(); ++i)
+        EXPECT_THAT(web.getNode(i)->toPoint(), IsWithin(0.5, settled[i].x, settled[i].y)) << i;
 }
 
 } // namespace

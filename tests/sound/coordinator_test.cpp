@@ -9,6 +9,9 @@ namespace {
 using Coordinator = SoundTest;
 using testing::ElementsAre;
 
+/// A silent device stands in for a sound card. OpenAL reads its settings once, so it is chosen before main.
+const bool HAS_SILENT_DEVICE = setenv("ALSOFT_DRIVERS", "null", 1) == 0;
+
 std::string pathOf(const SoundHandle& sound) {
     return sound.instance()->getModel()->getProps().path;
 }
@@ -142,10 +145,16 @@ TEST_F(Coordinator, SustainingAllocatesNothingOnceWarm) {
 }
 
 TEST_F(Coordinator, EverythingIsReleasedAfterThousandsOfFirings) {
-    for (const bool hasOutput : {true, false}) {
-        if (!hasOutput) AudioPlayback::close();
+    enum class Output { Mixed, Device, None };
+    for (const Output output : {Output::Mixed, Output::Device, Output::None}) {
+        if (output == Output::Device) {
+            ASSERT_TRUE(HAS_SILENT_DEVICE && AudioPlayback::openDevice());
+        }
+        if (output == Output::None) AudioPlayback::close();
         load(group("one", "", {"path='short' pitchVariation='0.3' fadeOut='0.5'", "path='nowhere'"}) +
-             group("few", "type='1' clusterSequence='0,0' clusterTimes='0.2,0' clusterRanges='0.1,0.1'",
+             group("few",
+                   "type='1' bindToClock='NO' clusterSequence='0,0' clusterTimes='0.2,0' "
+                   "clusterRanges='0.1,0.1'",
                    {"path='short'"}) +
              group("beat", "type='3' patternFrequency='0.05'", {"path='short'"}) +
              group("both", "type='4'",
@@ -160,6 +169,7 @@ TEST_F(Coordinator, EverythingIsReleasedAfterThousandsOfFirings) {
         });
         run(4);
         EXPECT_TRUE(allIsQuiet());
+        EXPECT_EQ(StepManager::numTargets(), 0);
         EXPECT_TRUE(std::ranges::none_of(made, [](const auto& instance) { return instance.get(); }));
     }
 }

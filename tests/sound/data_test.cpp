@@ -15,6 +15,8 @@ TEST_F(SoundData, BrokenGroupsAreRefusedByName) {
              group("bad", "", {"path='short' bundleIndex='-1'"}),
              group("bad", "", {"path='short' timeRange='0.5'"}),
              group("bad", "", {"path='short' complexGain='1' signalToGainFilter='0,1'"}),
+             group("bad", "", {"path='short' pitchShift='0.5' pitchVariation='0.5'"}),
+             group("bad", "", {"path='short' pitchShift='nan'"}),
              group("bad", "type='2'", {"path=''"}),
              group("bad", "type='3'", {}),
              group("bad", cluster + "clusterTimes='0' clusterRanges='0,0'", {"path='short'"}),
@@ -25,6 +27,24 @@ TEST_F(SoundData, BrokenGroupsAreRefusedByName) {
         EXPECT_THAT([&] { load(broken); }, testing::ThrowsMessage<std::runtime_error>(
                                                testing::StartsWith(R"(sounds.xml: set "A", group "bad")")))
             << broken;
+}
+
+TEST_F(SoundData, FilesWithoutSetsOrEventsAreRefusedByName) {
+    const auto parse = [](const char* events, const char* sounds) {
+        pugi::xml_document eventsXml;
+        pugi::xml_document soundsXml;
+        eventsXml.load_string(events);
+        soundsXml.load_string(sounds);
+        SoundLibrary::parseLibraryFromXml(eventsXml.document_element(), soundsXml.document_element());
+    };
+    const char* oneSet = "<sounds><set name='A'/></sounds>";
+    for (const auto& [events, sounds, fault] :
+         {std::tuple{"<events><set name='A'><event name='e'/></set></events>", "<sounds/>", "sounds.xml"},
+          {"<events/>", oneSet, "events.xml"},
+          {"<events><set name='A'/></events>", oneSet, R"(events.xml: set "A")"}})
+        EXPECT_THAT([&] { parse(events, sounds); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::StartsWith(fault)))
+            << fault;
 }
 
 TEST_F(SoundData, DisabledAndUnknownGroupsAreDropped) {

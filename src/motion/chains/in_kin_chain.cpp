@@ -129,11 +129,16 @@ int InKinChain::getNearestNodeIndex(Point2d point) {
 bool InKinChain::checkHasMovedMuch() {
     constexpr double TOLERANCE = 0.1;
 
-    bool hasMoved = _checkedNodes.count() != numNodes();
-    for (int i = 0; i < numNodes() && !hasMoved; ++i)
-        hasMoved = getNode(i)->distanceFrom(_checkedNodes[i]) > TOLERANCE;
+    const bool hasMoved = _checkedNodes.count() != numNodes() ||
+                          compareNodesForDifference(copyNodes(), _checkedNodes, TOLERANCE);
     if (hasMoved) initMotionCheck();
     return hasMoved;
+}
+
+bool InKinChain::compareNodesForDifference(const PointArray& a, const PointArray& b, double tolerance) {
+    for (int i = 0; i < std::min(a.count(), b.count()); ++i)
+        if (pointDistance(a[i], b[i]) > tolerance) return true;
+    return false;
 }
 
 void InKinChain::initMotionCheck() {

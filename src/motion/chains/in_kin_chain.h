@@ -110,6 +110,9 @@ public:
 
     void initMotionCheck();
 
+    /// Whether two lists of segments differ anywhere by more than the tolerance.
+    static bool compareNodesForDifference(const PointArray& a, const PointArray& b, double tolerance);
+
     /// Whether a segment has moved visibly since this last answered true.
     bool checkHasMovedMuch();
 

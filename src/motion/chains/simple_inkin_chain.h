@@ -1,6 +1,7 @@
 #pragma once
 
 #include "geometry/pen.h"
+#include "geometry/point_array.h"
 #include "runtime/array.h"
 #include "threedee/three_dee_transform.h"
 
@@ -84,6 +85,19 @@ public:
         setLength(index, length);
         setNodeCoords(index, direction.getValues(length, 0, 0));
     }
+};
+
+/// The segments of a chain, and how fast each turns, kept aside.
+struct InkinState {
+    void addNode(double length, double angle) {
+        nodes.push(polarToPoint(length, angle));
+        nodeVels.push(0);
+    }
+
+    int numNodes() const { return nodes.count(); }
+
+    PointArray nodes;
+    FloatArray nodeVels;
 };
 
 } // namespace quillory

@@ -18,6 +18,10 @@ public:
     Ref<Node> addNodeToEndOfChain(double x, double y, double radius);
     Ref<Node> insertNodeAtStartOfChain(double x, double y, double radius);
 
+    /// These append as they are, without joining or partnering anything.
+    void addExistingNodeToChain(Ref<Node> node) { nodes.push(std::move(node)); }
+    void addExistingConnectorToChain(Ref<NodeConnector> connector) { connectors.push(std::move(connector)); }
+
     /// Between nodes index - 1 and index.
     Ref<Node> insertNodeIntoToChain(int index, double x, double y, double radius);
 
