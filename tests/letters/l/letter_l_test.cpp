@@ -1,3 +1,5 @@
+#include "data/obj_pos_set.h"
+#include "geometry/vector_hash.h"
 #include "letters/l/letter_l.h"
 #include "support/colors.h"
 #include "support/letter_stage.h"
@@ -120,6 +122,68 @@ TEST_F(LBundle, TheSlumpingLetterGetsALogUnderItFromAnyHeight) {
     }
 }
 
+// The scene reads these drawings by point number and by count, so a redraw that breaks them breaks the scene.
+TEST_F(LBundle, TheLizardsTwoOutlinesPairPointForPoint) {
+    for (const char* drawing : {"L_lizardInit", "L_lizard"}) {
+        const Ref<BezierGroup> outline = DataManager::getBezierGroup(drawing);
+        for (const char* path : {"spine", "skinTop", "skinBtm", "widthBtm", "widthTop"}) {
+            ASSERT_TRUE(outline->getPath(path)) << drawing << " " << path;
+            // The body is cut into chunks at fixed points of a spine of 13.
+            EXPECT_EQ(outline->getPath(path)->numPoints(), 13) << drawing << " " << path;
+        }
+        const BezierPath& spine = *outline->getPath("spine");
+        EXPECT_GT(spine.getFirstPoint()->x, spine.getLastPoint()->x) << drawing << " starts at the nose";
+    }
+
+    // Registration points are paired by their place in the list, not by name.
+    const Ref<VectorHash> letter = DataManager::getBezierRegPointHash("L_lizardInit");
+    const Ref<VectorHash> lizard = DataManager::getBezierRegPointHash("L_lizard");
+    ASSERT_EQ(letter->getLength(), lizard->getLength());
+    for (int i = 0; i < letter->getLength(); ++i)
+        EXPECT_EQ(letter->getKeyAtIndex(i), lizard->getKeyAtIndex(i));
+    for (const char* label : {"regPt", "eye", "legForeJoinA", "legForeJoinB", "legForeJoinC", "legAftJoinA",
+                              "legAftJoinB", "legAftJoinC"})
+        EXPECT_TRUE(lizard->containsKey(label)) << label;
+
+    // The toes and the sole are cut out of the foot at its points 0 to 8.
+    EXPECT_GE(DataManager::getWeightedBezierPath("L_lizardFoot")->numPoints(), 9);
+}
+
+TEST_F(LBundle, TheLogsRingsNestAroundItsAxis) {
+    const auto section = RollingLog::makeBlendedSection(68.6, *DataManager::getWeightedBezierGroup("L_log"));
+    section->setProg(0);
+    double outerReach = INF;
+    for (const Ref<PointSet>& ring : section->getSets()) {
+        // Each ring goes once round the axis, so that it can blend into a circle without folding.
+        const PointArray& points = ring->getPoints();
+        double turned = 0;
+        int forward = 0;
+        for (int i = 0; i < points.count(); ++i) {
+            const double turn =
+                angleDifference(vectorAngle(points[(i + 1) % points.count()]), vectorAngle(points[i]));
+            turned += turn;
+            forward += turn > 0;
+        }
+        EXPECT_NEAR(std::abs(turned), TWO_PI, 1e-6);
+        EXPECT_TRUE(forward == 0 || forward == points.count()) << forward << " of " << points.count();
+
+        double reach = 0;
+        for (const Point2d point : points)
+            reach = std::max(reach, pointLength(point));
+        EXPECT_LT(reach, outerReach) << "the outline comes first, then rings ever further in";
+        outerReach = reach;
+    }
+    EXPECT_NEAR(section->getSets().first()->determineBounds().xMax, 68.6, 1e-6);
+
+    // Which way a marking's points 0, 3 and 6 wind says whether it faces the viewer.
+    EXPECT_GE(
+        PointSet::makeFromWeightedBezierPath(*DataManager::getWeightedBezierPath("L_logSliver"))->numPoints(),
+        7);
+    const Ref<ObjPosSet> marks = DataManager::getObjPosSet("L_logMarkings");
+    ASSERT_GE(marks->getObjects().count(), 2);
+    EXPECT_NE(marks->getObjects().first()->x, marks->getObjects().last()->x) << "the pattern has a width";
+}
+
 struct LLoop : LBundle {
     LLoop() {
         band.setCache(0, 1, 0);
@@ -153,6 +217,32 @@ TEST_F(LLoop, AFootPressesItsRungAwayFromItselfOnAnyLap) {
     }
     rungs.update({});
     EXPECT_EQ(rungs.getRung(4).getCoords(), frame.origin);
+}
+
+TEST_F(LBundle, TheBandStartsAsAFlatRowOfLogsThatDoNotTouch) {
+    const Ref<BezierPath> last =
+        LoopCache::prepLoopPath(DataManager::getBezierGroup("L_loop")->getPath("zPath"));
+    const Ref<BezierGroup> drawing = DataManager::getBezierGroup("L_loopInit");
+    const Ref<BezierPath> first = LoopCache::prepLoopPath(drawing->getPath("zPath"));
+    EXPECT_LT(pointDistance(first->getPointAtFrac(0), first->getPointAtFrac(1)), 1e-6)
+        << "the band is closed";
+    first->scalePoints(last->totalDist() / first->totalDist());
+    first->initNormalize();
+
+    LoopCache band{first, LoopCache::prepSidewaysPath(drawing->getPath("xyPath"), *first), 200};
+    band.setCache(0, 1, 0.05);
+    LoopCurve rungs{anchor, logStyle(), 0, band};
+    rungs.updateFromCache();
+
+    // Logs roll in onto the rungs behind and ahead of the first one, and must lie level, side by side.
+    const Point3d firstRung = rungs.getRung(0).getBaseCoords();
+    for (int rung = -5; rung <= 3; ++rung) {
+        const Point3d place = rungs.getRung(rung).getBaseCoords();
+        EXPECT_NEAR(place.z, firstRung.z, 1) << rung;
+        EXPECT_NEAR(place.y, firstRung.y, 1) << rung;
+        EXPECT_GT(point3dDistance(place, rungs.getRung(rung + 1).getBaseCoords()), 2 * logStyle().radius)
+            << rung;
+    }
 }
 
 } // namespace
