@@ -1,6 +1,7 @@
 #include "data/obj_pos_set.h"
 #include "geometry/vector_hash.h"
 #include "letters/l/letter_l.h"
+#include "sound/sound_shortcuts.h"
 #include "support/colors.h"
 #include "support/letter_stage.h"
 #include "support/scene_content.h"
@@ -243,6 +244,40 @@ TEST_F(LBundle, TheBandStartsAsAFlatRowOfLogsThatDoNotTouch) {
         EXPECT_GT(point3dDistance(place, rungs.getRung(rung + 1).getBaseCoords()), 2 * logStyle().radius)
             << rung;
     }
+}
+
+/// The letter leans out and back once for each play of its snore, and smoothly where the sound loops.
+TEST_F(LBundle, TheLazyLetterBreathesOnceForEachPlayOfItsSnore) {
+    const auto letter = make<FlexibleForm>(anchor, 100, FlexibleForm::Colors{});
+    while (!letter->lazyComplete())
+        letter->stepLazy(true, 0, false);
+
+    FloatArray lean;
+    IntArray snoreStarts;
+    double snoreProg = 0;
+    stage.onStep = [&] {
+        SoundCoordinator::step();
+        letter->stepLazy(true, 0, false);
+        lean.push(letter->getTipPosAng().pt.x);
+        const double prog = sustainSound("lazy.snore", 1).first().getProgress();
+        if (prog < std::exchange(snoreProg, prog)) snoreStarts.push(lean.count());
+    };
+    stage.step(700);
+    ASSERT_GE(snoreStarts.count(), 2);
+    const int breathFrames = snoreStarts[1] - snoreStarts[0];
+
+    IntArray furthest;
+    double steepest = 0;
+    for (int i = 1; i + 1 < lean.count(); ++i) {
+        if (lean[i] > lean[i - 1] && lean[i] >= lean[i + 1]) furthest.push(i);
+        steepest = std::max(steepest, std::abs(lean[i] - lean[i - 1]));
+    }
+    const double depth = *std::ranges::max_element(lean) - *std::ranges::min_element(lean);
+    EXPECT_GT(depth, 20) << "a breath that can be seen";
+    EXPECT_LT(steepest, depth / 20);
+    ASSERT_GE(furthest.count(), 3);
+    for (int i = 1; i < furthest.count(); ++i)
+        EXPECT_NEAR(furthest[i] - furthest[i - 1], breathFrames, 2);
 }
 
 } // namespace
