@@ -5,6 +5,7 @@
 #include "support/colors.h"
 #include "support/letter_stage.h"
 #include "support/scene_content.h"
+#include "timing/curves.h"
 #include "touch/touch_map.h"
 
 #include <gtest/gtest.h>
@@ -243,6 +244,23 @@ TEST_F(LBundle, TheBandStartsAsAFlatRowOfLogsThatDoNotTouch) {
         EXPECT_NEAR(place.y, firstRung.y, 1) << rung;
         EXPECT_GT(point3dDistance(place, rungs.getRung(rung + 1).getBaseCoords()), 2 * logStyle().radius)
             << rung;
+    }
+}
+
+/// The letter may still be sunk under a finger when it starts to stretch out.
+TEST_F(LBundle, TheLazyLetterStretchesOutFromWhereverItWasPressedTo) {
+    for (const int pressFrames : {0, 20, 200}) {
+        const auto letter = make<FlexibleForm>(anchor, 100, FlexibleForm::Colors{});
+        while (!letter->lazyComplete())
+            letter->stepLazy(true, 0, false);
+        for (int frame = 0; frame < pressFrames; ++frame)
+            letter->stepLazy(true, 0, true);
+        letter->stepLazy(true, 0, false);
+        const Point2d before = letter->getLeftHatchCornerCoords();
+
+        letter->stepLazy(true, curveScurve(1.0 / 37), false);
+        EXPECT_LT(pointDistance(letter->getLeftHatchCornerCoords(), before), 2)
+            << pressFrames << " frames pressed";
     }
 }
 
