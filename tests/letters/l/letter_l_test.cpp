@@ -26,6 +26,11 @@ struct LBundle : testing::Test {
 
     static LogStyle logStyle() { return {*DataManager::getPaletteForKey("L.log"), 68.6, 570}; }
 
+    /// A log held still at a place, to be handed to the drag.
+    struct Aloft : LogMotionHandler {
+        Aloft(RollingLog& log, Point2d pos) : LogMotionHandler(log, pos, {}, 0) {}
+    };
+
     TestStage stage;
     Ref<ThreeDeePoint> anchor = make<ThreeDeePoint>();
 };
@@ -101,10 +106,23 @@ TEST_F(LBundle, ALogThatTheBarrierPressesIntoTheFloorDoesNotHang) {
     EXPECT_TRUE(std::isfinite(pointLength(log->motion().getPos())));
 }
 
+/// The log is pushed off the letter's back, and must still be near enough to the letter to count.
+TEST_F(LBundle, ALogLeftToDriftComesToRestAgainstTheLettersBack) {
+    const auto letter = make<FlexibleForm>(anchor, 100, FlexibleForm::Colors{});
+    const auto section = RollingLog::makeBlendedSection(68.6, *DataManager::getWeightedBezierGroup("L_log"));
+    const auto log = make<RollingLog>(anchor, section, logStyle(), RollingLog::Bark::Plain);
+    const PointArray& barrier = letter->getDragBarrier();
+    log->setMotion<LogMotionHandlerDrag>(Aloft(*log, {-600, 68.6}),
+                                         LogDragSetting{make<CoordTranslator>(), barrier});
+    auto& drag = *log->motionAs<LogMotionHandlerDrag>();
+    drag.restartDrift();
+    for (int frame = 0; frame < 600 && !drag.readyForLazy(); ++frame)
+        log->stepHandler();
+    EXPECT_TRUE(drag.readyForLazy()) << "stopped at " << log->motion().getPos().x;
+    EXPECT_LT(log->motion().getPos().x, barrier.last().x - 60) << "the log stays outside the letter";
+}
+
 TEST_F(LBundle, TheSlumpingLetterGetsALogUnderItFromAnyHeight) {
-    struct Aloft : LogMotionHandler {
-        Aloft(RollingLog& log, Point2d pos) : LogMotionHandler(log, pos, {}, 0) {}
-    };
     constexpr double PILLOW_X = -253;
     const auto section = RollingLog::makeBlendedSection(68.6, *DataManager::getWeightedBezierGroup("L_log"));
 
