@@ -1,7 +1,11 @@
+#include "data/obj_pos_set.h"
+#include "geometry/vector_hash.h"
 #include "letters/l/letter_l.h"
+#include "sound/sound_shortcuts.h"
 #include "support/colors.h"
 #include "support/letter_stage.h"
 #include "support/scene_content.h"
+#include "timing/curves.h"
 #include "touch/touch_map.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +25,11 @@ struct LBundle : testing::Test {
     LBundle() { loadSceneContent("L"); }
 
     static LogStyle logStyle() { return {*DataManager::getPaletteForKey("L.log"), 68.6, 570}; }
+
+    /// A log held still at a place, to be handed to the drag.
+    struct Aloft : LogMotionHandler {
+        Aloft(RollingLog& log, Point2d pos) : LogMotionHandler(log, pos, {}, 0) {}
+    };
 
     TestStage stage;
     Ref<ThreeDeePoint> anchor = make<ThreeDeePoint>();
@@ -97,10 +106,23 @@ TEST_F(LBundle, ALogThatTheBarrierPressesIntoTheFloorDoesNotHang) {
     EXPECT_TRUE(std::isfinite(pointLength(log->motion().getPos())));
 }
 
+/// The log is pushed off the letter's back, and must still be near enough to the letter to count.
+TEST_F(LBundle, ALogLeftToDriftComesToRestAgainstTheLettersBack) {
+    const auto letter = make<FlexibleForm>(anchor, 100, FlexibleForm::Colors{});
+    const auto section = RollingLog::makeBlendedSection(68.6, *DataManager::getWeightedBezierGroup("L_log"));
+    const auto log = make<RollingLog>(anchor, section, logStyle(), RollingLog::Bark::Plain);
+    const PointArray& barrier = letter->getDragBarrier();
+    log->setMotion<LogMotionHandlerDrag>(Aloft(*log, {-600, 68.6}),
+                                         LogDragSetting{make<CoordTranslator>(), barrier});
+    auto& drag = *log->motionAs<LogMotionHandlerDrag>();
+    drag.restartDrift();
+    for (int frame = 0; frame < 600 && !drag.readyForLazy(); ++frame)
+        log->stepHandler();
+    EXPECT_TRUE(drag.readyForLazy()) << "stopped at " << log->motion().getPos().x;
+    EXPECT_LT(log->motion().getPos().x, barrier.last().x - 60) << "the log stays outside the letter";
+}
+
 TEST_F(LBundle, TheSlumpingLetterGetsALogUnderItFromAnyHeight) {
-    struct Aloft : LogMotionHandler {
-        Aloft(RollingLog& log, Point2d pos) : LogMotionHandler(log, pos, {}, 0) {}
-    };
     constexpr double PILLOW_X = -253;
     const auto section = RollingLog::makeBlendedSection(68.6, *DataManager::getWeightedBezierGroup("L_log"));
 
@@ -118,6 +140,68 @@ TEST_F(LBundle, TheSlumpingLetterGetsALogUnderItFromAnyHeight) {
         }
         EXPECT_LT(pointDistance(log->motion().getPos(), {PILLOW_X, 68.6}), 20) << "lifted to " << lift;
     }
+}
+
+// The scene reads these drawings by point number and by count, so a redraw that breaks them breaks the scene.
+TEST_F(LBundle, TheLizardsTwoOutlinesPairPointForPoint) {
+    for (const char* drawing : {"L_lizardInit", "L_lizard"}) {
+        const Ref<BezierGroup> outline = DataManager::getBezierGroup(drawing);
+        for (const char* path : {"spine", "skinTop", "skinBtm", "widthBtm", "widthTop"}) {
+            ASSERT_TRUE(outline->getPath(path)) << drawing << " " << path;
+            // The body is cut into chunks at fixed points of a spine of 13.
+            EXPECT_EQ(outline->getPath(path)->numPoints(), 13) << drawing << " " << path;
+        }
+        const BezierPath& spine = *outline->getPath("spine");
+        EXPECT_GT(spine.getFirstPoint()->x, spine.getLastPoint()->x) << drawing << " starts at the nose";
+    }
+
+    // Registration points are paired by their place in the list, not by name.
+    const Ref<VectorHash> letter = DataManager::getBezierRegPointHash("L_lizardInit");
+    const Ref<VectorHash> lizard = DataManager::getBezierRegPointHash("L_lizard");
+    ASSERT_EQ(letter->getLength(), lizard->getLength());
+    for (int i = 0; i < letter->getLength(); ++i)
+        EXPECT_EQ(letter->getKeyAtIndex(i), lizard->getKeyAtIndex(i));
+    for (const char* label : {"regPt", "eye", "legForeJoinA", "legForeJoinB", "legForeJoinC", "legAftJoinA",
+                              "legAftJoinB", "legAftJoinC"})
+        EXPECT_TRUE(lizard->containsKey(label)) << label;
+
+    // The toes and the sole are cut out of the foot at its points 0 to 8.
+    EXPECT_GE(DataManager::getWeightedBezierPath("L_lizardFoot")->numPoints(), 9);
+}
+
+TEST_F(LBundle, TheLogsRingsNestAroundItsAxis) {
+    const auto section = RollingLog::makeBlendedSection(68.6, *DataManager::getWeightedBezierGroup("L_log"));
+    section->setProg(0);
+    double outerReach = INF;
+    for (const Ref<PointSet>& ring : section->getSets()) {
+        // Each ring goes once round the axis, so that it can blend into a circle without folding.
+        const PointArray& points = ring->getPoints();
+        double turned = 0;
+        int forward = 0;
+        for (int i = 0; i < points.count(); ++i) {
+            const double turn =
+                angleDifference(vectorAngle(points[(i + 1) % points.count()]), vectorAngle(points[i]));
+            turned += turn;
+            forward += turn > 0;
+        }
+        EXPECT_NEAR(std::abs(turned), TWO_PI, 1e-6);
+        EXPECT_TRUE(forward == 0 || forward == points.count()) << forward << " of " << points.count();
+
+        double reach = 0;
+        for (const Point2d point : points)
+            reach = std::max(reach, pointLength(point));
+        EXPECT_LT(reach, outerReach) << "the outline comes first, then rings ever further in";
+        outerReach = reach;
+    }
+    EXPECT_NEAR(section->getSets().first()->determineBounds().xMax, 68.6, 1e-6);
+
+    // Which way a marking's points 0, 3 and 6 wind says whether it faces the viewer.
+    EXPECT_GE(
+        PointSet::makeFromWeightedBezierPath(*DataManager::getWeightedBezierPath("L_logSliver"))->numPoints(),
+        7);
+    const Ref<ObjPosSet> marks = DataManager::getObjPosSet("L_logMarkings");
+    ASSERT_GE(marks->getObjects().count(), 2);
+    EXPECT_NE(marks->getObjects().first()->x, marks->getObjects().last()->x) << "the pattern has a width";
 }
 
 struct LLoop : LBundle {
@@ -153,6 +237,83 @@ TEST_F(LLoop, AFootPressesItsRungAwayFromItselfOnAnyLap) {
     }
     rungs.update({});
     EXPECT_EQ(rungs.getRung(4).getCoords(), frame.origin);
+}
+
+TEST_F(LBundle, TheBandStartsAsAFlatRowOfLogsThatDoNotTouch) {
+    const Ref<BezierPath> last =
+        LoopCache::prepLoopPath(DataManager::getBezierGroup("L_loop")->getPath("zPath"));
+    const Ref<BezierGroup> drawing = DataManager::getBezierGroup("L_loopInit");
+    const Ref<BezierPath> first = LoopCache::prepLoopPath(drawing->getPath("zPath"));
+    EXPECT_LT(pointDistance(first->getPointAtFrac(0), first->getPointAtFrac(1)), 1e-6)
+        << "the band is closed";
+    first->scalePoints(last->totalDist() / first->totalDist());
+    first->initNormalize();
+
+    LoopCache band{first, LoopCache::prepSidewaysPath(drawing->getPath("xyPath"), *first), 200};
+    band.setCache(0, 1, 0.05);
+    LoopCurve rungs{anchor, logStyle(), 0, band};
+    rungs.updateFromCache();
+
+    // Logs roll in onto the rungs behind and ahead of the first one, and must lie level, side by side.
+    const Point3d firstRung = rungs.getRung(0).getBaseCoords();
+    for (int rung = -5; rung <= 3; ++rung) {
+        const Point3d place = rungs.getRung(rung).getBaseCoords();
+        EXPECT_NEAR(place.z, firstRung.z, 1) << rung;
+        EXPECT_NEAR(place.y, firstRung.y, 1) << rung;
+        EXPECT_GT(point3dDistance(place, rungs.getRung(rung + 1).getBaseCoords()), 2 * logStyle().radius)
+            << rung;
+    }
+}
+
+/// The letter may still be sunk under a finger when it starts to stretch out.
+TEST_F(LBundle, TheLazyLetterStretchesOutFromWhereverItWasPressedTo) {
+    for (const int pressFrames : {0, 20, 200}) {
+        const auto letter = make<FlexibleForm>(anchor, 100, FlexibleForm::Colors{});
+        while (!letter->lazyComplete())
+            letter->stepLazy(true, 0, false);
+        for (int frame = 0; frame < pressFrames; ++frame)
+            letter->stepLazy(true, 0, true);
+        letter->stepLazy(true, 0, false);
+        const Point2d before = letter->getLeftHatchCornerCoords();
+
+        letter->stepLazy(true, curveScurve(1.0 / 37), false);
+        EXPECT_LT(pointDistance(letter->getLeftHatchCornerCoords(), before), 2)
+            << pressFrames << " frames pressed";
+    }
+}
+
+/// The letter leans out and back once for each play of its snore, and smoothly where the sound loops.
+TEST_F(LBundle, TheLazyLetterBreathesOnceForEachPlayOfItsSnore) {
+    const auto letter = make<FlexibleForm>(anchor, 100, FlexibleForm::Colors{});
+    while (!letter->lazyComplete())
+        letter->stepLazy(true, 0, false);
+
+    FloatArray lean;
+    IntArray snoreStarts;
+    double snoreProg = 0;
+    stage.onStep = [&] {
+        SoundCoordinator::step();
+        letter->stepLazy(true, 0, false);
+        lean.push(letter->getTipPosAng().pt.x);
+        const double prog = sustainSound("lazy.snore", 1).first().getProgress();
+        if (prog < std::exchange(snoreProg, prog)) snoreStarts.push(lean.count());
+    };
+    stage.step(700);
+    ASSERT_GE(snoreStarts.count(), 2);
+    const int breathFrames = snoreStarts[1] - snoreStarts[0];
+
+    IntArray furthest;
+    double steepest = 0;
+    for (int i = 1; i + 1 < lean.count(); ++i) {
+        if (lean[i] > lean[i - 1] && lean[i] >= lean[i + 1]) furthest.push(i);
+        steepest = std::max(steepest, std::abs(lean[i] - lean[i - 1]));
+    }
+    const double depth = *std::ranges::max_element(lean) - *std::ranges::min_element(lean);
+    EXPECT_GT(depth, 20) << "a breath that can be seen";
+    EXPECT_LT(steepest, depth / 20);
+    ASSERT_GE(furthest.count(), 3);
+    for (int i = 1; i < furthest.count(); ++i)
+        EXPECT_NEAR(furthest[i] - furthest[i - 1], breathFrames, 2);
 }
 
 } // namespace

@@ -75,7 +75,7 @@ void LazyPiece::setSnoreProg(double breath, double press) {
 }
 
 void LazyPiece::setOutroProg(double prog) {
-    _outroSequence->getGroup(0)->matchState(*_snoreSequence);
+    _outroSequence->getGroup(0)->matchState(*_snoreDepressBlend);
     poseFrom(*_outroSequence, prog);
 }
 

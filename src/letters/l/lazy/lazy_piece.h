@@ -28,7 +28,7 @@ public:
     void setTransformProg(double prog) { poseFrom(*_collapseSequence, prog); }
     void setSnoreProg(double breath, double press);
 
-    /// Starts from wherever the snore left off.
+    /// Starts from wherever the snore and the finger left off.
     void setOutroProg(double prog);
 
     /// Gives the fore skin the aft skin's colour.
