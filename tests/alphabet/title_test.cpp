@@ -9,6 +9,9 @@
 #include "platform/open_url.h"
 #include "running_alphabet.h"
 #include "support/colors.h"
+#include "touch/touch_manager.h"
+
+#include <set>
 
 namespace quillory {
 namespace {
@@ -120,6 +123,39 @@ TEST(Gate, NeverStandsOverAWordThatHasBlownAway) {
         if (game.offers("cancel")) game.tap("cancel");
         game.step(12);
         EXPECT_EQ(game.offers("titleLetter"), first == std::string_view("title"));
+    }
+}
+
+/// The targets that a finger landing anywhere on the stage's border would touch.
+std::set<std::string> touchedAlongTheBorder() {
+    constexpr double STRIDE = 2;
+    Array<Point2d> places{{FrameBounds::width, FrameBounds::height}};
+    for (double x = 0; x < FrameBounds::width; x += STRIDE)
+        places.push({x, 0}), places.push({x, FrameBounds::height});
+    for (double y = 0; y < FrameBounds::height; y += STRIDE)
+        places.push({0, y}), places.push({FrameBounds::width, y});
+
+    std::set<std::string> names;
+    const TouchManager::Responses targets = TouchManager::getResponsesByDepth();
+    for (const Point2d place : places)
+        for (const Ref<TouchResponse>& touched : TouchManager::getAllTouchedObjects(place, targets))
+            names.insert(touched->label);
+    return names;
+}
+
+TEST(Gate, KeepsFingersOnTheStagesEdgeOffWhatLiesBelowAsItOpensStandsAndCloses) {
+    const std::set<std::string> gate{"backdrop", "cancel", "submit", "asked1", "asked2", "asked3", "unasked"};
+    for (const char* profile : {"tablet", "desktop", "phone", "wide-phone", "classic-phone"}) {
+        SettledTitle game(profile);
+        game.tap("info");
+        const std::set<std::string> opening = touchedAlongTheBorder();
+        game.step(10);
+        const std::set<std::string> open = touchedAlongTheBorder();
+        game.tap("cancel");
+        const std::set<std::string> closing = touchedAlongTheBorder();
+        for (const auto& touched : {opening, open, closing})
+            for (const std::string& name : touched)
+                EXPECT_TRUE(gate.contains(name)) << "@" << name << " on " << profile;
     }
 }
 
