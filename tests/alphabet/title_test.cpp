@@ -3,12 +3,19 @@
 #include "alphabet/info/info_unit.h"
 #include "alphabet/info/link_manager.h"
 #include "alphabet/modal/modal_window_manager.h"
+#include "alphabet/modal/parental_gate.h"
 #include "display/frame_bounds.h"
 #include "platform/files.h"
 #include "platform/headless_context.h"
 #include "platform/open_url.h"
+#include "replay/gate_watch.h"
+#include "replay/monkey.h"
 #include "running_alphabet.h"
 #include "support/colors.h"
+#include "touch/touch_manager.h"
+#include "touch/touch_map.h"
+
+#include <set>
 
 namespace quillory {
 namespace {
@@ -121,6 +128,108 @@ TEST(Gate, NeverStandsOverAWordThatHasBlownAway) {
         game.step(12);
         EXPECT_EQ(game.offers("titleLetter"), first == std::string_view("title"));
     }
+}
+
+/// The targets that a finger landing anywhere on the stage's border would touch.
+std::set<std::string> touchedAlongTheBorder() {
+    constexpr double STRIDE = 2;
+    Array<Point2d> places{{FrameBounds::width, FrameBounds::height}};
+    for (double x = 0; x < FrameBounds::width; x += STRIDE)
+        places.push({x, 0}), places.push({x, FrameBounds::height});
+    for (double y = 0; y < FrameBounds::height; y += STRIDE)
+        places.push({0, y}), places.push({FrameBounds::width, y});
+
+    std::set<std::string> names;
+    const TouchManager::Responses targets = TouchManager::getResponsesByDepth();
+    for (const Point2d place : places)
+        for (const Ref<TouchResponse>& touched : TouchManager::getAllTouchedObjects(place, targets))
+            names.insert(touched->label);
+    return names;
+}
+
+TEST(Gate, KeepsFingersOnTheStagesEdgeOffWhatLiesBelowAsItOpensStandsAndCloses) {
+    const std::set<std::string> gate{"backdrop", "cancel", "submit", "asked1", "asked2", "asked3", "unasked"};
+    for (const char* profile : {"tablet", "desktop", "phone", "wide-phone", "classic-phone"}) {
+        SettledTitle game(profile);
+        game.tap("info");
+        const std::set<std::string> opening = touchedAlongTheBorder();
+        game.step(10);
+        const std::set<std::string> open = touchedAlongTheBorder();
+        game.tap("cancel");
+        const std::set<std::string> closing = touchedAlongTheBorder();
+        for (const auto& touched : {opening, open, closing})
+            for (const std::string& name : touched)
+                EXPECT_TRUE(gate.contains(name)) << "@" << name << " on " << profile;
+    }
+}
+
+bool isActive(std::string_view target) {
+    return std::ranges::any_of(TouchManager::getResponses(),
+                               [&](const Ref<TouchResponse>& response) { return response->label == target; });
+}
+
+/// A toddler flails at every window, the gate and the notice after a wrong answer, with up to five fingers.
+/// Meanwhile a grown-up taps one thing at a time: the icon whenever no window is up, which opens the gate or,
+/// once it has been open a while, closes the page; and on each gate, in turn, one of the answers below.
+TEST(Gate, OpensThePageForAFlailingToddlerOnlyWithTheNamedSolids) {
+    struct Answer {
+        int wait = 0; ///< Frames left to the toddler.
+        std::vector<std::string_view> taps;
+    };
+    const Answer answers[] = {
+        {0, {"asked1", "asked2", "asked3", "submit"}},  // Right, unless the toddler gets in the way.
+        {15, {"submit"}},                               // Whatever the toddler has chosen.
+        {0, {"asked2", "unasked", "asked3", "submit"}}, // One wrong, unless the toddler puts it right.
+    };
+    constexpr int FRAMES = 1200;
+    int openings = 0;
+    for (const std::uint64_t seed : {1, 2, 3}) {
+        SettledTitle game;
+        const ModalWindowManager& windows = ModalWindowManager::shared();
+        const Point2d icon = TouchMap::findTarget("info").value();
+        replay::Monkey toddler(*game.app, seed, -1);
+        replay::GateWatch watch;
+        const DisplayObject* window = nullptr;
+        int shownFor = 0;
+        int gates = 0;
+        const Answer* answer = nullptr; ///< The grown-up's, to the gate on screen.
+        int tapped = 0;
+        bool grownUpIsDown = false;
+        for (int frame = 0; frame < FRAMES; ++frame) {
+            const DisplayObject* shown = windows.parent() ? windows.getChildren().last().get() : nullptr;
+            ++shownFor;
+            if (std::exchange(window, shown) != shown) {
+                shownFor = 0;
+                tapped = 0;
+                answer = dynamic_cast<const ParentalGate*>(shown) ? &answers[gates++ % std::size(answers)]
+                                                                  : nullptr;
+            }
+
+            if (window)
+                toddler.flail();
+            else
+                toddler.liftAll();
+
+            std::optional<Point2d> place;
+            if (std::exchange(grownUpIsDown, false)) {
+                game.app->onTouchEnd(0);
+            } else if (!window) {
+                ASSERT_TRUE(isActive("info"))
+                    << "the icon has gone in " << game.module() << ", seed " << seed << ", frame " << frame;
+                place = icon;
+            } else if (answer && tapped < std::ssize(answer->taps) && shownFor >= answer->wait) {
+                place = TouchMap::findTarget(answer->taps[tapped]);
+                tapped += place.has_value();
+            }
+            if (place) game.app->onTouchBegin(0, *place);
+            grownUpIsDown = place.has_value();
+
+            game.step();
+            ASSERT_TRUE(watch.check()) << "seed " << seed << ", frame " << frame;
+        }
+        openings += watch.openings();
+    }
+    EXPECT_GT(openings, 0);
 }
 
 TEST(ModalWindows, AreAllGoneAfterASwitchWhetherOpeningOpenOrClosingWithAnotherWaiting) {

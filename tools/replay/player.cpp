@@ -90,6 +90,10 @@ void Player::step(int frames) {
         _app->step();
         if (_options.printStats) _stats.endFrame(_app->view().stats(), _events.moduleSwitches() != switches);
         checkHealth();
+        if (!_gateWatch.check())
+            fail(fmt::format(
+                "the grown-ups' page opened in frame {} without the named solids chosen at the gate",
+                StepClock::steps()));
     }
 }
 

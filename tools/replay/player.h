@@ -3,6 +3,7 @@
 #include "app/app_delegate.h"
 #include "capture/contact_sheet.h"
 #include "replay/event_log.h"
+#include "replay/gate_watch.h"
 #include "replay/run_stats.h"
 #include "replay/script.h"
 #include "runtime/random.h"
@@ -54,6 +55,7 @@ private:
     Options _options;
     std::ostream& _output;
     EventLog _events;
+    GateWatch _gateWatch;
     Random _monkeySeeds;
     RunStats _stats;
     ContactSheet _sheet;

@@ -4,13 +4,17 @@
 #include "runtime/step_manager.h"
 #include "sound/sound_shortcuts.h"
 #include "timing/curves.h"
+#include "touch/touch_manager.h"
 
 namespace quillory {
 
+/// The backdrop takes every finger that the window leaves, wherever it lands: a finger on the screen's very
+/// edge, or on a bar beside the stage, lies just outside the drawn rectangle, and would reach what is below.
 ModalWindowManager::ModalWindowManager(Invoker<void(bool)> onActivationToggle)
     : _onActivationToggle(std::move(onActivationToggle)),
-      _backdropTouchHandler(make<TouchHandler>(*this, TouchInterface::fromDispObj(*_backdrop),
-                                               bind(&ModalWindowManager::onTouch), nullptr, "backdrop")) {
+      _backdropTouchHandler(make<TouchHandler>(
+          *this, TouchInterface(TouchManager::alwaysTrue, TouchDepthHandler::displayDepth, *_backdrop),
+          bind(&ModalWindowManager::onTouch), nullptr, "backdrop")) {
     _shared = this;
 }
 
