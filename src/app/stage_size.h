@@ -3,6 +3,7 @@
 #include "runtime/points.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace quillory {
 
@@ -14,9 +15,11 @@ struct StageSize {
     double height = 0;
     double overflowFactor = 1; ///< The width over 1024, and at least 1.
 
-    /// The nearest place that a finger can reach.
+    /// The nearest place that a finger can reach. The far edges stay just inside, so that whatever covers the
+    /// whole stage still takes a finger on the bar beside it.
     Point2d clamp(Point2d place) const {
-        return {std::clamp(place.x, 0.0, width), std::clamp(place.y, 0.0, height)};
+        return {std::clamp(place.x, 0.0, std::nextafter(width, 0.0)),
+                std::clamp(place.y, 0.0, std::nextafter(height, 0.0))};
     }
 };
 

@@ -47,7 +47,11 @@ TEST(Letterbox, TouchesMapThroughTheBars) {
     const Letterbox wide({1024, 768}, {1000, 384}), tall({1024, 768}, {512, 1000});
     EXPECT_EQ(wide.toStage({244 + 50, 100}), (Point2d{100, 200}));
     EXPECT_EQ(tall.toStage({50, 308 + 100}), (Point2d{100, 200}));
-    EXPECT_EQ(wide.toStage({990, 100}), (Point2d{1024, 200}));
+    const Point2d onTheBar = wide.toStage({990, 999});
+    EXPECT_LT(onTheBar.x, 1024);
+    EXPECT_LT(onTheBar.y, 768);
+    EXPECT_NEAR(onTheBar.x, 1024, 1e-9);
+    EXPECT_NEAR(onTheBar.y, 768, 1e-9);
 }
 
 TEST(FramePacer, GivesSixtyStepsASecondOnAnyDisplay) {
