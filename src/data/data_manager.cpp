@@ -157,7 +157,7 @@ void DataManager::overridePalette(Ref<Palette> palette) {
 
 Ref<ObjPosSet> DataManager::getObjPosSet(std::string_view label) {
     const Ref<ObjPosSet> set = lookUp(getObjPosHash(), "placements", label);
-    return set ? set->clone() : nullptr;
+    return set ? set->clone() : make<ObjPosSet>();
 }
 
 const CloneHash<Ref<ObjPosSet>>& DataManager::getObjPosHash() {
