@@ -118,8 +118,7 @@ Ref<BezierDisplayData> DataManager::getMenuLetterDisplayDataForKey(std::string_v
 }
 
 int DataManager::getMenuLetterColorForKey(std::string_view key) {
-    const Ref<Palette> palette = getPaletteForKey(key);
-    return palette ? palette->getColor("letter.face") : 0x000000;
+    return getPaletteForKey(key)->getColor("letter.face");
 }
 
 Hash<Ref<BezierDisplayData>> DataManager::getLetterMenuAsHashForKey(std::string_view key) {

@@ -38,7 +38,7 @@ public:
     /// again.
     static Hash<Ref<BezierDisplayData>> getRandomMenuLetterHash(int count, const Array<std::string>& leftOut);
 
-    /// A module's key, or a dotted path that starts with one.
+    /// A module's key, or a dotted path that starts with one. A missing one reads as a stand-in.
     static Ref<Palette> getPaletteForKey(std::string_view path);
     static const Ref<Palette>& getMasterPalette();
     static void overridePalette(Ref<Palette> palette);

@@ -93,7 +93,7 @@ TEST(Title, TakesATouchWellBelowTheWordOnceItHasLanded) {
     }
 }
 
-TEST(Title, LettersWhosePlacementsAreMissingAreReportedAndStillFly) {
+TEST(Title, LettersWhosePlacementsOrFormsAreMissingAreReportedAndStillFly) {
     DataLoader::loadRegistry();
     Array<std::string> reports;
     Object listener;
@@ -104,11 +104,13 @@ TEST(Title, LettersWhosePlacementsAreMissingAreReportedAndStillFly) {
                       {"Menu_titleInitStraight", "Menu_titleTogetherStraight", "Menu_titleNowhere"}, 1);
     field.addLetter("Q");
     field.addLetter("U_9");
+    field.addLetter("Zz_0");
     for (const double prog : {0.0, 0.5, 1.0}) {
         field.stepIntro(prog);
         field.stepBlowaway(prog);
     }
-    EXPECT_EQ(reports, Array<std::string>({"placements Menu_titleNowhere", "placement Q", "placement U_9"}));
+    EXPECT_EQ(reports, Array<std::string>({"placements Menu_titleNowhere", "placement Q", "placement U_9",
+                                           "letter Zz", "placement Zz_0"}));
 }
 
 TEST(Gate, OpensToTheThreeNamedSolidsAndToNothingElse) {

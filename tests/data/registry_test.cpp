@@ -129,7 +129,7 @@ TEST_F(Registry, AnUnknownKeyIsReportedAndAnswersNothing) {
     EXPECT_EQ(DataManager::getObjPosSet("H_column")->numObjects(), 0);
     const ObjPosData stray = *DataManager::getObjPosSet("H_row")->getObject("second");
     EXPECT_EQ(FloatArray({stray.x, stray.y, stray.scaleX, stray.rote}), FloatArray({0, 0, 1, 0}));
-    EXPECT_FALSE(DataManager::getPaletteForKey("H.hare"));
+    EXPECT_EQ(DataManager::getPaletteForKey("H.hare")->getColor("face"), 0);
     EXPECT_EQ(DataManager::getBezierPath("H_ear", "edge", "nowhere")->getRegCoords(), Point2d(1, 2));
     EXPECT_EQ(reports, 8);
 }
