@@ -18,7 +18,7 @@ struct PaletteEntry {
 };
 
 /// A tree of named colours, addressed by dotted paths such as "letter.face". Names need not be unique: a
-/// lookup takes the first. Lookups allocate nothing.
+/// lookup takes the first. Lookups of what is there allocate nothing.
 class Palette : public Object {
 public:
     /// What a missing colour reads as, so that it shows.

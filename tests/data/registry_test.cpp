@@ -116,7 +116,7 @@ TEST_F(Registry, WhatASceneDoesToItsCopiesIsNotSeenByTheNext) {
               10);
 }
 
-TEST_F(Registry, AnUnknownKeyIsReportedAndAnswersNothing) {
+TEST_F(Registry, AnUnknownKeyIsReportedAndAnswersQuietly) {
     DataLoader::loadRegistry();
     int reports = 0;
     Object listener;
