@@ -118,8 +118,7 @@ Ref<BezierDisplayData> DataManager::getMenuLetterDisplayDataForKey(std::string_v
 }
 
 int DataManager::getMenuLetterColorForKey(std::string_view key) {
-    const Ref<Palette> palette = getPaletteForKey(key);
-    return palette ? palette->getColor("letter.face") : 0x000000;
+    return getPaletteForKey(key)->getColor("letter.face");
 }
 
 Hash<Ref<BezierDisplayData>> DataManager::getLetterMenuAsHashForKey(std::string_view key) {
@@ -157,7 +156,7 @@ void DataManager::overridePalette(Ref<Palette> palette) {
 
 Ref<ObjPosSet> DataManager::getObjPosSet(std::string_view label) {
     const Ref<ObjPosSet> set = lookUp(getObjPosHash(), "placements", label);
-    return set ? set->clone() : nullptr;
+    return set ? set->clone() : make<ObjPosSet>();
 }
 
 const CloneHash<Ref<ObjPosSet>>& DataManager::getObjPosHash() {

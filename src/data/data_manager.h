@@ -13,7 +13,7 @@ struct DataTrees;
 
 /// The registry of everything read from the bundle's data files, and the way to the saved progress.
 /// Shapes and placements are handed out as copies; letters, poses and palettes are the registry's own.
-/// What is asked for and missing is reported, and null.
+/// What is asked for and missing is reported, and null unless said otherwise.
 class DataManager {
 public:
     /// Builds the registry and the sound library: `initData(*DataHub::trees())`. Throws a DataError when a
@@ -38,11 +38,12 @@ public:
     /// again.
     static Hash<Ref<BezierDisplayData>> getRandomMenuLetterHash(int count, const Array<std::string>& leftOut);
 
-    /// A module's key, or a dotted path that starts with one.
+    /// A module's key, or a dotted path that starts with one. A missing one reads as a stand-in.
     static Ref<Palette> getPaletteForKey(std::string_view path);
     static const Ref<Palette>& getMasterPalette();
     static void overridePalette(Ref<Palette> palette);
 
+    /// A missing set reads as an empty one.
     static Ref<ObjPosSet> getObjPosSet(std::string_view label);
     static const CloneHash<Ref<ObjPosSet>>& getObjPosHash();
 

@@ -34,9 +34,9 @@ Array<std::string> ObjPosSet::getObjectLabels() const {
 }
 
 Ref<ObjPosData> ObjPosSet::getObject(std::string_view label) const {
-    Ref<ObjPosData> object = findObject(label);
-    if (!object) reportMissing("placement", label);
-    return object;
+    if (Ref<ObjPosData> object = findObject(label)) return object;
+    reportMissing("placement", label);
+    return make<ObjPosData>(ObjPosData{.label = std::string(label)});
 }
 
 Ref<ObjPosData> ObjPosSet::findObject(std::string_view label) const {

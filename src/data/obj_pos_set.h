@@ -21,7 +21,8 @@ public:
     int numObjects() const { return _objects.count(); }
     Array<std::string> getObjectLabels() const;
 
-    /// The first record with the label. A missing one is reported, and null.
+    /// The first record with the label. A missing one is reported, and reads as a fresh record at the origin
+    /// that belongs to no set.
     Ref<ObjPosData> getObject(std::string_view label) const;
 
     /// The same without a report, for a record that need not be there.

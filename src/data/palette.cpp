@@ -56,6 +56,7 @@ bool isBeforeByName(const PaletteEntry& a, const PaletteEntry& b) {
 Ref<Palette> Palette::copy() const {
     auto palette = make<Palette>();
     palette->addColorsOf(*this);
+    palette->_isStandIn = _isStandIn;
     return palette;
 }
 
@@ -99,6 +100,7 @@ const PaletteEntry* Palette::getColorEntry(std::string_view path) const {
 int Palette::getColor(std::string_view path) const {
     const PaletteEntry* entry = getColorEntry(path);
     if (entry && !entry->palette) return entry->color;
+    if (_isStandIn) return 0x000000;
     reportMissing("colour", path);
     return descend(path) ? MISSING_COLOR : 0x000000;
 }
@@ -106,8 +108,10 @@ int Palette::getColor(std::string_view path) const {
 Ref<Palette> Palette::getPalette(std::string_view path) const {
     const PaletteEntry* entry = getColorEntry(path);
     if (entry && entry->palette) return entry->palette;
-    reportMissing("palette", path);
-    return nullptr;
+    if (!_isStandIn) reportMissing("palette", path);
+    auto standIn = make<Palette>();
+    standIn->_isStandIn = true;
+    return standIn;
 }
 
 bool Palette::isEntry(std::string_view name) const {

@@ -18,7 +18,7 @@ struct PaletteEntry {
 };
 
 /// A tree of named colours, addressed by dotted paths such as "letter.face". Names need not be unique: a
-/// lookup takes the first. Lookups allocate nothing.
+/// lookup takes the first. Lookups of what is there allocate nothing.
 class Palette : public Object {
 public:
     /// What a missing colour reads as, so that it shows.
@@ -27,13 +27,15 @@ public:
     /// Given to `replaceColor`, removes the colour.
     static constexpr int NO_COLOR = -1;
 
-    /// A palette of one's own with every colour of this one. Children that hold no colour are left out.
+    /// A palette of one's own with every colour of this one. Children that hold no colour are left out. A
+    /// copy of a stand-in is one too.
     Ref<Palette> copy() const;
 
     /// A missing colour is reported and reads green, or black when a palette on the way to it is missing.
     int getColor(std::string_view path) const;
 
-    /// A missing palette is reported, and null.
+    /// A missing palette is reported, and reads as an empty stand-in whose colours and palettes all read as
+    /// the missing ones under it do: black, and reported no further.
     Ref<Palette> getPalette(std::string_view path) const;
 
     /// The entry of either kind, or null. This is the way to ask whether a path exists: nothing is reported.
@@ -99,6 +101,7 @@ private:
     Palette* descend(std::string_view& path);
 
     Array<PaletteEntry> _contents;
+    bool _isStandIn = false;
 };
 
 /// A palette between two others with the same names and nesting. Making one sorts both of them, in place.

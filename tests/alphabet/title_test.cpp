@@ -4,6 +4,8 @@
 #include "alphabet/info/link_manager.h"
 #include "alphabet/modal/modal_window_manager.h"
 #include "alphabet/modal/parental_gate.h"
+#include "alphabet/title/letter_field.h"
+#include "data/data_loader.h"
 #include "display/frame_bounds.h"
 #include "platform/files.h"
 #include "platform/headless_context.h"
@@ -11,6 +13,7 @@
 #include "replay/gate_watch.h"
 #include "replay/monkey.h"
 #include "running_alphabet.h"
+#include "runtime/journal.h"
 #include "support/colors.h"
 #include "touch/touch_manager.h"
 #include "touch/touch_map.h"
@@ -88,6 +91,26 @@ TEST(Title, TakesATouchWellBelowTheWordOnceItHasLanded) {
         game.step(40);
         EXPECT_EQ(game.offers("titleLetter"), blowsAway) << below;
     }
+}
+
+TEST(Title, LettersWhosePlacementsOrFormsAreMissingAreReportedAndStillFly) {
+    DataLoader::loadRegistry();
+    Array<std::string> reports;
+    Object listener;
+    Journal::setListener(listener.bind([&](Journal::Kind kind, std::string_view what) {
+        if (kind == Journal::Kind::Missing) reports.push(std::string(what));
+    }));
+    LetterField field(DataManager::getPaletteForKey("Title.letters"),
+                      {"Menu_titleInitStraight", "Menu_titleTogetherStraight", "Menu_titleNowhere"}, 1);
+    field.addLetter("Q");
+    field.addLetter("U_9");
+    field.addLetter("Zz_0");
+    for (const double prog : {0.0, 0.5, 1.0}) {
+        field.stepIntro(prog);
+        field.stepBlowaway(prog);
+    }
+    EXPECT_EQ(reports, Array<std::string>({"placements Menu_titleNowhere", "placement Q", "placement U_9",
+                                           "letter Zz", "placement Zz_0"}));
 }
 
 TEST(Gate, OpensToTheThreeNamedSolidsAndToNothingElse) {

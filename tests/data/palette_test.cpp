@@ -1,4 +1,5 @@
 #include "data/palette.h"
+#include "runtime/journal.h"
 #include "support/allocations.h"
 
 #include <gmock/gmock.h>
@@ -28,7 +29,23 @@ TEST(Palette, AMissingColourIsGreenAndOneUnderAMissingPaletteBlack) {
     for (const auto& [path, color] : cases)
         EXPECT_EQ(palette->getColor(path), color) << path;
     EXPECT_EQ(palette->getPalette("letter")->getColor("face"), 0xFF0000);
-    EXPECT_FALSE(palette->getPalette("bg"));
+}
+
+TEST(Palette, AMissingPaletteStandsInQuietlyWithBlackColours) {
+    const auto palette = paletteOf({{"letter.face", 0xFF0000}, {"bg", 1}});
+    Array<std::string> reports;
+    Object listener;
+    Journal::setListener(listener.bind([&](Journal::Kind kind, std::string_view what) {
+        if (kind == Journal::Kind::Missing) reports.push(std::string(what));
+    }));
+    for (const char* path : {"bg", "letter.ghost"}) {
+        const Ref<Palette> standIn = palette->getPalette(path);
+        ASSERT_TRUE(standIn) << path;
+        EXPECT_EQ(standIn->getColor("face"), 0) << path;
+        EXPECT_EQ(standIn->getPalette("button")->getColor("text"), 0) << path;
+        EXPECT_EQ(standIn->copy()->getColor("face"), 0) << path;
+    }
+    EXPECT_EQ(reports, Array<std::string>({"palette bg", "palette letter.ghost"}));
 }
 
 TEST(Palette, EditsKeepTheirOrderAndACopyIsIndependent) {

@@ -116,7 +116,7 @@ TEST_F(Registry, WhatASceneDoesToItsCopiesIsNotSeenByTheNext) {
               10);
 }
 
-TEST_F(Registry, AnUnknownKeyIsReportedAndAnswersNothing) {
+TEST_F(Registry, AnUnknownKeyIsReportedAndAnswersQuietly) {
     DataLoader::loadRegistry();
     int reports = 0;
     Object listener;
@@ -126,10 +126,12 @@ TEST_F(Registry, AnUnknownKeyIsReportedAndAnswersNothing) {
     EXPECT_FALSE(DataManager::getWeightedBezierPath("H_ear", "lobe"));
     EXPECT_FALSE(DataManager::getPoseForKey("flat", "Q"));
     EXPECT_FALSE(DataManager::getLinkPoseForKey("H"));
-    EXPECT_FALSE(DataManager::getObjPosSet("H_column"));
-    EXPECT_FALSE(DataManager::getPaletteForKey("H.hare"));
+    EXPECT_EQ(DataManager::getObjPosSet("H_column")->numObjects(), 0);
+    const ObjPosData stray = *DataManager::getObjPosSet("H_row")->getObject("second");
+    EXPECT_EQ(FloatArray({stray.x, stray.y, stray.scaleX, stray.rote}), FloatArray({0, 0, 1, 0}));
+    EXPECT_EQ(DataManager::getPaletteForKey("H.hare")->getColor("face"), 0);
     EXPECT_EQ(DataManager::getBezierPath("H_ear", "edge", "nowhere")->getRegCoords(), Point2d(1, 2));
-    EXPECT_EQ(reports, 7);
+    EXPECT_EQ(reports, 8);
 }
 
 TEST_F(Registry, ABrokenFileStopsTheLaunchWithItsNameAndKey) {

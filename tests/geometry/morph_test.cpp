@@ -3,6 +3,7 @@
 #include "geometry/morph/momentum_blender.h"
 #include "geometry/morph/point_sequence.h"
 #include "geometry/morph/shape_matrix.h"
+#include "runtime/journal.h"
 #include "shapes.h"
 #include "timing/curve_handler.h"
 
@@ -64,6 +65,40 @@ TEST(Blending, AddsPosesOntoAControlByLabel) {
     turned->rotatePoints(1);
     BezierPath::addPath(*circle, *makeCircle(10), *turned, 1, false);
     EXPECT_THAT(circle->getPointAtFrac(0.1), isAt(turned->getPointAtFrac(0.1)));
+}
+
+TEST(Blending, PathsThatDoNotMatchShareWhatTheyHaveAndReportTheRest) {
+    using Operation = void (*)(BezierPath & longer, BezierPath & shorter, BezierPath & result);
+    const struct {
+        const char* shortLabel;
+        Operation operation;
+        double sharedY;
+    } cases[] = {
+        {"blendShortSecond", [](auto& l, auto& s, auto& r) { BezierPath::blendPaths(l, s, r, 0.5); }, 5},
+        {"blendShortFirst", [](auto& l, auto& s, auto& r) { BezierPath::blendPaths(s, l, r, 0.5); }, 5},
+        {"add", [](auto& l, auto& s, auto& r) { BezierPath::addPaths(l, s, r); }, 10},
+        {"addOnto", [](auto& l, auto& s, auto& r) { BezierPath::addPath(r, s, l, 1); },
+         -20}, // adds each frame
+    };
+    Array<std::string> reports;
+    Object listener;
+    Journal::setListener(listener.bind([&](Journal::Kind kind, std::string_view what) {
+        if (kind == Journal::Kind::Missing) reports.push(std::string(what));
+    }));
+    for (const auto& [shortLabel, operation, sharedY] : cases) {
+        reports.clear();
+        const auto longer = makePolyline({{0, 0}, {10, 0}, {20, 0}, {30, 0}}, false, {4, 4, 4});
+        const auto shorter = makePolyline({{0, 10}, {10, 10}, {20, 10}}, false, {2, 2});
+        shorter->label = shortLabel;
+        const auto result = makePolyline({{0, 0}, {10, 0}, {20, 0}, {30, 0}}, false, {4, 4, 4});
+        for (int frame = 0; frame < 2; ++frame)
+            operation(*longer, *shorter, *result);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(result->getPoint(i)->y, sharedY, 1e-9) << shortLabel << ' ' << i;
+        EXPECT_THAT(*result->getPoint(3), isAt({30, 0})) << shortLabel;
+        EXPECT_EQ(listOf(reports),
+                  std::vector<std::string>{"bezier point " + std::string(shortLabel) + "/3"});
+    }
 }
 
 TEST(BezierGroupSequence, SharesProgressOutAmongItsSteps) {

@@ -58,7 +58,8 @@ void LetterField::setShadowColor(int color) {
 
 TitleLetter& LetterField::addLetter(std::string_view key, std::string_view formName, Point2d stretch) {
     const Ref<LetterData> menuLetter = DataManager::getMenuLetterDataForKey(key.substr(0, key.find('_')));
-    return addLetterForm(key, menuLetter->getDisplayData(formName, "menu")->bezierGroup, stretch);
+    const Ref<BezierDisplayData> form = menuLetter ? menuLetter->getDisplayData(formName, "menu") : nullptr;
+    return addLetterForm(key, form ? form->bezierGroup : make<BezierGroup>(), stretch);
 }
 
 TitleLetter& LetterField::addLetterForm(std::string_view key, Ref<BezierGroup> group, Point2d stretch) {

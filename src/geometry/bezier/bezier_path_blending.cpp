@@ -1,5 +1,8 @@
 #include "geometry/bezier/bezier_path.h"
 #include "geometry/maths.h"
+#include "runtime/journal.h"
+
+#include <algorithm>
 
 namespace quillory {
 
@@ -18,15 +21,28 @@ void addHandleDifference(Vector2d& target, Point2d base, Point2d other, double t
     target.rotate(angleDifference(vectorAngle(other), vectorAngle(base)) * t);
 }
 
+/// How many points a path and its partners share. Partners that should be alike and are not are reported,
+/// by the first point the shortest of them lacks, and only what they share is touched.
+int sharedPoints(const BezierPath& path, const BezierPath& partnerA, const BezierPath& partnerB) {
+    const BezierPath* shortest = &path;
+    for (const BezierPath* partner : {&partnerA, &partnerB})
+        if (partner->numPoints() < shortest->numPoints()) shortest = partner;
+    const int shared = shortest->numPoints();
+    if (shared < path.numPoints() || shared < partnerA.numPoints())
+        reportMissing("bezier point", shortest->label + '/' + std::to_string(shared));
+    return shared;
+}
+
 } // namespace
 
 void BezierPath::blendPaths(BezierPath& a, BezierPath& b, BezierPath& result, double t, BlendStyle style) {
-    for (int i = 0; i < a.numPoints(); ++i) {
+    const int numShared = sharedPoints(a, b, result);
+    for (int i = 0; i < numShared; ++i) {
         const int angleMode = style.angleModes && style.angleModes->hasIndex(i) ? (*style.angleModes)[i] : 0;
         BezierPathPoint::blendPoints(*a.getPoint(i), *b.getPoint(i), *result.getPoint(i), t,
                                      style.linearHandles, angleMode);
     }
-    for (int i = 0; style.polarSegments && i < a.numPoints() - 1; ++i) {
+    for (int i = 0; style.polarSegments && i < numShared - 1; ++i) {
         const Point2d span = Maths::blendByLengthAndAngle(spanAfter(a, i), spanAfter(b, i), t);
         result.getPoint(i + 1)->fromPoint(result.getPoint(i)->toPoint() + span);
     }
@@ -42,7 +58,7 @@ void BezierPath::blendDistro(BezierPath& a, BezierPath& b, double t) {
         pose->setDoWeighting(true);
         pose->padDistroData();
     }
-    for (int i = 0; i < a.numPoints(); ++i)
+    for (int i = 0; i < std::min({a.numPoints(), b.numPoints(), numPoints()}); ++i)
         _distroData->set(i, roundToInt(blendNumbers(a.pointDistroData()[i], b.pointDistroData()[i], t)));
     pointDensity = roundToInt(blendNumbers(a.pointDensity, b.pointDensity, t));
 }
@@ -54,7 +70,8 @@ double BezierPath::blendInitialVertexFrac(const BezierPath& a, const BezierPath&
 
 void BezierPath::addPath(BezierPath& target, const BezierPath& base, const BezierPath& other, double t,
                          bool linearHandles) {
-    for (int i = 0; i < target.getPoints().count(); ++i) {
+    const int numShared = sharedPoints(target, base, other);
+    for (int i = 0; i < numShared; ++i) {
         BezierPathPoint& point = *target.getPoint(i);
         const BezierPathPoint& from = *base.getPoint(i);
         const BezierPathPoint& to = *other.getPoint(i);
@@ -84,7 +101,8 @@ void BezierPath::subtractPaths(const BezierPath& a, const BezierPath& b, BezierP
 
 void BezierPath::sumPaths(const BezierPath& a, const BezierPath& b, int signOfB, BezierPath& result) {
     const auto sum = [signOfB](Point2d fromA, Point2d fromB) { return fromA + fromB * signOfB; };
-    for (int i = 0; i < result.getPoints().count(); ++i) {
+    const int numShared = sharedPoints(result, a, b);
+    for (int i = 0; i < numShared; ++i) {
         BezierPathPoint& point = *result.getPoint(i);
         const BezierPathPoint& pointA = *a.getPoint(i);
         const BezierPathPoint& pointB = *b.getPoint(i);
