@@ -4,6 +4,7 @@
 #include "motion/chains/tug_tracker.h"
 #include "motion_fixture.h"
 #include "runtime/random.h"
+#include "support/allocations.h"
 #include "threedee/three_dee_point.h"
 #include "touch/touch_tracker.h"
 
@@ -75,6 +76,20 @@ TEST(InKinChain, MovingTheBaseLeavesTheEndsTrailing) {
     arm->setBaseCoords(0, 9, true, 1);
     EXPECT_NEAR(arm->getNodeAngleVel(0), -0.1, 1e-9);
     EXPECT_LT(arm->getNodeAngleVel(2), arm->getNodeAngleVel(0));
+}
+
+TEST(InKinChain, SaysOnceWhenItHasMovedVisiblyAndAllocatesNothingToAsk) {
+    const auto arm = makeLevelArm();
+    arm->gravMag = arm->springFactor = 0;
+    EXPECT_TRUE(arm->checkHasMovedMuch());
+    arm->step();
+    EXPECT_FALSE(arm->checkHasMovedMuch());
+    arm->initDrag({30, 0}, 2);
+    arm->updateDragCoords({10, -25});
+    stepTimes(5, *arm);
+    EXPECT_TRUE(arm->checkHasMovedMuch());
+    EXPECT_FALSE(arm->checkHasMovedMuch());
+    EXPECT_EQ(allocationsDuring([&] { arm->checkHasMovedMuch(); }), 0);
 }
 
 TEST(SimpleInkinChain3d, TrailsItsHeadAtFixedDistances) {

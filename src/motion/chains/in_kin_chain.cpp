@@ -129,8 +129,10 @@ int InKinChain::getNearestNodeIndex(Point2d point) {
 bool InKinChain::checkHasMovedMuch() {
     constexpr double TOLERANCE = 0.1;
 
+    for (int i = 0; i < numNodes(); ++i)
+        _currentNodes.set(i, *getNode(i));
     const bool hasMoved = _checkedNodes.count() != numNodes() ||
-                          compareNodesForDifference(copyNodes(), _checkedNodes, TOLERANCE);
+                          compareNodesForDifference(_currentNodes, _checkedNodes, TOLERANCE);
     if (hasMoved) initMotionCheck();
     return hasMoved;
 }

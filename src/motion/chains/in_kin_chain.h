@@ -173,6 +173,7 @@ private:
     std::optional<Momentum> _momentum;
 
     PointArray _checkedNodes;
+    PointArray _currentNodes; ///< Reused by the motion check, so that it allocates nothing once warm.
     PointArray _renderPoints;
     Ref<BezierPath> _renderBez;
 };
