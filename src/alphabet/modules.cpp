@@ -9,6 +9,7 @@
 #include "letters/k/letter_k.h"
 #include "letters/l/letter_l.h"
 #include "letters/plain/plain_letter.h"
+#include "letters/w/letter_w.h"
 
 namespace quillory {
 namespace {
@@ -47,7 +48,7 @@ void registerModules() {
     addLetter<PlainLetter>("T");
     addLetter<PlainLetter>("U");
     addLetter<PlainLetter>("V");
-    addLetter<PlainLetter>("W");
+    addLetter<letter_w::LetterW>("W");
     addLetter<PlainLetter>("X");
     addLetter<PlainLetter>("Y");
     addLetter<LastPlainLetter>("Z");

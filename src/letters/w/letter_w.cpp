@@ -81,8 +81,6 @@ void LetterW::buildWalrus() {
     const Ref<Palette> walrusColors = getPalette("walrus");
     _walrusHeadHandler = make<WalrusHeadHandler>(_contentAnchorPoint, main, *walrusColors);
     _walrusTailHandler = make<WalrusTailHandler>(_contentAnchorPoint, main, _letterThickness, *walrusColors);
-    _walrusHeadHandler->makeNamedTarget("walrusHead");
-    _walrusTailHandler->makeNamedTarget("walrusFlippers");
 }
 
 void LetterW::initPhases() {

@@ -70,10 +70,6 @@ void LetterW::stepWalrusIntro(double prog) {
     fadeStrokeTops(letterHeadSides, head);
     fadeStrokeTops(letterTailSides, flippers);
     setLetterFormBlend(Curves::easeOut(head), "default", "walrus");
-    if (counterComplete("walrusIntro")) {
-        _walrusHeadHandler->setNamedTargetActive(true);
-        _walrusTailHandler->setNamedTargetActive(true);
-    }
 }
 
 void LetterW::fadeStrokeTops(const Array<Ref<ThreeDeeLooseShape>>& sides, double prog) {

@@ -4,9 +4,11 @@ namespace quillory::letter_w {
 
 namespace {
 
+/// Seen from above, the wedges run counter-clockwise on screen; from below they do not show.
 Ref<ThreeDeeLooseShape> makeWedge(ThreeDeePointList corners, int color, Graphics& target) {
     auto wedge = make<ThreeDeeLooseShape>(std::move(corners));
     wedge->setOneSided(true);
+    wedge->setSideFlip(-1);
     wedge->setColor(color);
     wedge->setDrawTarget(target);
     return wedge;

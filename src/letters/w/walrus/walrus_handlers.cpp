@@ -29,17 +29,6 @@ void WalrusPartHandler::checkTouch(const Array<Ref<TouchTracker>>& trackers) {
     if (!wasTouched && _isTouched) onNewTouch();
 }
 
-void WalrusPartHandler::makeNamedTarget(std::string_view name) {
-    _namedTarget = make<TouchHandler>(*this, TouchInterface::fromDisplayObjectSet(getHitForms(), *this),
-                                      TouchHandler::Callback{}, TouchHandler::Callback{}, name);
-    _namedTarget->setReserve(false);
-    _namedTarget->setSticky(false);
-}
-
-void WalrusPartHandler::setNamedTargetActive(bool active) {
-    if (_namedTarget) _namedTarget->setActive(active);
-}
-
 // The head.
 
 WalrusHeadHandler::WalrusHeadHandler(const Ref<ThreeDeePoint>& anchor, Ref<DisplayLetterSection> section,

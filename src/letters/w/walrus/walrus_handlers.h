@@ -21,17 +21,11 @@ public:
 
     virtual Array<Ref<DisplayObject>> getHitForms() const { return {}; }
 
-    /// A target by which a script can find the part. It neither takes fingers nor calls back: the wagon's
-    /// touch, which the part reads, still gets them.
-    void makeNamedTarget(std::string_view name);
-    void setNamedTargetActive(bool active);
-
 protected:
     virtual void onNewTouch() {}
 
 private:
     bool _isTouched = false;
-    Ref<TouchHandler> _namedTarget;
 };
 
 /// The head, which comes out of the top of the left stroke, swings with the wagon, and roars when touched.
