@@ -15,10 +15,12 @@ double flatGround(double, double) {
     return 0;
 }
 
-struct WalrusParts : testing::Test {
-    WalrusParts() { loadSceneContent("W"); }
-
+struct WalrusBundle : testing::Test {
+    WalrusBundle() { loadSceneContent("W"); }
     TestStage stage;
+};
+
+struct WalrusParts : WalrusBundle {
     Ref<ThreeDeePoint> root = ThreeDeePoint::makeRoot(1000);
     Ref<ThreeDeePoint> anchor = make<ThreeDeePoint>(root, 0, 0, -200);
     Ref<Palette> colors = DataManager::getPaletteForKey("W.walrus");

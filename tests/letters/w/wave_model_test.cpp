@@ -12,8 +12,12 @@ constexpr double WIDTH = 1024;
 constexpr double DEPTH = 1350;
 constexpr double WINDOW = 1.25 * WIDTH;
 
-struct Water : testing::Test {
-    Water() { loadSceneContent("W"); }
+struct WaterBundle : testing::Test {
+    WaterBundle() { loadSceneContent("W"); }
+    TestStage stage;
+};
+
+struct Water : WaterBundle {
 
     /// How many waves lie over x.
     int wavesOver(double x) const {
@@ -28,7 +32,6 @@ struct Water : testing::Test {
             model->step(viewOffset, strength);
     }
 
-    TestStage stage;
     Ref<WaveModel> model = make<WaveModel>(WIDTH, DEPTH, 15, 5);
 };
 

@@ -25,17 +25,21 @@ WalrusFlipper::WalrusFlipper(const Ref<ThreeDeePoint>& anchor, int side, int col
     spineBezier = NodeSystem::getEmptyBezierPathForNumNodes(3);
 
     const Ref<BezierGroup> shape = DataManager::getWeightedBezierGroup("W_walrusFlipper");
+    const Ref<BezierPath> right = shape ? shape->getPath("right") : nullptr;
+    const Ref<BezierPath> left = shape ? shape->getPath("left") : nullptr;
+    spineRootPoint = make<ThreeDeePoint>(anchorPoint);
+    if (!right || !left) {
+        // Without its drawing the flipper has no outline.
+        flipperPoints = make<PointSetBlended>(PointSet::make(0), PointSet::make(0));
+        return;
+    }
     shape->rotatePoints(SHAPE_TURN);
     shape->scalePoints(SHAPE_SCALE);
-    const Ref<BezierPath> right = shape->getPath("right");
-    const Ref<BezierPath> left = shape->getPath("left");
     flipperPoints = make<PointSetBlended>(PointSet::makeFromWeightedBezierPath(*right),
                                           PointSet::makeFromWeightedBezierPath(*left));
     flipperPoints->setProg(0);
     const Bounds bounds = right->getBounds();
     maxOutlinePtsX = bounds.xMax - bounds.xMin;
-
-    spineRootPoint = make<ThreeDeePoint>(anchorPoint);
     flipperPoints3D = ThreeDeeUtil::makePointArray(spineRootPoint, flipperPoints->numPoints());
     for (const char* label : TIP_LABELS) {
         const int source = right->getSourceIndexForLabel(label);

@@ -19,6 +19,7 @@ WalrusJowl::WalrusJowl(Ref<ThreeDeeCircle> root, Ref<ThreeDeePoint> guideA, Ref<
     : _rootCircle(std::move(root)), _curveGuideA(std::move(guideA)), _curveGuideB(std::move(guideB)),
       _endPoint(std::move(endPoint)), _color(color), jowlCurve(BezierPath::makeWithNumPoints(2)) {
     const Ref<BezierGroup> fuzz = DataManager::getBezierGroup("W_walrusFuzz");
+    if (!fuzz) return;
     fuzz->scalePoints(FUZZ_SCALE);
     BezierPaths strands = fuzz->getPaths().copy();
     strands.sortOn([](const Ref<BezierPath>& path) { return path->getFirstPoint()->x; });

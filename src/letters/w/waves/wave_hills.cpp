@@ -10,7 +10,8 @@ namespace quillory::letter_w {
 
 /// The lip's shapes in label order, lying along x from the origin over `length`, looping back to the first.
 BezierPaths WaveFront::loadLipShapes(double length) {
-    BezierPaths shapes = DataManager::getBezierGroup("W_waveFront")->getPaths().copy();
+    const Ref<BezierGroup> drawing = DataManager::getBezierGroup("W_waveFront");
+    BezierPaths shapes = drawing ? drawing->getPaths().copy() : BezierPaths{};
     shapes.sortOn([](const Ref<BezierPath>& path) { return path->label; });
     for (const auto& path : shapes) {
         path->rotatePoints(-HALF_PI);

@@ -37,7 +37,8 @@ void WaveBlock::unStep(double strength) {
 // The train.
 
 WaveStack::WaveStack(Ref<BezierPath> shape, double threshold, double speed)
-    : _seg(std::move(shape)), _shapeWidth(_seg->getMaxX()), _newXThresh(threshold), _waveVel(speed) {}
+    : _seg(std::move(shape)), _shapeWidth(_seg->numSegs() > 0 ? _seg->getMaxX() : 0), _newXThresh(threshold),
+      _waveVel(speed) {}
 
 void WaveStack::addWave(double x, bool atEnd) {
     // A shape without width could never cover the view.
@@ -117,7 +118,8 @@ WaveModel::WaveModel(double width, double depth, int rows, int hiddenRows)
     for (int i = 0; i < _numSteps; ++i)
         ptMatrix.push(Point3dArray::filled(numRows()));
 
-    segments = DataManager::getBezierGroup("W_waveHills")->getPaths().copy();
+    if (const Ref<BezierGroup> hills = DataManager::getBezierGroup("W_waveHills"))
+        segments = hills->getPaths().copy();
     for (const auto& path : segments) {
         path->zeroPoints();
         path->scalePointsY(-1);
