@@ -24,7 +24,7 @@ void LetterW::initWalrus() {
     _walrusTailHandler->onFormUpdate(FLIPPER_BASE);
     _wagonHandler->setModelWheelRad(WagonWheel::outerR);
 
-    Array<Ref<DisplayObject>> forms = _walrusHeadHandler->getHitForms();
+    Array<Ref<DisplayObject>> forms = _walrusHeadHandler->getHitForms().copy();
     forms.push(_letter);
     forms.concat(_walrusTailHandler->getHitForms());
     _wagonHandler->replaceTouchForms(std::move(forms), *_letter);

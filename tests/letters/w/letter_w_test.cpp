@@ -1,5 +1,6 @@
 #include "letters/w/letter_w.h"
 #include "runtime/journal.h"
+#include "support/allocations.h"
 #include "support/letter_stage.h"
 #include "support/scene_content.h"
 #include "touch/touch_map.h"
@@ -162,6 +163,31 @@ TEST_F(WScene, WavesSweepInThenTheSceneCompletes) {
     stage.step(2);
     EXPECT_FALSE(scene->water().showsWaveFront());
     EXPECT_EQ(timesHeard("waves.intro"), 1);
+}
+
+/// Frames that start a sound make its instance; the typical frame makes nothing.
+TEST_F(WScene, ATypicalFrameAllocatesNothingInAnyAct) {
+    const auto medianFrameCost = [this] {
+        Array<long> costs;
+        for (int i = 0; i < 61; ++i)
+            costs.push(allocationsDuring([this] { stage.step(); }));
+        std::ranges::sort(costs);
+        return costs[30];
+    };
+    stage.down(placeOf("letter"));
+    stage.step(100);
+    EXPECT_EQ(medianFrameCost(), 0) << "held on its wheels";
+    stage.up();
+    stage.step(100);
+    EXPECT_EQ(medianFrameCost(), 0) << "standing while the view turns";
+    ASSERT_TRUE(reaches("walrus", 800));
+    stage.step(100);
+    stage.down(placeOf("wagon"));
+    EXPECT_EQ(medianFrameCost(), 0) << "with the walrus out, held";
+    stage.up();
+    ASSERT_TRUE(reaches("waves", 400));
+    stage.step(200);
+    EXPECT_EQ(medianFrameCost(), 0) << "afloat";
 }
 
 } // namespace

@@ -20,7 +20,7 @@ constexpr std::string_view TAIL_TO = "upperRightOuter";
 
 void WalrusPartHandler::checkTouch(const Array<Ref<TouchTracker>>& trackers) {
     const bool wasTouched = _isTouched;
-    const Array<Ref<DisplayObject>> forms = getHitForms();
+    const Array<Ref<DisplayObject>>& forms = getHitForms();
     _isTouched = std::ranges::any_of(trackers, [&](const Ref<TouchTracker>& tracker) {
         const Point2d finger = tracker->getGlobalCoords();
         return std::ranges::any_of(
@@ -35,6 +35,7 @@ WalrusHeadHandler::WalrusHeadHandler(const Ref<ThreeDeePoint>& anchor, Ref<Displ
                                      const Palette& palette)
     : WalrusPartHandler(anchor), _guideSection(std::move(section)) {
     headForm = make<WalrusHeadForm>(1, anchorPoint, *this, *outerShell, palette);
+    _hitForms = headForm->getHitForms();
     setIntroProg(0);
 }
 
@@ -105,6 +106,7 @@ WalrusTailHandler::WalrusTailHandler(const Ref<ThreeDeePoint>& anchor, Ref<Displ
     : WalrusPartHandler(anchor), _guideSection(std::move(section)), _flipperY(FLIPPER_SPREAD * thickness) {
     _flippers[0] = addFgClip(make<WalrusFlipper>(anchorPoint, 1, palette.getColor("flipperAft")));
     _flippers[1] = addFgClip(make<WalrusFlipper>(anchorPoint, -1, palette.getColor("flipperFore")));
+    _hitForms = {_flippers[0], _flippers[1]};
     setIntroProg(0);
 }
 

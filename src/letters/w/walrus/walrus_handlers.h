@@ -19,9 +19,12 @@ public:
     void checkTouch(const Array<Ref<TouchTracker>>& trackers);
     bool isTouched() const { return _isTouched; }
 
-    virtual Array<Ref<DisplayObject>> getHitForms() const { return {}; }
+    /// What counts as touching the part. Made once, so that asking allocates nothing.
+    const Array<Ref<DisplayObject>>& getHitForms() const { return _hitForms; }
 
 protected:
+    Array<Ref<DisplayObject>> _hitForms;
+
     virtual void onNewTouch() {}
 
 private:
@@ -39,7 +42,6 @@ public:
     WalrusHeadHandler(const Ref<ThreeDeePoint>& anchor, Ref<DisplayLetterSection> section,
                       const Palette& palette);
 
-    Array<Ref<DisplayObject>> getHitForms() const override { return headForm->getHitForms(); }
     void setIntroProg(double prog);
     void setRetract(double x, double z);
     /// Reads the top of the left stroke from the letter's current outline.
@@ -87,7 +89,6 @@ public:
     WalrusTailHandler(const Ref<ThreeDeePoint>& anchor, Ref<DisplayLetterSection> section, double thickness,
                       const Palette& palette);
 
-    Array<Ref<DisplayObject>> getHitForms() const override { return {_flippers[0], _flippers[1]}; }
     void setIntroProg(double prog);
     /// Reads the top of the right stroke, heights measured from `baseHeight`.
     void onFormUpdate(double baseHeight);
