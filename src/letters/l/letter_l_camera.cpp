@@ -71,11 +71,11 @@ void LetterL::stepTouchViewThrottle() {
     if (isPhase("logLaunch") || isPhase("logDrag")) {
         const double calm = stepCounter("throttleViewOut", THROTTLE_LENGTH);
         throttleTouchViewSphere(blendNumbers(1, CALM_THROTTLE, calm));
-        _touchViewSphere->setGravityThrottleModifier(blendNumbers(1, CALM_GRAVITY_THROTTLE, calm));
+        getTouchViewSphereZX()->setGravityThrottleModifier(blendNumbers(1, CALM_GRAVITY_THROTTLE, calm));
     } else if (isPhase("loop")) {
         const double freedom = stepCounter("throttleViewIn", THROTTLE_LENGTH);
         throttleTouchViewSphere(blendNumbers(CALM_THROTTLE, LOOP_THROTTLE, freedom));
-        _touchViewSphere->setGravityThrottleModifier(blendNumbers(CALM_GRAVITY_THROTTLE, 1, freedom));
+        getTouchViewSphereZX()->setGravityThrottleModifier(blendNumbers(CALM_GRAVITY_THROTTLE, 1, freedom));
     }
 }
 
