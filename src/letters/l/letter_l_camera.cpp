@@ -4,7 +4,7 @@
 #include "threedee/input/touch_view_sphere_zx.h"
 #include "timing/curves.h"
 
-namespace quillory {
+namespace quillory::letter_l {
 namespace {
 
 constexpr int ZOOM_OUT_LENGTH = 30;
@@ -79,4 +79,4 @@ void LetterL::stepTouchViewThrottle() {
     }
 }
 
-} // namespace quillory
+} // namespace quillory::letter_l
