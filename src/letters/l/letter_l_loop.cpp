@@ -29,7 +29,7 @@ constexpr double CAMERA_EASING = 0.5;
 /// Slow devices drop frames, so their lizards take longer steps and their zoom takes fewer.
 double defaultWalkSpeed() {
     switch (SystemConfig::iPadEquivalent) {
-    case 2: return SystemConfig::isPhone ? 20 : 15;
+    case 2: return SystemConfig::isPhoneOrPod ? 20 : 15;
     case 3: return 15;
     case 4: return 12.5;
     default: return 10;
