@@ -24,8 +24,6 @@ public:
     const WalrusHeadHandler& walrusHead() const { return *_walrusHeadHandler; }
     const WalrusTailHandler& walrusFlippers() const { return *_walrusTailHandler; }
     const WaveHillsHandler& water() const { return *_waveHillHandler; }
-    const DualBufferViewTracker& viewTracker() const { return _viewTracker; }
-    double viewOffsetX() const { return offsetX; }
 
 private:
     void initPhases() override;

@@ -189,7 +189,7 @@ void WagonHandler::stepWheelPenetration() {
         wheelModels[axle]->spinVel = rotatePoint(centre - lastWheelPos[axle], -surface).x / _wheelR;
         vel.ang = (_letterPosAng.ang - lastPosAng.ang) * 0.5;
     }
-    stepRollSound(contact0, contact1);
+    stepRollSound();
     stepContactSounds(contact0, contact1);
     for (ProgCounter& counter : _wheelSplashCounters)
         counter.step();
@@ -212,7 +212,7 @@ void WagonHandler::replaceVelocityAfterLanding() {
 }
 
 /// A tick for every sixth of a turn of the faster axle.
-void WagonHandler::stepRollSound(bool, bool) {
+void WagonHandler::stepRollSound() {
     const double spin = std::max(std::abs(wheelModels[0]->spinVel), std::abs(wheelModels[1]->spinVel));
     sustainSound("wagon.roll.rolling", spin);
     const double before = totalRollTracking;

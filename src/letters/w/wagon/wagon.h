@@ -59,8 +59,6 @@ public:
     PointAnglePair getVel() const { return vel; }
     void setVel(PointAnglePair velocity) { vel = velocity; }
     void setLetterPosAng(PointAnglePair posAng) { _letterPosAng = posAng; }
-    double getModelWheelRad() const { return _wheelR; }
-    double getSpin(int axle) const { return wheelModels[axle]->spinVel; }
 
     const Ref<DepthContainer> foreLayer = make<DepthContainer>();
     const Ref<DepthContainer> aftLayer = make<DepthContainer>();
@@ -74,7 +72,7 @@ private:
     bool checkWheelPenetration(int axle) const;
     void pushFromPoint(Point2d wheel, int side, double angleStep, double lift);
     void replaceVelocityAfterLanding();
-    void stepRollSound(bool contact0, bool contact1);
+    void stepRollSound();
     void stepContactSounds(bool contact0, bool contact1);
 
     Array<Ref<WagonWheel>> wheels;

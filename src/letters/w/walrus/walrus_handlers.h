@@ -53,7 +53,6 @@ public:
     bool isRoaring() const { return _roaring; }
     const Ref<DepthContainer>& getOuterShell() const { return outerShell; }
     const Ref<WalrusHeadForm>& getForm() const { return headForm; }
-    Point2d getHeadCoords() const { return headCoords; }
 
 protected:
     void onNewTouch() override;
@@ -97,7 +96,6 @@ public:
 
     bool hasBeenTouched() const { return _hasBeenTouched; }
     bool isFlapping() const { return _flapping; }
-    double flapClosure() const { return _flapOsc; }
     const std::array<Ref<WalrusFlipper>, 2>& getFlippers() const { return _flippers; }
 
 protected:

@@ -28,7 +28,6 @@ public:
 
     void updateRender();
     void setIntroProg(double prog);
-    int numStrands() const { return fuzzModels.count(); }
 
 private:
     Ref<ThreeDeeCircle> _rootCircle;

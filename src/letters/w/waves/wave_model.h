@@ -19,8 +19,6 @@ public:
     double getMinX() const { return _xPos; }
     double getMaxX() const { return _xPos + _w; }
     double getMidX() const { return _xPos + _w / 2; }
-    double getX() const { return _xPos; }
-    double getWidth() const { return _w; }
     double getYForAbsX(double x) const { return _hVal * _path->getYForX(x - _xPos); }
 
     void step(double strength);
@@ -43,7 +41,6 @@ public:
 
     void init(double viewOffset) { addWave(-viewOffset, true); }
     void addWave(double x, bool atEnd);
-    void removeWave(const Ref<WaveBlock>& block) { _blocks.removeObject(block); }
     void step(double viewOffset, double strength);
 
     double getYForX(double x) const;
@@ -96,7 +93,6 @@ public:
     /// The surface x whose point raised by r along its normal lies at x.
     double getDistForX(double x, double range, double radius) const;
 
-    double totalHillWidth() const { return _totalHillWidth; }
     int numSteps() const { return _numSteps; }
     int numRows() const { return _numRows - _initRow + 1; }
     const WaveStack& stack() const { return *waveStacker; }
