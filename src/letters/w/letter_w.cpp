@@ -128,6 +128,7 @@ LabelCondition LetterW::placeWalrusLabel() {
 /// The letter tilts with the wagon.
 ThreeDeeTransform LetterW::getLetterLocalTransform() {
     ThreeDeeTransform tilt;
+    if (!_wagonHandler) return tilt;
     tilt.insertRotation(rote3dAboutY(_wagonHandler->getLetterPosAng().ang));
     return tilt;
 }
