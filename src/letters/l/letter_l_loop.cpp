@@ -5,7 +5,7 @@
 #include "sound/sound_shortcuts.h"
 #include "timing/curves.h"
 
-namespace quillory {
+namespace quillory::letter_l {
 namespace {
 
 constexpr int LOG_INTRO_LENGTH = 120;
@@ -140,4 +140,4 @@ void LetterL::doLoopStep() {
     _loop->step(_finalViewTransform);
 }
 
-} // namespace quillory
+} // namespace quillory::letter_l
