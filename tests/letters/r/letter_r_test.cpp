@@ -182,11 +182,12 @@ TEST_F(RScene, TheRainDiesWhileTheRobotIsCarriedAndReturnsWhenItStands) {
     toTheRobot();
     stage.step(60);
     ASSERT_EQ(scene->rain().getActiveProg(), 1);
+    const double standingHeight = model().getHeadPos().y;
     stage.down(placeOf("robot"));
     stage.move(placeOf("robot") + Point2d{0, -150}, 10);
     stage.step(36);
     EXPECT_EQ(scene->rain().getActiveProg(), 0);
-    EXPECT_LE(model().localToGlobal({0, 0}).y, 0) << "the finger keeps its hold above the ground";
+    EXPECT_LT(model().getHeadPos().y, standingHeight - 50) << "carried up";
     stage.up();
     EXPECT_TRUE(waitFor([this] { return scene->rain().getActiveProg() == 1; }, 400));
 }
