@@ -1,4 +1,7 @@
 #include "data/palette.h"
+#include "geometry/points/point_group.h"
+#include "geometry/points/point_set.h"
+#include "letters/r/robot/robot_foot.h"
 #include "letters/r/robot/robot_part.h"
 #include "letters/r/robot/robot_segment.h"
 #include "runtime/system_config.h"
@@ -85,6 +88,21 @@ TEST(RobotSegment, TheBarSpansFromOneHingeToTheOther) {
         EXPECT_NEAR(front.x + front.width / 2, middle.x, 1);
         EXPECT_NEAR(front.y + front.height / 2, middle.y, 1);
     }
+}
+
+// The rain meets the foot where it is drawn: round over the ankle, square down to the sole on the ground.
+TEST(RobotFoot, TheRainMeetsTheFootWhereItIsDrawn) {
+    const auto anchor = ThreeDeePoint::makeRoot(1000);
+    RobotFoot foot(anchor, plainPalette(),
+                   {.radius = 60, .thickness = 128, .heelLength = 48, .barWidth = 96, .barThickness = 80});
+    PointGroup outlines;
+    foot.addRainCollisionSetsToGroup(outlines);
+    foot.updateRainCollisionPointSet({100, -48}, 0);
+    const Bounds box = outlines.getSets().first()->determineBounds();
+    EXPECT_NEAR(box.yMin, -48 - 60, 1) << "the top of the round";
+    EXPECT_NEAR(box.yMax, 0, 1e-9) << "the sole, on the ground";
+    EXPECT_NEAR(box.xMin, 40, 1e-9);
+    EXPECT_NEAR(box.xMax, 160, 1e-9);
 }
 
 } // namespace
