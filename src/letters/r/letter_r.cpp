@@ -37,7 +37,6 @@ void LetterR::initBehaviors() {
     buildRain();
     buildRobot();
     initPhases();
-    _knockCount = 0;
 }
 
 void LetterR::buildRain() {

@@ -59,7 +59,6 @@ public:
     void setPos2d(Point2d pos);
     Point2d getVel2d() const { return _vel2d; }
     bool isFalling() const { return !_isSplashing; }
-    bool isSplashing() const { return _isSplashing; }
     Point3d getPos3d() const { return getCoords(); }
     Point2d getVizCoords() const { return anchorPoint->vPoint(); }
     void setViz(bool viz) { _isViz = viz; }

@@ -55,7 +55,6 @@ public:
     bool isRunningOnGround() const;
     /// From now on a drag makes it run.
     void allowRun() { _allowRun = true; }
-    bool runAllowed() const { return _allowRun; }
 
     Point2d localToGlobal(Point2d local) const { return rotatePoint(local, _globalRote) + _globalPos; }
     Point2d globalToLocal(Point2d global) const { return rotatePoint(global - _globalPos, -_globalRote); }
