@@ -9,6 +9,7 @@
 #include "letters/k/letter_k.h"
 #include "letters/l/letter_l.h"
 #include "letters/plain/plain_letter.h"
+#include "letters/r/letter_r.h"
 
 namespace quillory {
 namespace {
@@ -42,7 +43,7 @@ void registerModules() {
     addLetter<PlainLetter>("O");
     addLetter<PlainLetter>("P");
     addLetter<PlainLetter>("Q");
-    addLetter<PlainLetter>("R");
+    addLetter<letter_r::LetterR>("R");
     addLetter<PlainLetter>("S");
     addLetter<PlainLetter>("T");
     addLetter<PlainLetter>("U");
