@@ -9,6 +9,7 @@
 #include "letters/k/letter_k.h"
 #include "letters/l/letter_l.h"
 #include "letters/plain/plain_letter.h"
+#include "letters/y/letter_y.h"
 
 namespace quillory {
 namespace {
@@ -49,7 +50,7 @@ void registerModules() {
     addLetter<PlainLetter>("V");
     addLetter<PlainLetter>("W");
     addLetter<PlainLetter>("X");
-    addLetter<PlainLetter>("Y");
+    addLetter<letter_y::LetterY>("Y");
     addLetter<LastPlainLetter>("Z");
 }
 
