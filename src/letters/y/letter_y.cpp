@@ -10,15 +10,15 @@
 namespace quillory::letter_y {
 namespace {
 
-/// On the phones the letter stands a little lower, clear of the words.
-constexpr double PHONE_DROP = 45;
+/// On the phones the letter stands a little higher, in the middle of the shorter stage.
+constexpr double PHONE_LIFT = 45;
 
 } // namespace
 
 void LetterY::initBehaviors() {
     LetterModule::initBehaviors();
     initTouchViewSphere();
-    if (SystemConfig::isPhoneOrPod) getPose("default").offY += PHONE_DROP;
+    if (SystemConfig::isPhoneOrPod) getPose("default").offY -= PHONE_LIFT;
     initPhases();
     buildMouths();
     buildYesterday();
