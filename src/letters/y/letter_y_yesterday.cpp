@@ -74,7 +74,8 @@ void LetterY::stepYesterdayIntro() {
     setPoseBlend(curveScurve(prog), "default", "yesterday");
     throttleTouchViewSphere(blendNumbers(1, CALM_VIEW, curveScurve(prog)));
     setTouchOscillation(SWAY_RATE, blendNumbers(1, CALM_SWAY, prog) * SWAY_ANGLE);
-    _touchViewSphere->setGravityThrottleModifier(blendNumbers(1, CALM_SWAY, prog));
+    if (TouchViewSphereZX* sphere = getTouchViewSphereZX())
+        sphere->setGravityThrottleModifier(blendNumbers(1, CALM_SWAY, prog));
     _yesterdayHandler->setIntroProg(prog);
     _yesterdayHandler->setHasBeenClicked(false);
     tintBy(*_pebbles, _bgColor, 1 - prog);

@@ -87,7 +87,6 @@ void LetterY::stepYoYoIntro() {
     throttleTouchViewSphere((1 - intro) * INTRO_VIEW);
     _initYoyoPose.add(_poseVel);
     setPoseBlend(intro, _initYoyoPose, getPose("yoyo"));
-    updateLetterPose();
 
     const Point3d offset =
         _finalViewTransform.getReverseTransform().getValuesFromPoint(_initYoyoCoords * (1 - intro));

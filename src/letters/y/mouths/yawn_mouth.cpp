@@ -111,7 +111,7 @@ void YawnMouth::attachSidesToLetter(DisplayLetter& letter, const DisplayLetterSe
     const int end = wrapIndex(int(std::ceil(fracAt(1) * samples)), sides.count());
     auto& tongueDepth = _depthHandlers.push(
         make<MultiDepthHandler>(Array<Ref<HasDepth>>{_tonguePoints[1], sides[end]}, true));
-    letter.addPart(_tongueShell, tongueDepth);
+    letter.addPart(_tongueShell, tongueDepth, 1);
 }
 
 void YawnMouth::removeSidesFromLetter(DisplayLetter& letter) {
