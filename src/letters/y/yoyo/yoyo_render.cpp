@@ -10,6 +10,9 @@
 namespace quillory::letter_y {
 namespace {
 
+/// How far below the letter the string stays dark while the yo-yo hangs under it.
+constexpr double STRING_DARK_DROP = 50;
+
 /// The profile of one half: x is the radius and y the place along the axle.
 Ref<BezierPath> loadProfile(double sizeFactor) {
     Ref<BezierPath> profile = DataManager::getBezierPath("Y_yoYoForm");
@@ -109,24 +112,25 @@ void YoYoRender::customRender(const ThreeDeeTransform& transform) {
     updateDepths();
 }
 
+std::optional<StringShades> getStringShades(Point2d fromBase, double radius, double scale) {
+    const double distance = pointLength(fromBase);
+    if (distance == 0) return std::nullopt;
+    const double down = clampToUnit(-std::sin(std::atan2(fromBase.y, fromBase.x)));
+    return StringShades{.darkEnd = clampToUnit(scale * STRING_DARK_DROP * down / distance),
+                        .faceStart = clampToUnit(1 - radius * 0.5 * scale / distance)};
+}
+
 /// Dark where it leaves the letter, while the yo-yo hangs below, and where it runs under the yo-yo's face.
-/// Held close under the letter, the string shrinks away rather than overshoot or run backward.
 void YoYoRender::renderString() {
     Graphics& string = _stringShape->graphics();
     string.clear();
-    const Point2d base = _model.getBasePos().pt;
-    const Point2d fromBase = _model.getHeadPos() - base;
-    const double distance = pointLength(fromBase);
-    if (distance == 0) return;
+    const auto shades = getStringShades(_model.getHeadPos() - _model.getBasePos().pt, _rad, _scl);
+    if (!shades) return;
 
-    const double down = clampToUnit(-std::sin(std::atan2(fromBase.y, fromBase.x)));
-    const double darkEnd = clampToUnit(_scl * DARK_DROP * down / distance);
-    const double faceStart = clampToUnit(1 - _rad * 0.5 * _scl / distance);
     const Point2d from = _basePoint->vPoint();
     const Point2d to = _stringAnchor->vPoint();
-    const Point2d p1 = blendPoint2d(from, to, darkEnd);
-    const Point2d p2 = blendPoint2d(from, to, faceStart);
-
+    const Point2d p1 = blendPoint2d(from, to, shades->darkEnd);
+    const Point2d p2 = blendPoint2d(from, to, shades->faceStart);
     const double width = _stringAnchor->depth() * _stringThickness;
     string.lineStyle(width, _colorDark, _scl);
     string.moveTo(from);

@@ -3,6 +3,8 @@
 #include "threedee/forms/three_dee_disc_linear_stack.h"
 #include "threedee/solids/three_dee_cylinder.h"
 
+#include <optional>
+
 namespace quillory {
 class BezierPath;
 class Palette;
@@ -11,6 +13,17 @@ class Palette;
 namespace quillory::letter_y {
 
 class YoYoModel;
+
+/// Where the string's shade changes, as shares of its length from the letter: the dark piece where it leaves
+/// the letter ends at the first, the dark piece under the yo-yo's face begins at the second.
+struct StringShades {
+    double darkEnd = 0;
+    double faceStart = 0;
+};
+
+/// For a yo-yo this far from where its string leaves the letter; none for a string of no length. Held close
+/// under the letter, the shades shrink away rather than overshoot the yo-yo or run backward.
+std::optional<StringShades> getStringShades(Point2d fromBase, double radius, double scale);
 
 /// Five dots in a ring about the axle, on the outer face of one half.
 class YoYoDecorations : public ThreeDeePart {
@@ -57,7 +70,6 @@ public:
 
 private:
     static constexpr double AXLE_RADIUS = 10;
-    static constexpr double DARK_DROP = 50;
 
     void renderString();
     ThreeDeeTransform turnToModel(const ThreeDeeTransform& view) const;
