@@ -87,8 +87,8 @@ const ArmMove YODEL{"yodelA", "yodelB", YODEL_FIRST_ANGLE, YODEL_SECOND_ANGLE};
 
 } // namespace
 
-YHandler::YHandler(const Ref<ThreeDeePoint>& anchor, DisplayLetter& letter, ShapeFor getLetterShape,
-                   Shape getControlShape, Shape getCurrShape, const Palette& palette)
+YHandler::YHandler(const Ref<ThreeDeePoint>& anchor, DisplayLetter& letter, FormFor getLetterShape,
+                   Form getControlShape, Form getCurrShape, const Palette& palette)
     : _getLetterShape(std::move(getLetterShape)), _getControlShape(std::move(getControlShape)),
       _getCurrShape(std::move(getCurrShape)) {
     const Ref<BezierGroup> plain = _getLetterShape("default");

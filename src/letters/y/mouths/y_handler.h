@@ -23,11 +23,11 @@ struct ArmMove {
 /// the mouth, and swivels the letter, its top the most.
 class YHandler : public Object {
 public:
-    using ShapeFor = Invoker<Ref<BezierGroup>(std::string_view)>;
-    using Shape = Invoker<Ref<BezierGroup>()>;
+    using FormFor = Invoker<Ref<BezierGroup>(std::string_view)>;
+    using Form = Invoker<Ref<BezierGroup>()>;
 
-    YHandler(const Ref<ThreeDeePoint>& anchor, DisplayLetter& letter, ShapeFor getLetterShape,
-             Shape getControlShape, Shape getCurrShape, const Palette& palette);
+    YHandler(const Ref<ThreeDeePoint>& anchor, DisplayLetter& letter, FormFor getLetterShape,
+             Form getControlShape, Form getCurrShape, const Palette& palette);
 
     void step();
 
@@ -64,9 +64,9 @@ private:
     void setBranchVertexFrac(double prog, std::string_view pathName, const ArmMove& move);
     void onZoneTouched(LetterHitZone& zone);
 
-    ShapeFor _getLetterShape;
-    Shape _getControlShape;
-    Shape _getCurrShape;
+    FormFor _getLetterShape;
+    Form _getControlShape;
+    Form _getCurrShape;
     Ref<LetterHitZoneYawn> _yawnZone;
     Ref<LetterHitZoneYodel> _yodelZone;
     Ref<LetterHitZone> _legZone;
