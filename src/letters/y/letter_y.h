@@ -26,8 +26,6 @@ public:
     int getPortalBgColor() const override { return getColor("yesterday.end.bg"); }
 
     const Ref<YHandler>& yHandler() const { return _yHandler; }
-    const Ref<YesterdayHandler>& yesterdayHandler() const { return _yesterdayHandler; }
-    const Ref<YoYoHandler>& yoYoHandler() const { return _yoYoHandler; }
 
 private:
     void initPhases() override;

@@ -20,7 +20,6 @@ public:
     void updateForm(const BezierGroup& form);
     void updateColors(int faceColor, int sideColor);
     void customRender(const ThreeDeeTransform& transform) override;
-    const Ref<DisplayLetter>& letter() const { return _letter; }
 
 private:
     Ref<DisplayLetter> _letter;
@@ -62,8 +61,6 @@ public:
 
     /// Where the copy stands, lifted as it is, before the view turns it.
     Point3d getLetterCoords() const;
-
-    const Ref<LetterClone>& mirrorLetter() const { return _mirrorLetter; }
 
 private:
     static constexpr double CHANGE_LENGTH = 60;

@@ -30,8 +30,6 @@ public:
 
     const Ref<Shape>& stringLayerMid() const { return _stringLayerMid; }
     const Ref<Shape>& stringLayerAft() const { return _stringLayerAft; }
-    const YoYoModel& model() const { return _model; }
-    const Ref<YoYoRender>& render() const { return _render; }
 
 private:
     static constexpr double GRAB_RADIUS = 150;

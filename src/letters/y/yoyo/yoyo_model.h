@@ -23,7 +23,6 @@ public:
     void setBasePos(const PointAnglePair& base) { _rootPosAng = base; }
     Point2d getHeadPos() const { return _headPos; }
     double getSpin() const { return _headSpin; }
-    double getSpinVel() const { return _headSpinVel; }
     double getTilt() const { return _tiltOscillator.getPos(); }
     double getTwist() const { return _twistOscillator.getPos(); }
     double getRoteY() const { return _roteYOscillator.getPos(); }
