@@ -10,6 +10,7 @@
 #include "letters/l/letter_l.h"
 #include "letters/plain/plain_letter.h"
 #include "letters/r/letter_r.h"
+#include "letters/y/letter_y.h"
 
 namespace quillory {
 namespace {
@@ -50,7 +51,7 @@ void registerModules() {
     addLetter<PlainLetter>("V");
     addLetter<PlainLetter>("W");
     addLetter<PlainLetter>("X");
-    addLetter<PlainLetter>("Y");
+    addLetter<letter_y::LetterY>("Y");
     addLetter<LastPlainLetter>("Z");
 }
 
