@@ -9,7 +9,9 @@
 #include "letters/k/letter_k.h"
 #include "letters/l/letter_l.h"
 #include "letters/plain/plain_letter.h"
+#include "letters/r/letter_r.h"
 #include "letters/w/letter_w.h"
+#include "letters/y/letter_y.h"
 
 namespace quillory {
 namespace {
@@ -43,14 +45,14 @@ void registerModules() {
     addLetter<PlainLetter>("O");
     addLetter<PlainLetter>("P");
     addLetter<PlainLetter>("Q");
-    addLetter<PlainLetter>("R");
+    addLetter<letter_r::LetterR>("R");
     addLetter<PlainLetter>("S");
     addLetter<PlainLetter>("T");
     addLetter<PlainLetter>("U");
     addLetter<PlainLetter>("V");
     addLetter<letter_w::LetterW>("W");
     addLetter<PlainLetter>("X");
-    addLetter<PlainLetter>("Y");
+    addLetter<letter_y::LetterY>("Y");
     addLetter<LastPlainLetter>("Z");
 }
 
