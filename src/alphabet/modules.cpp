@@ -8,6 +8,7 @@
 #include "letters/j/letter_j.h"
 #include "letters/k/letter_k.h"
 #include "letters/l/letter_l.h"
+#include "letters/n/letter_n.h"
 #include "letters/plain/plain_letter.h"
 
 namespace quillory {
@@ -38,7 +39,7 @@ void registerModules() {
     addLetter<LetterK>("K");
     addLetter<LetterL>("L");
     addLetter<PlainLetter>("M");
-    addLetter<PlainLetter>("N");
+    addLetter<letter_n::LetterN>("N");
     addLetter<PlainLetter>("O");
     addLetter<PlainLetter>("P");
     addLetter<PlainLetter>("Q");
