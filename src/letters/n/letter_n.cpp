@@ -26,6 +26,8 @@ constexpr int COMPLETION_DELAY = 240;
 void LetterN::initBehaviors() {
     LetterModule::initBehaviors();
     _mainSection = _letter->getSection("main");
+    _topEdgeStrip = _mainSection->getSideShapesBetweenPointsByIndex(0, 1).first();
+    _noseFaceStrips = _mainSection->getSideShapesBetweenPointsByIndex(1, 2);
     addColorOnce(*_palette, "window.face", getColor("letter.face"));
     addColorOnce(*_palette, "topWindow.face", getColor("letter.side"));
     setupNeighbors();

@@ -64,6 +64,8 @@ private:
     Ref<NoseHandler> _noseHandler;
     Ref<NeckHandler> _neckHandler;
     Ref<DisplayLetterSection> _mainSection;
+    Ref<ThreeDeeLooseShape> _topEdgeStrip; ///< Whether it shows tells which way the top windows face.
+    DisplayLetterSection::Sides _noseFaceStrips;
     Point2d _neckAlignmentOffset{120, 0};
     Ref<ObjPosSetSequence> _blendedWindowPositions;
     ThreeDeePointList _topNeighborUpdatePoints;

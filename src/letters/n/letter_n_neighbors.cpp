@@ -92,8 +92,7 @@ void LetterN::onNeighborRelease() {
 
 /// The top windows are drawn behind the letter when its top faces away.
 void LetterN::stepNeighborsDepth() {
-    const Ref<ThreeDeeLooseShape> topEdge = mainSection()->getSideShapesBetweenPointsByIndex(0, 1).first();
-    if (topEdge->getSideCheck() == -1) {
+    if (_topEdgeStrip->getSideCheck() == -1) {
         if (_letterInsideClip->parent() != _letter.get()) {
             _letter->addBgClip(_letterInsideClip, 0);
             _letter->updateDepths();
@@ -108,9 +107,9 @@ void LetterN::stepNeighborsDepth() {
 
 bool LetterN::facePressed(const TouchTracker& tracker) const {
     const Point2d global = tracker.getGlobalCoords();
-    const auto faces = mainSection()->getSideShapesBetweenPointsByIndex(1, 2);
-    return std::ranges::any_of(
-        faces, [global](const auto& strip) { return strip->hitTestPoint(global.x, global.y, true); });
+    return std::ranges::any_of(_noseFaceStrips, [global](const auto& strip) {
+        return strip->hitTestPoint(global.x, global.y, true);
+    });
 }
 
 } // namespace quillory::letter_n

@@ -56,7 +56,7 @@ void LetterN::stepNoseEmerge(double prog) {
     _noseHandler->setEmerge(prog);
     stepNeighborsAndNose();
     const int sideColor = blendColors(getColor("letter.side"), getColor(NOSE_FACE), prog);
-    for (const auto& strip : mainSection()->getSideShapesBetweenPointsByIndex(NOSE_TOP, NOSE_BASE))
+    for (const auto& strip : _noseFaceStrips)
         strip->setColor(sideColor);
     _letterFormUpdateFlag = true;
     _letter->forceUpdate();
