@@ -6,6 +6,7 @@
 #include "geometry/bezier/bezier_path.h"
 #include "letters/n/nose/nose_handler.h"
 #include "motion/webs/node_system.h"
+#include "runtime/journal.h"
 #include "runtime/numbers.h"
 #include "sound/sound_shortcuts.h"
 #include "threedee/three_dee_util.h"
@@ -16,6 +17,8 @@
 namespace quillory::letter_n {
 namespace {
 
+/// A base and three joints, one for each bend of a nod.
+constexpr int SPINE_POINTS = 4;
 constexpr double SPINE_SCALE = 1.2;
 constexpr double SLEEVE_LENGTH = 100;
 constexpr double WIDTH_SCALE = 1.035;
@@ -52,6 +55,7 @@ NeckHandler::NeckHandler(const Config& config)
       _noseRef(config.nose ? config.nose->getForm().get() : nullptr), _noseHandler(config.nose),
       _onNodCallback(config.onNod) {
     const Ref<BezierPath> spinePath = DataManager::getBezierPath("N_neck", "spine");
+    if (spinePath->numPoints() != SPINE_POINTS) reportMissing("path", "N_neck/spine of four points");
     spinePath->scalePointsY(-1);
     spinePath->scalePoints(SPINE_SCALE);
     _spine = InKinChain::initFromBezierPath(*spinePath);

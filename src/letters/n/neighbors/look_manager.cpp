@@ -60,7 +60,7 @@ void NeighborConfigManager::checkOut(NeighborSlot& slot) {
         const int style = static_cast<int>(std::floor(randomFraction() * _hairTypes.count()));
         slot.setHairType(removeEntry(_hairTypes, style));
     }
-    const int count = std::min({_skinColors.count(), _hairColors.count(), _bodyColors.count()});
+    const int count = numOutfits();
     if (count == 0) return;
     const int colors = static_cast<int>(std::floor(randomFraction() * count));
     const int skin = removeEntry(_skinColors, colors);

@@ -2,6 +2,8 @@
 
 #include "letters/n/neighbors/neighbor_slot.h"
 
+#include <algorithm>
+
 namespace quillory::letter_n {
 
 using NeighborSlots = Array<Ref<NeighborSlot>>;
@@ -41,8 +43,10 @@ public:
     /// The entry, which is removed.
     static int removeEntry(IntArray& list, int index);
 
-    const IntArray& skinColors() const { return _skinColors; }
-    const IntArray& hairTypes() const { return _hairTypes; }
+    /// How many matching skin, hair and body colours are left.
+    int numOutfits() const {
+        return std::min({_skinColors.count(), _hairColors.count(), _bodyColors.count()});
+    }
 
 private:
     IntArray _skinColors;

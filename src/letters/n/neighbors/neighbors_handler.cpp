@@ -4,6 +4,7 @@
 #include "data/obj_pos_set.h"
 #include "data/palette.h"
 #include "display/mask_bridge.h"
+#include "runtime/journal.h"
 #include "runtime/random.h"
 #include "sound/sound_shortcuts.h"
 
@@ -12,6 +13,10 @@
 
 namespace quillory::letter_n {
 namespace {
+
+/// There are nine hair styles to hand out, and two of them go to the top windows.
+constexpr int MOST_NEIGHBORS = 9;
+constexpr int NUM_TOP_WINDOWS = 2;
 
 constexpr double TOP_WINDOW_SIZE = 70;
 constexpr double REACH = 75;
@@ -39,12 +44,20 @@ NeighborsHandler::NeighborsHandler(const Config& config)
 
     Array<Ref<ObjPosData>> records = DataManager::getObjPosSet("N_neighbors")->getObjects().copy();
     std::ranges::stable_sort(records, {}, [](const Ref<ObjPosData>& record) { return record->x; });
+    if (records.count() > MOST_NEIGHBORS - NUM_TOP_WINDOWS) {
+        reportMissing("room for", "N_neighbors beyond its seventh window");
+        records.removeObjects(MOST_NEIGHBORS - NUM_TOP_WINDOWS,
+                              records.count() - (MOST_NEIGHBORS - NUM_TOP_WINDOWS));
+    }
     addTopMember(*config.topPalette, *config.topContainer);
     addTopMember(*config.topPalette, *config.topContainer);
     for (const auto& record : records)
         addSideMember(*record, config.sideDepth, *config.sidePalette);
     for (int i = 0; i < _members.count(); ++i)
         _members[i]->setTouchName(fmt::format("head{}", i));
+
+    if (_configManager.numOutfits() < _members.count())
+        reportMissing("colours", "N.neighbors for every window");
 
     _lookManager = std::make_unique<LookManager>(_members);
     _touchHandler =
