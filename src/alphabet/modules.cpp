@@ -33,11 +33,11 @@ void registerModules() {
     addLetter<PlainLetter>("E");
     addLetter<PlainLetter>("F");
     addLetter<PlainLetter>("G");
-    addLetter<LetterH>("H");
-    addLetter<LetterI>("I");
-    addLetter<LetterJ>("J");
-    addLetter<LetterK>("K");
-    addLetter<LetterL>("L");
+    addLetter<letter_h::LetterH>("H");
+    addLetter<letter_i::LetterI>("I");
+    addLetter<letter_j::LetterJ>("J");
+    addLetter<letter_k::LetterK>("K");
+    addLetter<letter_l::LetterL>("L");
     addLetter<PlainLetter>("M");
     addLetter<letter_n::LetterN>("N");
     addLetter<PlainLetter>("O");
