@@ -41,7 +41,7 @@ void LetterN::initBehaviors() {
     initPhases();
     _onAttentionJolt = bind([this] { _neighbors->onAttentionJolt(); });
     throttleTouchViewSphere(VIEW_THROTTLE);
-    _touchViewSphere->setXRoteFloor(VIEW_X_FLOOR);
+    if (TouchViewSphereZX* view = getTouchViewSphereZX()) view->setXRoteFloor(VIEW_X_FLOOR);
 }
 
 /// A colour is added only on the first visit: the palette is shared, and the first entry wins anyway.
@@ -70,7 +70,8 @@ void LetterN::step() {
 }
 
 double LetterN::viewTurnZ() const {
-    return _touchViewSphere ? _touchViewSphere->getCurrRoteZ() : 0;
+    const TouchViewSphereZX* view = getTouchViewSphereZX();
+    return view ? view->getCurrRoteZ() : 0;
 }
 
 void LetterN::onLetterPress(const Ref<TouchTracker>& tracker) {
