@@ -20,9 +20,6 @@ public:
     void initBehaviors() override;
     bool stepModuleComplete() override;
 
-    /// How far the N's right side turns its colour toward the nose's as the nose comes out.
-    static constexpr const char* NOSE_FACE = "noseSide";
-
 protected:
     void initPhases() override;
     void step() override;
@@ -74,7 +71,6 @@ private:
     LetterPose _neighborFinalPose;
     LetterPose _tempNosePose;
     Ref<DepthContainer> _letterInsideClip = make<DepthContainer>();
-    Ref<Shape> _touchTrace;
     int _neighborsTouchCount = 0;
 };
 

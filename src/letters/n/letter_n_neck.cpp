@@ -69,7 +69,7 @@ void LetterN::endNeckGrow() {
 void LetterN::stepNeighborsAndNoseAndNeck() {
     _neckHandler->step(_finalViewTransform, isPhase("neck"));
     if (!isPhase("neckGrow")) bendLetterWithNeck();
-    _neighbors->step(_neckHandler->getNeckTipAngle());
+    _neighbors->step();
     const Point3d tip = _neckHandler->getNeckTipPoint();
     if (tip != _letter->getCoords()) _letter->forceUpdate();
     _letter->setCoords(tip);

@@ -54,7 +54,7 @@ void LetterN::stepNeighbors() {
         shiftViewToNeighbors();
     if (_neighbors->allVerticalWindowsOpen()) _neighbors->forceTopWindowsOpen();
 
-    _neighbors->step(0);
+    _neighbors->step();
     stepLetter();
     _neighbors->customLocate(_finalViewTransform);
     _neighbors->customRender(_finalViewTransform, 0);

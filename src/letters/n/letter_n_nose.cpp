@@ -46,7 +46,6 @@ void LetterN::setupNose() {
 }
 
 void LetterN::initNoseEmerge() {
-    _touchTrace = _defaultContent->addFgClip(make<Shape>());
     fireSound("nose.intro");
     if (SystemConfig::isPhoneOrPod) deactivateLabel("neighbors");
 }
@@ -55,7 +54,7 @@ void LetterN::initNoseEmerge() {
 void LetterN::stepNoseEmerge(double prog) {
     _noseHandler->setEmerge(prog);
     stepNeighborsAndNose();
-    const int sideColor = blendColors(getColor("letter.side"), getColor(NOSE_FACE), prog);
+    const int sideColor = blendColors(getColor("letter.side"), getColor("noseSide"), prog);
     for (const auto& strip : _noseFaceStrips)
         strip->setColor(sideColor);
     _letterFormUpdateFlag = true;

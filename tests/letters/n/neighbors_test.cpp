@@ -39,7 +39,7 @@ protected:
         handler->setTouchActive(true);
         stage.onStep = [this] {
             if (forceTops && handler->allVerticalWindowsOpen()) handler->forceTopWindowsOpen();
-            handler->step(0);
+            handler->step();
             handler->customLocate(ThreeDeeTransform::nullTransform());
             handler->customRender(ThreeDeeTransform::nullTransform(), 0);
         };

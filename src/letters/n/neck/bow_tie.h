@@ -27,8 +27,6 @@ public:
     void step(const ThreeDeeTransform& transform);
     void customRender(const ThreeDeeTransform& transform) override;
 
-    double flapAngle() const { return _flapOscillator.getPos(); }
-    double swell() const { return _swellBoost; }
     static double hitRadius();
 
 private:

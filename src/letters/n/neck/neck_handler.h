@@ -66,8 +66,6 @@ public:
     const Ref<ThreeDeeQuadSleeve>& sleeve() const { return _neck; }
     const Ref<InKinChain>& spine() const { return _spine; }
     bool doingLetterBend() const { return _doingLetterBend; }
-    double growth() const { return _growProg; }
-    const FloatArray& ringFracs() const { return _bezierFracs; }
 
 private:
     void onTouch(const Ref<TouchTracker>& tracker);

@@ -22,9 +22,6 @@ public:
     }
     void setLookTargetForAllMembers(const Ref<LookPoint>& target);
 
-    const Ref<LookPoint>& defaultTarget() const { return _defaultLookTargetCoords; }
-    const Ref<LookPoint>& userTarget() const { return _userLookTargetCoords; }
-
 private:
     const NeighborSlots& _members;
     Ref<LookPoint> _defaultLookTargetCoords = make<LookPoint>(Point3d{-100000, -100000, 0});

@@ -81,7 +81,6 @@ NeighborFigure::NeighborFigure(const Ref<ThreeDeePoint>& anchor, Vector3D orient
 
 void NeighborFigure::setEmerge(double prog) {
     const double eased = curveEaseOut(prog);
-    _emergeProg = eased;
     _isVisible = eased > 0;
     _headShell->setVisible(_isVisible);
     _body->setVisible(_isVisible);

@@ -44,8 +44,6 @@ public:
     void setTouchName(std::string_view name) { _headTouchHandler->setName(name); }
 
     bool isBeingDragged() const { return _headTouchHandler->isEngaged(); }
-    bool isVisible() const { return _isVisible; }
-    double emergeProg() const { return _emergeProg; }
 
 private:
     static void swapClip(const Ref<DisplayObject>& object, DepthContainer& container);
@@ -66,7 +64,6 @@ private:
     Watch<DepthContainer> _outerClip;
     Watch<DepthContainer> _externalClip;
     bool _isVisible = false;
-    double _emergeProg = 0;
     int _tintColor = 0;
     Ref<TouchHandler> _headTouchHandler;
     BounceCounter _headSwellCounter{0.1, 0.6};

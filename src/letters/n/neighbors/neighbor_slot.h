@@ -74,8 +74,6 @@ public:
     double lookAngleH = 0;
     double lookAngleV = 0;
 
-    const Ref<Window>& window() const { return _window; }
-    const Ref<NeighborFigure>& figure() const { return _figure; }
     double openProg() const { return _openCounter.getProg(); }
     double emergeProg() const { return _emergeCounter.getProg(); }
 

@@ -162,9 +162,8 @@ bool NeighborsHandler::memberIsActive(const NeighborSlot& slot) const {
     return std::ranges::any_of(_openMembers, [&slot](const auto& open) { return open.get() == &slot; });
 }
 
-void NeighborsHandler::step(double angle) {
+void NeighborsHandler::step() {
     if (_dragCount == 0) _lookManager->stepTargetSwitch();
-    (void)angle;
     for (const auto& member : _members)
         member->step();
 }

@@ -34,7 +34,7 @@ public:
     /// Record i of the set places face window i; the points are the ends of the two top edges, in pairs.
     void updateWindowPositions(const ObjPosSet& positions, const ThreeDeePointList& topEdges);
 
-    void step(double angle);
+    void step();
     void customRender(const ThreeDeeTransform& transform, double angle);
 
     bool allActive() const { return _openMembers.count() == _members.count(); }
@@ -53,7 +53,6 @@ public:
     const NeighborSlots& sideSlots() const { return _sideSlots; }
     const NeighborSlots& topMembers() const { return _topMembers; }
     const NeighborSlots& openMembers() const { return _openMembers; }
-    const Ref<TouchHandler>& touchHandler() const { return _touchHandler; }
 
 private:
     void addSideMember(const ObjPosData& record, double depth, const Palette& palette);

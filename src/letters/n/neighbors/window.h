@@ -50,9 +50,7 @@ public:
     void clearDrawing();
     void setPalette(const Palette& palette);
 
-    double thickness() const { return _thickness; }
     const Ref<DepthContainer>& outerClip() const { return _outerClip; }
-    const Ref<DepthContainer>& innerClip() const { return _innerClip; }
 
 private:
     ThreeDeePointList makeCorners(const Array<Point3d>& corners) const;

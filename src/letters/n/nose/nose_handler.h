@@ -34,7 +34,6 @@ public:
     const Ref<Shape>& getMask() const { return _noseMask; }
     const Ref<Shape>& getOuterShape() const { return _form->getOuterShape(); }
     Point3d getLookCoords() const { return _lookTargetPoint->pPoint(); }
-    double inflation() const { return _inflateCounter.getProg(); }
 
     /// The view's turn against the nose's side, and how far it looks down on the nose, from where the guides
     /// show on screen. A strongly turned view cannot push the turn out of range.
