@@ -30,6 +30,7 @@ public:
 
     void setEmerge(double prog);
     void step();
+    using ThreeDeePart::customRender;
     void customRender(const ThreeDeeTransform& transform, double lookH, double lookV);
 
     /// Where the head stands, tug included.

@@ -69,6 +69,7 @@ public:
     void setTouchName(std::string_view name) { _figure->setTouchName(name); }
 
     void step();
+    using ThreeDeePart::customRender;
     void customRender(const ThreeDeeTransform& transform, double angle);
 
     double lookAngleH = 0;

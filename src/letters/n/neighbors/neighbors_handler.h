@@ -35,6 +35,7 @@ public:
     void updateWindowPositions(const ObjPosSet& positions, const ThreeDeePointList& topEdges);
 
     void step();
+    using ThreeDeePart::customRender;
     void customRender(const ThreeDeeTransform& transform, double angle);
 
     bool allActive() const { return _openMembers.count() == _members.count(); }
