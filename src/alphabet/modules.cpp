@@ -10,6 +10,7 @@
 #include "letters/l/letter_l.h"
 #include "letters/n/letter_n.h"
 #include "letters/plain/plain_letter.h"
+#include "letters/r/letter_r.h"
 
 namespace quillory {
 namespace {
@@ -43,7 +44,7 @@ void registerModules() {
     addLetter<PlainLetter>("O");
     addLetter<PlainLetter>("P");
     addLetter<PlainLetter>("Q");
-    addLetter<PlainLetter>("R");
+    addLetter<letter_r::LetterR>("R");
     addLetter<PlainLetter>("S");
     addLetter<PlainLetter>("T");
     addLetter<PlainLetter>("U");
