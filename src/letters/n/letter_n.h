@@ -28,7 +28,7 @@ protected:
     ThreeDeeTransform getLetterLocalTransform() override;
 
 private:
-    void addColorOnce(Palette& palette, std::string_view path, int color);
+    static void addColorOnce(Palette& palette, std::string_view path, int color);
     void setupNeighbors();
     void setupNose();
     void setupNeck();
