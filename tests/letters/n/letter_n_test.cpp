@@ -1,7 +1,9 @@
+#include "data/obj_pos_set.h"
 #include "data/palette.h"
 #include "letters/n/letter_n.h"
 #include "support/letter_stage.h"
 #include "support/scene_content.h"
+#include "touch/touch_map.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +12,15 @@ namespace {
 
 struct Scene : LetterN {
     using LetterN::getPhaseName;
+    using LetterN::isPhase;
+    using LetterN::labelShown;
+
+    /// Where a window at this place on the N's face, or on its top at depth 0, shows on the stage.
+    Point2d placeOnStage(double x, double depth, double z) {
+        const auto point = make<ThreeDeePoint>(_letter->getCenterAdjustPoint(), x, depth, z);
+        point->customLocate(_finalViewTransform);
+        return _defaultContent->localToGlobal(point->vPoint());
+    }
 };
 
 // The palette outlives the scene, so a second visit must not add the shutters' colours again.
@@ -27,6 +38,62 @@ TEST(LetterN, OpensOnItsWindowsAndColoursThemOnceOverTwoVisits) {
     EXPECT_EQ(windowEntries[0], windowEntries[1]);
     EXPECT_EQ(palette->getColor("window.face"), palette->getColor("letter.face"));
     EXPECT_EQ(palette->getColor("topWindow.face"), palette->getColor("letter.side"));
+}
+
+/// The N with every window opened by a touch, the top ones included.
+class Windows : public testing::Test {
+protected:
+    Windows() {
+        loadSceneContent("N");
+        scene = openLetter<Scene>(stage, "N");
+        stage.step(2);
+        const double face = -0.5 * 100;
+        const Ref<ObjPosSet> windows = DataManager::getObjPosSet("N_neighbors");
+        for (const auto& record : windows->getObjects())
+            stage.tap(scene->placeOnStage(record->x, face, -record->y));
+        for (const double x : {120.0, -122.0})
+            stage.tap(scene->placeOnStage(x, 0, 400));
+    }
+
+    void tug(std::string_view head) {
+        const Point2d place = TouchMap::findTarget(head).value();
+        stage.down(place);
+        stage.move(place + Point2d{30, -20}, 8);
+        stage.up();
+    }
+
+    bool reaches(std::string_view phase, int frames) {
+        while (frames-- > 0 && !scene->isPhase(phase))
+            stage.step();
+        return scene->isPhase(phase);
+    }
+
+    TestStage stage;
+    Ref<Scene> scene;
+};
+
+TEST_F(Windows, OnlyTheSecondTugAfterEveryoneHasBeenOutAWhileBringsTheNose) {
+    stage.step(120);
+    ASSERT_TRUE(TouchMap::findTarget("head2"));
+    tug("head2");
+    tug("head3");
+    EXPECT_FALSE(reaches("noseEmerge", 240)) << "tugs before the wait is over do not count";
+    EXPECT_TRUE(scene->labelShown("neighbors"));
+
+    tug("head4");
+    EXPECT_FALSE(reaches("noseEmerge", 120));
+    tug("head5");
+    EXPECT_TRUE(reaches("noseEmerge", 120));
+}
+
+TEST_F(Windows, APressOnTheRightSideBringsTheNoseOnceTheWordHasShown) {
+    const Point2d side = scene->placeOnStage(168, 0, 200);
+    stage.tap(side);
+    EXPECT_FALSE(reaches("noseEmerge", 5)) << "before the word";
+    ASSERT_FALSE(reaches("noseEmerge", 400));
+    ASSERT_TRUE(scene->labelShown("neighbors"));
+    stage.tap(scene->placeOnStage(168, 0, 200));
+    EXPECT_TRUE(reaches("noseEmerge", 5));
 }
 
 } // namespace
