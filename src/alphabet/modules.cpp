@@ -11,6 +11,7 @@
 #include "letters/n/letter_n.h"
 #include "letters/plain/plain_letter.h"
 #include "letters/r/letter_r.h"
+#include "letters/y/letter_y.h"
 
 namespace quillory {
 namespace {
@@ -51,7 +52,7 @@ void registerModules() {
     addLetter<PlainLetter>("V");
     addLetter<PlainLetter>("W");
     addLetter<PlainLetter>("X");
-    addLetter<PlainLetter>("Y");
+    addLetter<letter_y::LetterY>("Y");
     addLetter<LastPlainLetter>("Z");
 }
 
