@@ -96,5 +96,26 @@ TEST_F(Windows, APressOnTheRightSideBringsTheNoseOnceTheWordHasShown) {
     EXPECT_TRUE(reaches("noseEmerge", 5));
 }
 
+TEST_F(Windows, ANoseLetGoOnceSwollenPastHalfGrowsTheNeckOnTheThirdFrameOfItsShrinking) {
+    ASSERT_FALSE(reaches("noseEmerge", 400));
+    stage.tap(scene->placeOnStage(168, 0, 200));
+    ASSERT_TRUE(reaches("nose", 100));
+    for (int i = 0; i < 60 && !TouchMap::findTarget("nose"); ++i)
+        stage.step();
+    const Point2d nose = TouchMap::findTarget("nose").value();
+
+    stage.tap(nose);
+    EXPECT_FALSE(reaches("neckGrow", 90)) << "a quick tap never swells it past half";
+
+    stage.down(nose);
+    stage.step(14);
+    stage.up();
+    EXPECT_TRUE(scene->isPhase("nose"));
+    stage.step();
+    EXPECT_TRUE(scene->isPhase("nose"));
+    stage.step();
+    EXPECT_TRUE(scene->isPhase("neckGrow"));
+}
+
 } // namespace
 } // namespace quillory::letter_n
