@@ -8,6 +8,7 @@
 #include "letters/j/letter_j.h"
 #include "letters/k/letter_k.h"
 #include "letters/l/letter_l.h"
+#include "letters/n/letter_n.h"
 #include "letters/plain/plain_letter.h"
 #include "letters/r/letter_r.h"
 #include "letters/w/letter_w.h"
@@ -41,7 +42,7 @@ void registerModules() {
     addLetter<letter_k::LetterK>("K");
     addLetter<letter_l::LetterL>("L");
     addLetter<PlainLetter>("M");
-    addLetter<PlainLetter>("N");
+    addLetter<letter_n::LetterN>("N");
     addLetter<PlainLetter>("O");
     addLetter<PlainLetter>("P");
     addLetter<PlainLetter>("Q");
