@@ -9,6 +9,7 @@
 #include "letters/k/letter_k.h"
 #include "letters/l/letter_l.h"
 #include "letters/plain/plain_letter.h"
+#include "letters/x/letter_x.h"
 
 namespace quillory {
 namespace {
@@ -48,7 +49,7 @@ void registerModules() {
     addLetter<PlainLetter>("U");
     addLetter<PlainLetter>("V");
     addLetter<PlainLetter>("W");
-    addLetter<PlainLetter>("X");
+    addLetter<letter_x::LetterX>("X");
     addLetter<PlainLetter>("Y");
     addLetter<LastPlainLetter>("Z");
 }
