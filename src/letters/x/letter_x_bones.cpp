@@ -25,7 +25,6 @@ void LetterX::stepBones() {
 }
 
 void LetterX::endBones() {
-    _bones->setTouchActive(false);
     _defaultContent->removeChild(*_bones);
 }
 

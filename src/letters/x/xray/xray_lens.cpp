@@ -190,9 +190,7 @@ void XRayLens::updateRender(const ThreeDeeTransform& lensTransform, const ThreeD
     for (ThreeDeePointSet* ring : {&outerPointsFront, &innerPointsFront, &innerPointsBack, &outerPointsBack})
         ring->customLocate(renderTransform);
 
-    placeShadow(radius);
-    shadow->customLocate(view);
-    shadow->customRender(view);
+    placeShadow(radius, view);
 
     attachBase->setAX(radius + RIM_WIDTH);
     attachBase->locateAndRender(renderTransform);
@@ -220,12 +218,15 @@ void XRayLens::updateRender(const ThreeDeeTransform& lensTransform, const ThreeD
     }
 }
 
-/// The unscaled s-curve carries the shadow out to one side and back over the second half of the swing.
-void XRayLens::placeShadow(double radius) {
+/// The shadow widens from a sliver as the lens turns to face the letter, and the unclamped s-curve carries it
+/// out to one side and back over the second half of the swing.
+void XRayLens::placeShadow(double radius, const ThreeDeeTransform& view) {
     shadow->setCoords(maskCoords.x + SHADOW_OFFSET.x + SHADOW_SLIDE * curveScurve(2 * _introProg),
                       -_thickness, maskCoords.y + SHADOW_OFFSET.y);
     shadow->setR(radius + RIM_WIDTH);
+    shadow->locateAndRender(view);
     shadow->setVisible(_introProg >= 0.5);
+    if (_introProg >= 0.5) shadow->setScaleX(shadow->scaleX() * curveEaseOut(2 * _introProg - 1));
 }
 
 /// The ring's face toward the eye, as one fill round the window. Seen from behind, the cord's dome is hidden.

@@ -77,7 +77,7 @@ public:
 private:
     void drawWaveyLines(int color);
     void placeRings();
-    void placeShadow(double radius);
+    void placeShadow(double radius, const ThreeDeeTransform& view);
     void drawFace();
     void drawWall(const ThreeDeePointSet& front, const ThreeDeePointSet& back, int color);
 
