@@ -11,7 +11,7 @@
 namespace quillory::letter_x {
 namespace {
 
-/// The bones are drawn at two thirds of their size.
+/// The bones are drawn at two thirds of the size at which they are shown.
 constexpr double BONES_SCALE = 1.5;
 
 /// On phones the letter stands a little lower.

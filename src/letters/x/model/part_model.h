@@ -6,7 +6,7 @@
 
 namespace quillory::letter_x {
 
-/// Where a bone or a xylophone piece is and how it is turned: a place in the model's plane, a turn about z
+/// Where a bone or a xylophone part is and how it is turned: a place in the model's plane, a turn about z
 /// (in that plane) and a turn about y (a mallet tipping up or down).
 struct PartState {
     Point3d pos;
@@ -23,8 +23,8 @@ struct PartState {
     PartState& scale(double factor);
 };
 
-/// What bones and xylophone pieces have in common: the state drawn this frame, a slow wobble about a rest
-/// turn while they are bones, and the short roll-over that turns a bone into its xylophone piece.
+/// What bones and xylophone parts have in common: the state drawn this frame, a slow wobble about a rest
+/// turn while they are bones, and the short roll-over that turns a bone into its xylophone part.
 class PartModel : public Object {
 public:
     static constexpr double OUTRO_LENGTH = 15;
@@ -34,7 +34,7 @@ public:
 
     explicit PartModel(double baseRote) : _baseOscRote(baseRote) { currState.zRote = baseRote; }
 
-    /// Between the bone (0) and the piece (1), and from standing (0) to lying in place (1).
+    /// Between the bone (0) and the xylophone part (1), and from standing (0) to lying in place (1).
     virtual void setBoneFormProg(double /*formProg*/, double /*introProg*/) {}
 
     const PartState& getState() const { return currState; }
