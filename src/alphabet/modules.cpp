@@ -9,6 +9,7 @@
 #include "letters/k/letter_k.h"
 #include "letters/l/letter_l.h"
 #include "letters/plain/plain_letter.h"
+#include "letters/r/letter_r.h"
 #include "letters/x/letter_x.h"
 
 namespace quillory {
@@ -33,17 +34,17 @@ void registerModules() {
     addLetter<PlainLetter>("E");
     addLetter<PlainLetter>("F");
     addLetter<PlainLetter>("G");
-    addLetter<LetterH>("H");
-    addLetter<LetterI>("I");
-    addLetter<LetterJ>("J");
-    addLetter<LetterK>("K");
-    addLetter<LetterL>("L");
+    addLetter<letter_h::LetterH>("H");
+    addLetter<letter_i::LetterI>("I");
+    addLetter<letter_j::LetterJ>("J");
+    addLetter<letter_k::LetterK>("K");
+    addLetter<letter_l::LetterL>("L");
     addLetter<PlainLetter>("M");
     addLetter<PlainLetter>("N");
     addLetter<PlainLetter>("O");
     addLetter<PlainLetter>("P");
     addLetter<PlainLetter>("Q");
-    addLetter<PlainLetter>("R");
+    addLetter<letter_r::LetterR>("R");
     addLetter<PlainLetter>("S");
     addLetter<PlainLetter>("T");
     addLetter<PlainLetter>("U");

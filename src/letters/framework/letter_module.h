@@ -11,6 +11,7 @@
 
 namespace quillory {
 
+class TouchViewSphere;
 class TouchViewSphereZX;
 
 /// How the letter turns from one form into another.
@@ -150,6 +151,8 @@ protected:
     void stepTouchViewSphere();
     void throttleTouchViewSphere(double factor);
     void setTouchOscillation(double rate, double angle);
+    /// The view sphere when it is the usual tipping and turning kind, else null.
+    TouchViewSphereZX* getTouchViewSphereZX() const;
     void updateLetterViewTransform();
     void applyTouchSphereTransformation(ThreeDeeTransform& transform) const;
     void updatePedestal();
@@ -251,7 +254,7 @@ protected:
     LetterPose _poseData;
     ThreeDeeTransform _poseTransform;
     ThreeDeeTransform _finalViewTransform; ///< The pose's turn, then the view's tilt.
-    Ref<TouchViewSphereZX> _touchViewSphere;
+    Ref<TouchViewSphere> _touchViewSphere;
 
     Ref<DepthContainer> _defaultContent = addContentLayer();
     Ref<Sprite> _labelLayer = addChildAt(make<Sprite>(), 1);

@@ -117,7 +117,11 @@ void LetterModule::throttleTouchViewSphere(double factor) {
 }
 
 void LetterModule::setTouchOscillation(double rate, double angle) {
-    if (_touchViewSphere) _touchViewSphere->setOscillation(rate, angle);
+    if (TouchViewSphereZX* sphere = getTouchViewSphereZX()) sphere->setOscillation(rate, angle);
+}
+
+TouchViewSphereZX* LetterModule::getTouchViewSphereZX() const {
+    return dynamic_cast<TouchViewSphereZX*>(_touchViewSphere.get());
 }
 
 void LetterModule::updateLetterViewTransform() {
