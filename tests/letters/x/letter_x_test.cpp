@@ -5,6 +5,8 @@
 #include "support/scene_content.h"
 #include "touch/touch_map.h"
 
+#include <fmt/format.h>
+
 #include <functional>
 #include <string>
 
@@ -20,7 +22,12 @@ struct XScene : testing::Test, Object {
             if (kind == Journal::Kind::Phase) phase = event;
             if (kind == Journal::Kind::Sound) heard.push(std::string(event));
         }));
-        openLetter<LetterX>(stage, "X");
+        const Ref<LetterX> scene = openLetter<LetterX>(stage, "X");
+        // The root asks every frame until the answer is yes.
+        stage.onStep = [this, scene] {
+            scene->metaStep();
+            complete = complete || scene->stepModuleComplete();
+        };
         stage.step();
     }
 
@@ -76,6 +83,7 @@ struct XScene : testing::Test, Object {
     }
 
     TestStage stage;
+    bool complete = false;
     std::string phase;
     Array<std::string> heard;
 };
@@ -161,6 +169,27 @@ TEST_F(XScene, EachVertebraRingsOnceAndTheXylophoneCanBePlayedOnlyOnceItLiesFlat
     EXPECT_LT(frame, 200);
     EXPECT_EQ(phase, "xylophone");
     EXPECT_EQ(touchableEarly, 0);
+}
+
+TEST_F(XScene, SevenStrikesAndAQuietMomentCompleteTheScene) {
+    zoomIn();
+    sweepStage();
+    for (int frame = 0; frame < 300 && !TouchMap::findTarget("bar00"); ++frame)
+        stage.step();
+    const auto strike = [this](int bar) {
+        stage.tap(placeOf(fmt::format("bar{:02}", bar)));
+        stepUntilSound(fmt::format("xylophone.hit.{}", 12 - bar), 60);
+    };
+    for (int bar = 0; bar < 6; ++bar)
+        strike(bar);
+    stage.step(300);
+    EXPECT_FALSE(complete);
+
+    strike(6);
+    stage.step(55);
+    EXPECT_FALSE(complete);
+    stage.step(10);
+    EXPECT_TRUE(complete);
 }
 
 } // namespace
