@@ -22,9 +22,9 @@ struct XScene : testing::Test, Object {
             if (kind == Journal::Kind::Phase) phase = event;
             if (kind == Journal::Kind::Sound) heard.push(std::string(event));
         }));
-        const Ref<LetterX> scene = openLetter<LetterX>(stage, "X");
+        scene = openLetter<LetterX>(stage, "X");
         // The root asks every frame until the answer is yes.
-        stage.onStep = [this, scene] {
+        stage.onStep = [this] {
             scene->metaStep();
             complete = complete || scene->stepModuleComplete();
         };
@@ -83,6 +83,7 @@ struct XScene : testing::Test, Object {
     }
 
     TestStage stage;
+    Ref<LetterX> scene;
     bool complete = false;
     std::string phase;
     Array<std::string> heard;
@@ -169,6 +170,15 @@ TEST_F(XScene, EachVertebraRingsOnceAndTheXylophoneCanBePlayedOnlyOnceItLiesFlat
     EXPECT_LT(frame, 200);
     EXPECT_EQ(phase, "xylophone");
     EXPECT_EQ(touchableEarly, 0);
+}
+
+TEST_F(XScene, AJumpToTheXylophoneLaysItFlatAtOnce) {
+    scene->initBookmarks();
+    scene->gotoBookmarkByName("xylophone");
+    stage.step();
+    ASSERT_EQ(phase, "xylophone");
+    stage.tap(placeOf("bar12"));
+    EXPECT_GT(stepUntilSound("xylophone.hit.0", 60), 0);
 }
 
 TEST_F(XScene, SevenStrikesAndAQuietMomentCompleteTheScene) {
