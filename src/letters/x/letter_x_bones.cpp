@@ -14,7 +14,7 @@ void LetterX::initBones() {
     _defaultContent->addFgClip(_bones);
     _letter->setFaceColor(getColor("xylophone.bg"));
     _letter->setSideColor(getColor("xylophone.bg"));
-    _bones->setTouchActive(true);
+    _bones->allowColorChange(true);
 }
 
 void LetterX::stepBones() {

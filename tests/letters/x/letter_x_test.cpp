@@ -181,6 +181,16 @@ TEST_F(XScene, AJumpToTheXylophoneLaysItFlatAtOnce) {
     EXPECT_GT(stepUntilSound("xylophone.hit.0", 60), 0);
 }
 
+TEST_F(XScene, AJumpToTheBonesShowsThemReadyToRollOver) {
+    scene->initBookmarks();
+    scene->gotoBookmarkByName("bones");
+    stage.step();
+    ASSERT_EQ(phase, "bones");
+    sweepStage();
+    EXPECT_TRUE(heardSound("xray.bone.large.touch"));
+    EXPECT_EQ(phase, "introXylophone");
+}
+
 TEST_F(XScene, SevenStrikesAndAQuietMomentCompleteTheScene) {
     zoomIn();
     sweepStage();
