@@ -9,6 +9,7 @@
 #include "letters/k/letter_k.h"
 #include "letters/l/letter_l.h"
 #include "letters/plain/plain_letter.h"
+#include "letters/s/letter_s.h"
 
 namespace quillory {
 namespace {
@@ -43,7 +44,7 @@ void registerModules() {
     addLetter<PlainLetter>("P");
     addLetter<PlainLetter>("Q");
     addLetter<PlainLetter>("R");
-    addLetter<PlainLetter>("S");
+    addLetter<letter_s::LetterS>("S");
     addLetter<PlainLetter>("T");
     addLetter<PlainLetter>("U");
     addLetter<PlainLetter>("V");
