@@ -99,9 +99,10 @@ void SnakeRender::preRender(const TubeOutline& outline, const BezierPath& path,
 }
 
 void SnakeRender::layRings(const TubeOutline& outline, const BezierPath& path, double factor) {
-    // The outline is stored head first, so these fractions ascend.
+    // The outline is stored head first, so these fractions ascend. A shape stretched beyond a short path's
+    // ends stops at them, rather than running on along the curves' continuations.
     for (int i = 0; i <= _numSegs; ++i)
-        _progArray[i] = PATH_END - PATH_SPAN * squeeze(outline[i].x, factor);
+        _progArray[i] = clampToUnit(PATH_END - PATH_SPAN * squeeze(outline[i].x, factor));
     const PointAnglePairs& samples =
         _pointAngleBatch.processNormalizedPointsAndAnglesWithAscendingProgs(path, _progArray);
 
@@ -117,7 +118,7 @@ void SnakeRender::placeEye(const TubeOutline& outline, const BezierPath& path, d
     const int below = floorToInt(at);
     Point3d ring = blendPoint3d(outline[below], outline[below + 1], at - below);
     ring.x = squeeze(ring.x, factor);
-    const auto [point, angle] = path.getNormalizedPointAndAngleAtFrac(ring.x);
+    const auto [point, angle] = path.getNormalizedPointAndAngleAtFrac(clampToUnit(ring.x));
     _eyeRadius = EYE_RADIUS * curveEaseOut(clampToUnit(10 * _transformProg - 9));
 
     const double nearSurface = -ring.y + (_hasComplexEye ? _eyeHole->getHoleDepth() / 2 : 0);
