@@ -142,6 +142,9 @@ void SnakeRender::renderSeg(Graphics& graphics, int group) const {
         DrawUtil::drawPointCircuit(graphics, _mouthDisc->getEdgePoints()->getPoints());
     }
     _form->renderSegmentFromIndexToGraphics(graphics, group);
+    // A group is a short stretch of tube, whole about its middle ring: a fan from there fills it without
+    // having to cut the outline into ears.
+    graphics.setFocalCoords(_form->getGroupedSegmentCenter(group)->anchorPoint->vPoint());
     if (!_hasComplexEye && group == _eyeStripeIndex) renderEye(graphics);
 }
 
