@@ -189,7 +189,7 @@ void SockHandler::stepSock(int index) {
     const bool bothOut = _socks[0]->flowComplete() && _socks[1]->flowComplete();
     sock.step(bothOut && _sockFlowSkeleton->isDragging());
     if (!sock.flowComplete()) {
-        if (sock.isReleased()) loosenTip(tipFor(index), sock.getRawFlowProg());
+        loosenTip(tipFor(index), sock.getRawFlowProg());
         return;
     }
     if (!wasPostComplete) setSockPostComplete(index, sock.getPostCompleteProg());
