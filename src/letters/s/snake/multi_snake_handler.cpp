@@ -177,7 +177,8 @@ void MultiSnakeHandler::step() {
 void MultiSnakeHandler::stepTicks(double speed) {
     const double before = _totalDistanceMoved;
     _totalDistanceMoved += speed;
-    if (std::floor(before / TICK_TRAVEL) != std::floor(_totalDistanceMoved / TICK_TRAVEL))
+    constexpr double TICKS_PER_UNIT = 1 / TICK_TRAVEL;
+    if (std::floor(before * TICKS_PER_UNIT) != std::floor(_totalDistanceMoved * TICKS_PER_UNIT))
         fireSoundAtVolume("snake.move.tick", clampToUnit(speed * TICK_VOLUME_PER_SPEED));
 }
 
