@@ -117,7 +117,7 @@ def main():
   <g id="form.preSock" data-like="form.default">
     <polygon data-label="body" data-smooth="" data-corners="{corners}" points="{fmt(sleeve)}"/>
   </g>
-  <g id="S_stem" class="guide-free">
+  <g id="S_stem">
     <polyline data-label="top" fill="none" stroke="#333" points="{fmt(nodes)}"/>
   </g>
 </svg>
