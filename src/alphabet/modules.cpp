@@ -11,6 +11,7 @@
 #include "letters/n/letter_n.h"
 #include "letters/plain/plain_letter.h"
 #include "letters/r/letter_r.h"
+#include "letters/s/letter_s.h"
 #include "letters/w/letter_w.h"
 #include "letters/x/letter_x.h"
 #include "letters/y/letter_y.h"
@@ -48,7 +49,7 @@ void registerModules() {
     addLetter<PlainLetter>("P");
     addLetter<PlainLetter>("Q");
     addLetter<letter_r::LetterR>("R");
-    addLetter<PlainLetter>("S");
+    addLetter<letter_s::LetterS>("S");
     addLetter<PlainLetter>("T");
     addLetter<PlainLetter>("U");
     addLetter<PlainLetter>("V");
