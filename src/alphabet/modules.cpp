@@ -9,6 +9,7 @@
 #include "letters/k/letter_k.h"
 #include "letters/l/letter_l.h"
 #include "letters/plain/plain_letter.h"
+#include "letters/v/letter_v.h"
 
 namespace quillory {
 namespace {
@@ -46,7 +47,7 @@ void registerModules() {
     addLetter<PlainLetter>("S");
     addLetter<PlainLetter>("T");
     addLetter<PlainLetter>("U");
-    addLetter<PlainLetter>("V");
+    addLetter<letter_v::LetterV>("V");
     addLetter<PlainLetter>("W");
     addLetter<PlainLetter>("X");
     addLetter<PlainLetter>("Y");
