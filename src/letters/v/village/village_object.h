@@ -59,6 +59,7 @@ public:
     virtual bool isBgForm() const { return false; }
 
     bool swallowedFlag() const { return _swallowed; }
+    double appearDelayLength() const { return _appearDelay.maxVal; }
     bool hasAppeared() const { return _hasAppeared; }
     bool isWithinMaskRange() const { return _isWithinMaskRange; }
     double swallowValue() const { return _swallowVal; }
