@@ -5,6 +5,8 @@
 #include "letters/v/village/village_things.h"
 #include "support/scene_content.h"
 #include "support/test_stage.h"
+#include "threedee/forms/three_dee_loose_shape.h"
+#include "threedee/sleeves/three_dee_quad_sleeve.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +94,35 @@ TEST_F(Village, CountsDustAndVillageApart) {
     village->activateVillage();
     EXPECT_FALSE(village->anyObjectsSwallowed());
     EXPECT_FALSE(village->mostObjectsSwallowed(2));
+}
+
+// Level spans take a light tone; each steep wall after the first takes a colour other than the one below it.
+TEST_F(Village, ColoursEachWallOfAHouseApartFromTheOneBelow) {
+    const Ref<Palette> buildings = DataManager::getPaletteForKey("V")->getPalette("village.building");
+    const auto keyOf = [&](int color) {
+        for (const char* key : {"a", "b", "c", "d", "e"})
+            if (buildings->getColor(std::string("dark.") + key) == color ||
+                buildings->getColor(std::string("light.") + key) == color)
+                return std::string(key);
+        return std::string();
+    };
+    const auto house =
+        make<VillageBuildingQuadSleeve>(ThreeDeePoint::makeRoot(1000), "spire", buildings, 0, 0);
+    const ThreeDeeQuadSleeve& form = *house->form();
+    ASSERT_GE(form.numSegs(), 4);
+    for (int round = 0; round < 20; ++round) {
+        house->resetAppear(0);
+        for (int segment = 1; segment < form.numSegs() - 1; ++segment) {
+            const int color = form.getSide(segment, 0)->getColor(1);
+            const int below = form.getSide(segment - 1, 0)->getColor(1);
+            EXPECT_FALSE(keyOf(color).empty());
+            const bool level = color == buildings->getColor("light." + keyOf(color));
+            if (level)
+                EXPECT_EQ(keyOf(color), keyOf(below));
+            else
+                EXPECT_NE(keyOf(color), keyOf(below));
+        }
+    }
 }
 
 } // namespace

@@ -127,7 +127,7 @@ void VacuumHandler::step() {
         blendNumbers(TILT_NEAR, TILT_FAR, curveScurve(clampToUnit(0.02 * reach - 3.4)));
     double awayFromBody = 1;
     if (_isRetracting)
-        awayFromBody = stepRetraction(workingTilt);
+        awayFromBody = stepRetraction();
     else if (_dragPlaneIsZ)
         _spoutTilt = workingTilt;
     else
@@ -154,7 +154,7 @@ void VacuumHandler::followFinger() {
 
 /// The spout slides home along the path the hose had when it was let go, with a hop halfway, turning upright
 /// as it nears the canister. Answers how far it still is from the canister, 0 to 1.
-double VacuumHandler::stepRetraction(double) {
+double VacuumHandler::stepRetraction() {
     const double reach = hypotenuse(_spoutCoords.x, _spoutCoords.y);
     const double away = curveScurve(clampToUnit(reach / KEEP_OUT_RADIUS));
     _retractCounter.step(0.75);

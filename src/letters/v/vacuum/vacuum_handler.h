@@ -62,7 +62,7 @@ private:
     void onRelease(const Ref<TouchTracker>& tracker);
 
     void followFinger();
-    double stepRetraction(double workingTilt);
+    double stepRetraction();
     double stepUprightDrag(double workingTilt);
     void moveSpout(double blend);
     void keepOffCanister();

@@ -81,10 +81,6 @@ VillageBuildingQuadSleeve::VillageBuildingQuadSleeve(const Ref<ThreeDeePoint>& f
     _bezOutline->rebuild();
 }
 
-DisplayObject& VillageBuildingQuadSleeve::getForm() {
-    return *this;
-}
-
 /// Square rings up the outline, standing on a cap; the house turns about a point a third of the way up.
 void VillageBuildingQuadSleeve::buildForm() {
     const double height = _bezOutline->getLastPoint()->y;

@@ -53,7 +53,6 @@ public:
     void resetAppear(double delay) override;
     void customRender(const ThreeDeeTransform& transform) override;
     void renderShadow(Graphics& graphics, const ThreeDeeTransform& transform) override;
-    DisplayObject& getForm() override;
 
     double tipAngle() const { return _tipAng; }
     bool tipsAboutX() const { return _tipAxisIsX; }
