@@ -232,6 +232,7 @@ void VacuumHandler::keepOffCanister() {
 
 void VacuumHandler::orientSpout() {
     _orientationTransform.reset({rote3dAboutY(_spoutTilt), rote3dAboutZ(_spoutRote)});
+    _intoSpoutFrame = _orientationTransform.getReverseTransform();
     const Point3d intoSpout = _orientationTransform.getValues(-1, 0, 0);
     _spoutCenterCoords = _spoutCoords - intoSpout * GRAB_TO_MOUTH;
     _spout->setOrient(intoSpout);
@@ -260,7 +261,7 @@ void VacuumHandler::stepHose() {
 }
 
 Point3d VacuumHandler::getLocalCoords(Point3d place, Point3d origin) const {
-    return _orientationTransform.getReverseTransform().getValuesFromPoint(place - origin);
+    return _intoSpoutFrame.getValuesFromPoint(place - origin);
 }
 
 bool VacuumHandler::isWithinConeField(Point3d place, double bufferRadius) const {

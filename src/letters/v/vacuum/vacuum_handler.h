@@ -90,6 +90,7 @@ private:
     Point3d _suckSourceCenter;
     Point2d _coneTipPoint2d; ///< In the hose's plane: out from the axis, and up.
     ThreeDeeTransform _orientationTransform;
+    ThreeDeeTransform _intoSpoutFrame; ///< The inverse of the spout's orientation.
     double _spoutRote = 0;
     double _spoutTilt = HALF_PI;
     double _restZ = 0;
