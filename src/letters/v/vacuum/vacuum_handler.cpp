@@ -88,13 +88,6 @@ void VacuumHandler::addContentsToContainer(DepthContainer& container) {
     container.addPart(_body->getNeckBlocker(), Watch<HasDepth>(_body->getNeckBlockerPoint()));
 }
 
-void VacuumHandler::setContentsVisible(bool visible) {
-    _spout->setVisible(visible);
-    _body->setVisible(visible);
-    _neck->setVisible(visible);
-    _body->getNeckBlocker()->setVisible(visible);
-}
-
 /// A spout that is out and not yet upright again cannot be caught: the finger is let go at once, and its
 /// release does not start another retraction.
 void VacuumHandler::onTouch(const Ref<TouchTracker>& tracker) {

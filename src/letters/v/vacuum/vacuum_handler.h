@@ -27,7 +27,6 @@ public:
     void setTouchActive(bool active);
     void setFormFadeIn(double fade);
     void addContentsToContainer(DepthContainer& container);
-    void setContentsVisible(bool visible);
 
     void step();
     void customRender(const ThreeDeeTransform& transform) override;
@@ -51,11 +50,7 @@ public:
 
     Point3d spoutCoords() const { return _spoutCoords; }
     double spoutTilt() const { return _spoutTilt; }
-    double restZ() const { return _restZ; }
     const Ref<VacuumSpout>& spout() const { return _spout; }
-    const Ref<VacuumBody>& body() const { return _body; }
-    const Ref<VacuumNeck>& neck() const { return _neck; }
-    const Ref<TouchHandler>& touchHandler() const { return _touchHandler; }
 
 private:
     void onTouch(const Ref<TouchTracker>& tracker);

@@ -53,7 +53,6 @@ public:
 
     const Ref<DepthContainer>& maskedContent() const { return _maskedContent; }
     const Ref<ThreeDeeDisc>& mouth() const { return _coneDisc; }
-    const Ref<ThreeDeeDome>& tipBulb() const { return _tipBulb; }
 
 private:
     void moveIntakeBehindOrInFront();
@@ -103,8 +102,6 @@ public:
     void applyPulse(const SwallowPulse& pulse);
     double getTipSwell() const;
     double getBaseSwell() const;
-    int numVizPoints() const { return _numVizPoints; }
-    const Ref<NodeChain>& nodeChain() const { return _nodeChain; }
 
 private:
     Ref<ThreeDeePoint> _neckMarker;
@@ -129,9 +126,6 @@ public:
     const Ref<Sprite>& neckShell() const { return _neckShell; }
     void customRender(const ThreeDeeTransform& transform) override;
     void applyPulse(double swell);
-
-    int numDiscs() const { return _numDiscs; }
-    const Ref<ThreeDeeCurvableSleeveDisc>& sleeve() const { return _baseForm; }
 
 private:
     void drawNeckBlocker();

@@ -32,7 +32,6 @@ public:
     void setColors(int top, int outer, int inner, int cap);
     void updateRender(const ThreeDeeTransform& transform);
 
-    int numArcPoints() const { return _numArcPoints; }
     const ThreeDeePointSet& topOuterArc() const { return _topOuter; }
     const Array<Ref<ThreeDeeLooseShape>>& faces() const { return _faces; }
 

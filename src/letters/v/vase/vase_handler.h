@@ -39,7 +39,6 @@ public:
     void setBaseColor(int color);
 
     int numDiscs() const { return _numDiscs; }
-    const Ref<ThreeDeeCurvableSleeveWithSegmentedColors>& sleeve() const { return _baseForm; }
 
 private:
     int _numDiscs = 0;

@@ -54,8 +54,6 @@ public:
     void customRender(const ThreeDeeTransform& transform) override;
     void renderShadow(Graphics& graphics, const ThreeDeeTransform& transform) override;
 
-    double tipAngle() const { return _tipAng; }
-    bool tipsAboutX() const { return _tipAxisIsX; }
     const Ref<ThreeDeeQuadSleeve>& form() const { return _form; }
 
 protected:

@@ -62,7 +62,6 @@ public:
     double appearDelayLength() const { return _appearDelay.maxVal; }
     bool hasAppeared() const { return _hasAppeared; }
     bool isWithinMaskRange() const { return _isWithinMaskRange; }
-    double swallowValue() const { return _swallowVal; }
 
 protected:
     virtual double getAppearLength() { return 5; }
@@ -111,8 +110,6 @@ public:
     void setAppear(double prog) override;
     void step() override;
     void customRender(const ThreeDeeTransform& transform) override;
-
-    const Ref<TouchHandler>& touchHandler() const { return _touchHandler; }
 
 protected:
     virtual void onTouch(const Ref<TouchTracker>&) {}

@@ -29,9 +29,6 @@ public:
     DisplayObject& getForm() override;
     bool isBgForm() const override { return true; }
 
-    double radius() const { return _rad; }
-    bool isFalling() const { return _isFalling; }
-
 protected:
     double getAppearLength() override;
     double getFloorZ() const override { return _rad; }
@@ -56,8 +53,6 @@ public:
     void customRender(const ThreeDeeTransform& transform) override;
     void renderShadow(Graphics& graphics, const ThreeDeeTransform& transform) override;
     DisplayObject& getForm() override;
-
-    bool isSplashing() const { return _splashing; }
 
 protected:
     void onTouch(const Ref<TouchTracker>& tracker) override;
@@ -86,9 +81,6 @@ public:
     void step() override;
     void customRender(const ThreeDeeTransform& transform) override;
     void renderShadow(Graphics& graphics, const ThreeDeeTransform& transform) override;
-
-    double tipAngle() const { return _tipAng; }
-    double pathProg() const { return _pathProg; }
 
 protected:
     double getSwallowVal() const override { return 5; }
