@@ -12,6 +12,7 @@
 #include "letters/plain/plain_letter.h"
 #include "letters/r/letter_r.h"
 #include "letters/s/letter_s.h"
+#include "letters/v/letter_v.h"
 #include "letters/w/letter_w.h"
 #include "letters/x/letter_x.h"
 #include "letters/y/letter_y.h"
@@ -52,7 +53,7 @@ void registerModules() {
     addLetter<letter_s::LetterS>("S");
     addLetter<PlainLetter>("T");
     addLetter<PlainLetter>("U");
-    addLetter<PlainLetter>("V");
+    addLetter<letter_v::LetterV>("V");
     addLetter<letter_w::LetterW>("W");
     addLetter<letter_x::LetterX>("X");
     addLetter<letter_y::LetterY>("Y");
