@@ -9,6 +9,7 @@
 #include "letters/k/letter_k.h"
 #include "letters/l/letter_l.h"
 #include "letters/plain/plain_letter.h"
+#include "letters/q/letter_q.h"
 
 namespace quillory {
 namespace {
@@ -41,7 +42,7 @@ void registerModules() {
     addLetter<PlainLetter>("N");
     addLetter<PlainLetter>("O");
     addLetter<PlainLetter>("P");
-    addLetter<PlainLetter>("Q");
+    addLetter<letter_q::LetterQ>("Q");
     addLetter<PlainLetter>("R");
     addLetter<PlainLetter>("S");
     addLetter<PlainLetter>("T");
