@@ -13,7 +13,7 @@ CENTER_Y = -200.0
 OUTER = (190.0, 200.0)  # radii of the ring's outside: it stands on y = 0 and reaches y = -400
 INNER = (98.0, 108.0)  # radii of the counter
 TAIL_HALF_WIDTH = 42.0
-TAIL_START = 40.0  # from the ring's centre, along the tail, inside the counter
+TAIL_START = 50.0  # from the ring's centre, along the tail: its inner end lies inside the counter, and in one cell
 TAIL_END = 240.0  # its flat end sits in the corner of the bottom right cell
 CELL = 100.0
 SAMPLE_STEP = 5.0  # spacing of the cells' outline points along the curves
@@ -142,6 +142,41 @@ def tidy(polygon):
     return polygon
 
 
+def crosses(a, b, c, d):
+    def side(p, q, r):
+        return (q[0] - p[0]) * (r[1] - p[1]) - (q[1] - p[1]) * (r[0] - p[0])
+    return side(a, b, c) * side(a, b, d) < 0 and side(c, d, a) * side(c, d, b) < 0
+
+
+def is_simple(polygon):
+    """No two edges cross, and no edge runs back along another: one piece, with no bridges."""
+    n = len(polygon)
+    edges = [(polygon[i], polygon[(i + 1) % n]) for i in range(n)]
+    for i in range(n):
+        for j in range(i + 2, n):
+            if i == 0 and j == n - 1:
+                continue
+            if crosses(*edges[i], *edges[j]):
+                return False
+    for i, (a, b) in enumerate(edges):
+        for j, (c, d) in enumerate(edges):
+            if i != j and overlaps(a, b, c, d):
+                return False
+    return True
+
+
+def overlaps(a, b, c, d):
+    """Two edges along one line that share more than a point."""
+    length = math.dist(a, b)
+    if length == 0:
+        return False
+    ux, uy = (b[0] - a[0]) / length, (b[1] - a[1]) / length
+    if any(abs((p[0] - a[0]) * uy - (p[1] - a[1]) * ux) > 1e-6 for p in (c, d)):
+        return False
+    t0, t1 = sorted(((p[0] - a[0]) * ux + (p[1] - a[1]) * uy) for p in (c, d))
+    return min(t1, length) - max(t0, 0) > 1e-6
+
+
 def area(polygon):
     return 0.5 * sum(polygon[i - 1][0] * p[1] - p[0] * polygon[i - 1][1] for i, p in enumerate(polygon))
 
@@ -170,7 +205,7 @@ def cells():
             x0, y0 = col * CELL - 200, row * CELL - 400
             piece = clip_to_cell(loop, x0, y0)
             measured = ink_area(x0, y0)
-            if len(piece) < 3 or abs(abs(area(piece)) - measured) > 0.02 * CELL * CELL:
+            if len(piece) < 3 or not is_simple(piece) or abs(abs(area(piece)) - measured) > 0.005 * CELL * CELL:
                 raise SystemExit(f"cell {col}{row} does not come out as one piece: {area(piece)} vs {measured}")
             yield f"{col}{row}", piece
 
