@@ -6,7 +6,8 @@ namespace quillory::letter_q {
 
 DuckNav::DuckNav(Ref<BezierPath> path) : _motionPath(std::move(path)) {
     _maxDist = _motionPath->getTotalDistance();
-    _pauseDist = _motionPath->getDistAtIndex(_motionPath->getSourceIndexForLabel("stop"));
+    const double stopFrac = _motionPath->getFracAtIndex(_motionPath->getSourceIndexForLabel("stop"));
+    _pauseDist = _maxDist * _motionPath->getNormalizedFracAtFrac(stopFrac);
 }
 
 void DuckNav::setTargetToGather() {

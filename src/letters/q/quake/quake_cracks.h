@@ -38,6 +38,7 @@ public:
 
     void setProg(double prog);
     void customRender(const ThreeDeeTransform& transform) override;
+    const Array<Ref<QuakeCrack>>& getCracks() const { return _cracks; }
 
 private:
     Array<Ref<QuakeCrack>> _cracks;
