@@ -110,6 +110,15 @@ void LetterQ::onQuakeTouch(const Ref<TouchTracker>&) {
     if (isPhase("quake")) advancePhase();
 }
 
+void LetterQ::initBookmarks() {
+    LetterModule::initBookmarks();
+    removeBookmark("letter");
+    addBookmark({.bookmarkName = "quack"});
+    addBookmark({.bookmarkName = "duck", .autoAdvance = false}); // Within the quack, once the herd is there.
+    addBookmark({.bookmarkName = "quakeBuildup"});
+    addBookmark({.bookmarkName = "quilt"});
+}
+
 bool LetterQ::stepModuleComplete() {
     if (!_quiltHandler->anythingHasBeenTouched() || !labelShown("quilt")) return false;
     return stepCounterToComplete("moduleComplete", getModuleCompleteTimeOut());

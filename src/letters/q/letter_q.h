@@ -21,6 +21,7 @@ class LetterQ : public LetterModule {
 public:
     void initBehaviors() override;
     bool stepModuleComplete() override;
+    void initBookmarks() override;
 
 private:
     void initPhases() override;
