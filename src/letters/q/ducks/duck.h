@@ -71,7 +71,6 @@ public:
     int numQuacks() const { return _numQuacks; }
     bool isOdd() const { return _isOdd; }
     void setIsOdd(bool odd) { _isOdd = odd; }
-    int stepCount() const { return _stepCount; }
 
 private:
     static constexpr double BODY_RADIUS = 13;

@@ -44,7 +44,6 @@ DuckHerd::DuckHerd(const Ref<ThreeDeePoint>& anchor, const BezierGroup& paths, c
 }
 
 void DuckHerd::activate(DepthContainer& container) {
-    _active = true;
     for (const auto& duck : _ducks) {
         container.addPart(duck);
         duck->setTouchActive(true);
@@ -52,7 +51,6 @@ void DuckHerd::activate(DepthContainer& container) {
 }
 
 void DuckHerd::deactivate() {
-    _active = false;
     for (const auto& duck : _ducks) {
         if (Sprite* parent = duck->parent()) parent->removeChild(*duck);
         duck->setTouchActive(false);

@@ -36,7 +36,6 @@ public:
     int getNumQuacks() const;
     bool allAtEndOfPaths() const;
     void offsetX(double x) { _anchorPoint->x = x; }
-    const Array<Ref<Duck>>& getDucks() const { return _ducks; }
 
 private:
     static constexpr double PATH_SCALE = 3.5;
@@ -47,7 +46,6 @@ private:
     FloatPair _yRange{-INF, INF}; ///< The farthest and the nearest of the places where they stop.
     int _tintColor = 0;
     bool _doTinting = false;
-    bool _active = false;
 };
 
 } // namespace quillory::letter_q

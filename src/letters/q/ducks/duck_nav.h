@@ -32,7 +32,6 @@ public:
     bool isPaused() const { return _currDist == _targetDist; }
     bool isDispersing() const { return _dispersing; }
     double getProg() const { return _currDist / _maxDist; }
-    double getPauseDist() const { return _pauseDist; }
 
 private:
     Ref<BezierPath> _motionPath;

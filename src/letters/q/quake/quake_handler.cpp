@@ -82,10 +82,6 @@ void QuakeHandler::breakApart() {
         chunk->breakApart();
 }
 
-bool QuakeHandler::isComplete() const {
-    return std::ranges::all_of(_chunks, &QuakeChunk::isComplete);
-}
-
 void QuakeHandler::step() {
     for (const auto& chunk : _chunks)
         chunk->step();

@@ -21,7 +21,6 @@ public:
     void setInitPos(double x, double y, double z);
     void setDestPos(double x, double z, double angle) { _destPos.setVals(x, z, angle); }
     void breakApart() { _breakingApart = true; }
-    bool isComplete() const { return _burstCounter.isComplete(); }
 
     void step();
     void customRender(const ThreeDeeTransform& transform) override;
@@ -52,12 +51,9 @@ public:
     void setTouchActive(bool active) { _touchHandler->setActive(active); }
     void setThickness(double thickness);
     void breakApart();
-    bool isComplete() const;
 
     void step();
     void customRender(const ThreeDeeTransform& transform) override;
-
-    const Array<Ref<QuakeChunk>>& getChunks() const { return _chunks; }
 
 private:
     Array<Ref<QuakeChunk>> _chunks;

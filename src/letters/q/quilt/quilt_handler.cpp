@@ -188,7 +188,6 @@ void QuiltHandler::onPatchTouch(QuiltPatch& patch, const Ref<TouchTracker>&, boo
 }
 
 void QuiltHandler::onPatchRelease(QuiltPatch& patch) {
-    _draggedPatches.removeObject(&patch);
     const auto cell = getColAndRowForPos(patch.getPos());
     if (_fadeProg <= 0.5 || !cell) {
         patch.drop();
@@ -209,7 +208,6 @@ void QuiltHandler::onPatchRelease(QuiltPatch& patch) {
 }
 
 void QuiltHandler::pickupPatch(QuiltPatch& patch) {
-    _draggedPatches.push(&patch);
     if (patch.isSnapped() || patch.getRenderPatch()->parent() == _quiltAftLayer.get()) moveToForeLayer(patch);
     patch.snapToTouch();
 }

@@ -58,10 +58,7 @@ public:
     bool introComplete() const;
     bool isAssembled() const;
     bool anythingHasBeenTouched() const { return _anythingHasBeenTouched; }
-    const Array<Ref<QuiltPatch>>& getPatches() const { return _patches; }
     std::optional<std::pair<int, int>> getColAndRowForPos(Point2d pos) const;
-    const ThreeDeeTransform& getQuiltTransform() const { return _quiltTransform; }
-    const Ref<ThreeDeePoint>& getRootPoint() const { return _aPt; }
 
     /// The centre of a cell of the quilt, in its own coordinates.
     static Point2d cellCenter(int col, int row);
@@ -99,7 +96,6 @@ private:
     Ref<DepthContainer> _quiltForeLayer = make<DepthContainer>();
     Ref<Shape> _shadowShape = make<Shape>();
     Ref<Shape> _maskShape = make<Shape>();
-    Array<QuiltPatch*> _draggedPatches;
     BoolArray _snappedSpots;
     ThreeDeeTransform _defaultTransform;
     ThreeDeeTransform _quiltTransform;

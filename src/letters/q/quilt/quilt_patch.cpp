@@ -56,7 +56,7 @@ void QuiltPatch::setState(State state) {
     switch (state) {
     case SNAPPED:
         _snapped = true;
-        if (!std::exchange(_firstSnap, false)) fireSound("quilt.snap");
+        fireSound("quilt.snap");
         break;
     case HELD:
         // The patch stays where it is under the finger, and then drifts to sit centred under it.

@@ -44,9 +44,6 @@ public:
     bool snapComplete() const {
         return _snapped && _snapCounter.isComplete() && _cornerBlendCounter.isComplete();
     }
-    int state() const { return _currState; }
-    double cornerBlend() const { return _cornerBlendCounter.getProg(); }
-    const SimpleGravityBounce2d& fallModel() const { return _fallModel; }
 
     int finalCol = 0;
     int finalRow = 0;
@@ -95,7 +92,6 @@ private:
     PatchCorners _quiltCornersLinked;
     Point2d _quiltCenterPos;
     double _fadeInProg = 0;
-    bool _firstSnap = false;
 };
 
 } // namespace quillory::letter_q

@@ -76,10 +76,6 @@ public:
     void render(const ThreeDeeTransform& transform, const ThreeDeeTransform& quiltTransform, double fade,
                 double blend, double shadow, Graphics& shadowGraphics);
 
-    int bgColor() const { return _bgColor; }
-    int fgColor() const { return _fgColor; }
-    int numOutlinePoints() const { return _shapePoints.count(); }
-
 private:
     static constexpr double SHADOW_SHIFT_X = -10;
     static constexpr double SHADOW_SHIFT_Y = 20;
