@@ -94,6 +94,14 @@ TEST_F(QScene, APatchDroppedOnATakenPlaceKnocksTheOtherOut) {
     EXPECT_GT(placeOf("patch00").y, stage.center().y + 100) << "the patch that was there fell to the floor";
 }
 
+TEST_F(QScene, APatchTakenFromOnePlaceOfTheQuiltGoesToTheNext) {
+    reachTheQuilt();
+    sew("10", 0, 0);
+    sew("10", 0, 1);
+    stage.step(60);
+    EXPECT_LT(pointLength(placeOf("patch10") - (stage.center() + slotOffset(0, 1))), 40);
+}
+
 TEST_F(QScene, APatchDroppedBackOnItsOwnPlaceStaysThere) {
     reachTheQuilt();
     sew("20", 2, 0);

@@ -188,7 +188,7 @@ void QuiltHandler::onPatchTouch(QuiltPatch& patch, const Ref<TouchTracker>&, boo
 }
 
 void QuiltHandler::onPatchRelease(QuiltPatch& patch) {
-    const auto cell = getColAndRowForPos(patch.getPos());
+    const auto cell = getColAndRowForPos(patch.getPos(), &patch);
     if (_fadeProg <= 0.5 || !cell) {
         patch.drop();
         return;
@@ -240,14 +240,17 @@ QuiltPatch* QuiltHandler::getPatchAt(int col, int row) const {
     return nullptr;
 }
 
-std::optional<std::pair<int, int>> QuiltHandler::getColAndRowForPos(Point2d pos) const {
+std::optional<std::pair<int, int>> QuiltHandler::getColAndRowForPos(Point2d pos,
+                                                                    const QuiltPatch* released) const {
     const Point2d onStage = localToGlobal({pos.x, pos.y - Y_OFFSET_QUILT});
     for (int index = 0; index < GRID * GRID; ++index) {
         const int col = index / GRID;
         const int row = index % GRID;
+        // A patch taken out of the quilt still holds its place, and covers more than the place itself.
         const QuiltPatch* occupant = getPatchAt(col, row);
-        const bool hit = occupant ? occupant->getRenderPatch()->hitTestPoint(onStage.x, onStage.y, true)
-                                  : _emptyQuiltShapes[index]->hitTestPoint(onStage.x, onStage.y, true);
+        const bool hit = occupant && occupant != released
+                             ? occupant->getRenderPatch()->hitTestPoint(onStage.x, onStage.y, true)
+                             : _emptyQuiltShapes[index]->hitTestPoint(onStage.x, onStage.y, true);
         if (hit) return std::pair{col, row};
     }
     return std::nullopt;

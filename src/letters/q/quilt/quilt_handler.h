@@ -58,7 +58,9 @@ public:
     bool introComplete() const;
     bool isAssembled() const;
     bool anythingHasBeenTouched() const { return _anythingHasBeenTouched; }
-    std::optional<std::pair<int, int>> getColAndRowForPos(Point2d pos) const;
+    /// The place of the quilt under a point, if any. The released patch is not in the way of its own place.
+    std::optional<std::pair<int, int>> getColAndRowForPos(Point2d pos,
+                                                          const QuiltPatch* released = nullptr) const;
 
     /// The centre of a cell of the quilt, in its own coordinates.
     static Point2d cellCenter(int col, int row);
