@@ -82,6 +82,19 @@ struct QScene : testing::Test, Object {
     Array<std::string> heard;
 };
 
+TEST_F(QScene, NoQuackingShakesTheLetterBeforeTheHerdHasCome) {
+    for (int quack = 0; quack < 7; ++quack) {
+        tap("letter");
+        stage.step(41);
+    }
+    EXPECT_TRUE(scene->isPhase("quack"));
+    EXPECT_FALSE(TouchMap::findTarget("duck0"));
+    EXPECT_GE(timesHeard("quack.big"), 7);
+
+    quackUntilTheQuake();
+    EXPECT_TRUE(scene->isPhase("quakeBuildup"));
+}
+
 TEST_F(QScene, APatchDroppedOnATakenPlaceKnocksTheOtherOut) {
     reachTheQuilt();
     sew("00", 0, 0);
