@@ -10,6 +10,8 @@
 #include "letters/l/letter_l.h"
 #include "letters/plain/plain_letter.h"
 #include "letters/q/letter_q.h"
+#include "letters/r/letter_r.h"
+#include "letters/y/letter_y.h"
 
 namespace quillory {
 namespace {
@@ -33,24 +35,24 @@ void registerModules() {
     addLetter<PlainLetter>("E");
     addLetter<PlainLetter>("F");
     addLetter<PlainLetter>("G");
-    addLetter<LetterH>("H");
-    addLetter<LetterI>("I");
-    addLetter<LetterJ>("J");
-    addLetter<LetterK>("K");
-    addLetter<LetterL>("L");
+    addLetter<letter_h::LetterH>("H");
+    addLetter<letter_i::LetterI>("I");
+    addLetter<letter_j::LetterJ>("J");
+    addLetter<letter_k::LetterK>("K");
+    addLetter<letter_l::LetterL>("L");
     addLetter<PlainLetter>("M");
     addLetter<PlainLetter>("N");
     addLetter<PlainLetter>("O");
     addLetter<PlainLetter>("P");
     addLetter<letter_q::LetterQ>("Q");
-    addLetter<PlainLetter>("R");
+    addLetter<letter_r::LetterR>("R");
     addLetter<PlainLetter>("S");
     addLetter<PlainLetter>("T");
     addLetter<PlainLetter>("U");
     addLetter<PlainLetter>("V");
     addLetter<PlainLetter>("W");
     addLetter<PlainLetter>("X");
-    addLetter<PlainLetter>("Y");
+    addLetter<letter_y::LetterY>("Y");
     addLetter<LastPlainLetter>("Z");
 }
 

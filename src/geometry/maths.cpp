@@ -107,25 +107,59 @@ Point2d findTangent(Point2d from, double radius, int side) {
     return (from * radius + sideways * tangentLength) * (radius / distanceSquared);
 }
 
-PointPair getIntersectionBetweenCircles(Point2d center1, double radius1, Point2d center2, double radius2) {
-    const double distance = pointDistance(center1, center2);
-    const double reach = distance * distance - radius2 * radius2 + radius1 * radius1;
-    const double along = reach / (2 * distance);
-    const double across =
-        std::sqrt(4 * distance * distance * radius1 * radius1 - reach * reach) / (2 * distance);
-    const double angle = angleBetweenPoints(center2, center1);
-    return {center1 + rotatePoint({along, across}, angle), center1 + rotatePoint({along, -across}, angle)};
+namespace {
+
+/// Rounding in squared lengths of this size, relative to the sizes involved, still counts as touching.
+constexpr double TOUCHING_TOLERANCE = 1e-9;
+
+/// The square root of a square that rounding may have pushed just below zero; nothing when it is truly
+/// negative.
+std::optional<double> sqrtOfRoundedSquare(double square, double scale) {
+    if (square >= 0) return std::sqrt(square);
+    if (square >= -TOUCHING_TOLERANCE * scale) return 0.0;
+    return std::nullopt;
 }
 
-PointPair getIntersectionsBetweenLineAndCircle(Point2d onLine, double slope, Point2d center, double radius) {
-    const double intercept = interceptOf(onLine, slope);
-    const double rise = intercept - center.y;
-    const double a = 1 + slope * slope;
-    const double b = 2 * (slope * rise - center.x);
-    const double c = center.x * center.x + rise * rise - radius * radius;
-    const double root = std::sqrt(b * b - 4 * a * c);
-    const auto atX = [&](double x) { return Point2d{x, slope * x + intercept}; };
-    return {atX((root - b) / (2 * a)), atX(-(root + b) / (2 * a))};
+} // namespace
+
+std::optional<PointPair> getIntersectionBetweenCircles(Point2d center1, double radius1, Point2d center2,
+                                                       double radius2) {
+    const double distance = pointDistance(center1, center2);
+    if (!(distance > 0)) return std::nullopt;
+    const Point2d along = (center2 - center1) / distance;
+    const Point2d across{-along.y, along.x};
+    const double reach = (distance * distance + radius1 * radius1 - radius2 * radius2) / (2 * distance);
+    const double scale = std::max({radius1 * radius1, radius2 * radius2, distance * distance});
+    const std::optional<double> height = sqrtOfRoundedSquare(radius1 * radius1 - reach * reach, scale);
+    if (!height) return std::nullopt;
+    const Point2d foot = center1 + along * reach;
+    return PointPair{foot + across * *height, foot - across * *height};
+}
+
+std::optional<PointPair> getIntersectionsBetweenLineAndCircle(Point2d onLine, double slope, Point2d center,
+                                                              double radius) {
+    const double angle = std::atan(slope);
+    return getIntersectionsBetweenLineAndCircle(onLine, {std::cos(angle), std::sin(angle)}, center, radius);
+}
+
+std::optional<PointPair> getIntersectionsBetweenLineAndCircle(Point2d onLine, Point2d direction,
+                                                              Point2d center, double radius) {
+    const double length = pointLength(direction);
+    if (!(length > 0)) return std::nullopt;
+    const Point2d unit = direction / length;
+    const Point2d fromCenter = onLine - center;
+    // The crossings lie at onLine + t unit, where t^2 + 2 half t + rest = 0.
+    const double half = dot(unit, fromCenter);
+    const double rest = dot(fromCenter, fromCenter) - radius * radius;
+    const double scale = std::max(radius * radius, dot(fromCenter, fromCenter));
+    const std::optional<double> spread = sqrtOfRoundedSquare(half * half - rest, scale);
+    if (!spread) return std::nullopt;
+    // The root away from the cancellation first, then the other from their product.
+    const double far = half > 0 ? -half - *spread : -half + *spread;
+    const double near = far != 0 ? rest / far : 0;
+    const double ahead = std::max(far, near);
+    const double behind = std::min(far, near);
+    return PointPair{onLine + unit * ahead, onLine + unit * behind};
 }
 
 } // namespace quillory::Maths

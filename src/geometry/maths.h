@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "geometry/pairs.h"
 #include "geometry/point_array.h"
 
@@ -51,9 +53,18 @@ bool isPointWithinSegmentBounds(Point2d point, Point2d start, Point2d end, doubl
 /// the other. A point inside is first reflected out through the circle.
 Point2d findTangent(Point2d from, double radius, int side);
 
-PointPair getIntersectionBetweenCircles(Point2d center1, double radius1, Point2d center2, double radius2);
+/// Where two circles cross: A on the left of the way from the first centre to the second, B on the right.
+/// Circles that only touch, within rounding, answer the touching point twice; circles that miss each other,
+/// or share a centre, answer nothing.
+std::optional<PointPair> getIntersectionBetweenCircles(Point2d center1, double radius1, Point2d center2,
+                                                       double radius2);
 
-/// Point A is the crossing with the larger x.
-PointPair getIntersectionsBetweenLineAndCircle(Point2d onLine, double slope, Point2d center, double radius);
+/// Where a line through a point crosses a circle. A is the crossing further along the line's direction
+/// (1, slope): the one with the larger x, or the lower on an upright line, whose slope is infinite. A line
+/// that grazes the circle, within rounding, answers the touching point twice; one that misses it nothing.
+std::optional<PointPair> getIntersectionsBetweenLineAndCircle(Point2d onLine, double slope, Point2d center,
+                                                              double radius);
+std::optional<PointPair> getIntersectionsBetweenLineAndCircle(Point2d onLine, Point2d direction,
+                                                              Point2d center, double radius);
 
 } // namespace quillory::Maths

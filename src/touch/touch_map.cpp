@@ -83,6 +83,22 @@ std::optional<Point2d> TouchMap::findTarget(std::string_view name) {
     return std::nullopt;
 }
 
+int TouchMap::countTargets(std::string_view name) {
+    Responses named = TouchManager::getResponsesByDepth();
+    named.removeIf([&](const Ref<TouchResponse>& response) { return response->label != name; });
+    // Two handlers on one display object, such as a letter's while it pops, are one thing to touch.
+    int count = 0;
+    for (int i = 0; i < named.count(); ++i) {
+        const DisplayObject* object = named[i]->getTouchInterface().getDepthHandlerArg();
+        const bool seen =
+            object && std::any_of(named.begin(), named.begin() + i, [&](const Ref<TouchResponse>& earlier) {
+                return earlier->getTouchInterface().getDepthHandlerArg() == object;
+            });
+        if (!seen) ++count;
+    }
+    return count;
+}
+
 void TouchMap::drawTouchTraces(Graphics& graphics, const Rectangle& area, double cellSize) {
     constexpr int COLORS[] = {0xE6194B, 0x3CB44B, 0x4363D8, 0xF58231, 0x911EB4, 0x42D4F4, 0xF032E6, 0xBFEF45};
     constexpr double ALPHA = 0.5;

@@ -17,6 +17,9 @@ namespace TouchMap {
 /// Nothing when no such target is active, or when it is covered or off the stage.
 std::optional<Point2d> findTarget(std::string_view name);
 
+/// How many things on the stage have active targets of this name.
+int countTargets(std::string_view name);
+
 /// A development aid: paints each cell of the area in the colour of the target that lies on top there.
 void drawTouchTraces(Graphics& graphics, const Rectangle& area, double cellSize);
 

@@ -117,10 +117,10 @@ TEST(Gate, OpensToTheThreeNamedSolidsAndToNothingElse) {
     const std::pair<Targets, bool> cases[] = {
         {{}, false},
         {{"asked1", "asked2"}, false},
-        {{"asked1", "asked2", "unasked"}, false},
-        {{"asked1", "asked2", "asked3", "unasked"}, false},
+        {{"asked1", "asked2", "unasked1"}, false},
+        {{"asked1", "asked2", "asked3", "unasked1"}, false},
         {{"asked1", "asked2", "asked3", "asked2"}, false},
-        {{"unasked", "asked3", "asked1", "unasked", "asked2"}, true},
+        {{"unasked1", "asked3", "asked1", "unasked1", "asked2"}, true},
     };
     for (const auto& [solids, passes] : cases) {
         SettledTitle game;
@@ -171,7 +171,8 @@ std::set<std::string> touchedAlongTheBorder() {
 }
 
 TEST(Gate, KeepsFingersOnTheStagesEdgeOffWhatLiesBelowAsItOpensStandsAndCloses) {
-    const std::set<std::string> gate{"backdrop", "cancel", "submit", "asked1", "asked2", "asked3", "unasked"};
+    const std::set<std::string> gate{"backdrop", "cancel",   "submit",   "asked1",   "asked2",  "asked3",
+                                     "unasked1", "unasked2", "unasked3", "unasked4", "unasked5"};
     for (const char* profile : {"tablet", "desktop", "phone", "wide-phone", "classic-phone"}) {
         SettledTitle game(profile);
         game.tap("info");
@@ -200,9 +201,9 @@ TEST(Gate, OpensThePageForAFlailingToddlerOnlyWithTheNamedSolids) {
         std::vector<std::string_view> taps;
     };
     const Answer answers[] = {
-        {0, {"asked1", "asked2", "asked3", "submit"}},  // Right, unless the toddler gets in the way.
-        {15, {"submit"}},                               // Whatever the toddler has chosen.
-        {0, {"asked2", "unasked", "asked3", "submit"}}, // One wrong, unless the toddler puts it right.
+        {0, {"asked1", "asked2", "asked3", "submit"}},   // Right, unless the toddler gets in the way.
+        {15, {"submit"}},                                // Whatever the toddler has chosen.
+        {0, {"asked2", "unasked1", "asked3", "submit"}}, // One wrong, unless the toddler puts it right.
     };
     constexpr int FRAMES = 1200;
     int openings = 0;

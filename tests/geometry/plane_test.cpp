@@ -51,15 +51,59 @@ TEST(Maths, TangentsTouchTheCircleSquarelyOnOppositeSides) {
     EXPECT_NEAR(pointLength(Maths::findTangent({1, 1}, 5, 1)), 5, 1e-9);
 }
 
-TEST(Maths, CirclesMeetCirclesAndLines) {
-    const PointPair circles = Maths::getIntersectionBetweenCircles({1, 1}, 5, {1, 9}, 5);
-    EXPECT_THAT(circles.pointA, isAt({-2, 5}));
-    EXPECT_THAT(circles.pointB, isAt({4, 5}));
-    EXPECT_TRUE(std::isnan(Maths::getIntersectionBetweenCircles({}, 1, {9, 0}, 1).pointA.x));
+TEST(Maths, CirclesMeetWhereTheyCrossOrTouchAndNowhereElse) {
+    const PointPair crossing = *Maths::getIntersectionBetweenCircles({1, 1}, 5, {1, 9}, 5);
+    EXPECT_THAT(crossing.pointA, isAt({-2, 5}));
+    EXPECT_THAT(crossing.pointB, isAt({4, 5}));
 
-    const PointPair line = Maths::getIntersectionsBetweenLineAndCircle({1, 2}, 0.75, {1, 2}, 5);
-    EXPECT_THAT(line.pointA, isAt({5, 5}));
-    EXPECT_THAT(line.pointB, isAt({-3, -1}));
+    // Touching from outside and from inside, where rounding leaves the square under the root a hair below 0.
+    for (const auto& [center, radius, touching] : {std::tuple{Point2d{0.1 + 0.2, 0}, 0.2, Point2d{0.1, 0}},
+                                                   {Point2d{0.3, 0}, 0.4, Point2d{-0.1, 0}},
+                                                   {Point2d{3, 4}, 4.9, Point2d{0.06, 0.08}}}) {
+        const auto touch = Maths::getIntersectionBetweenCircles({}, 0.1, center, radius);
+        ASSERT_TRUE(touch) << center.x;
+        EXPECT_LT(pointDistance(touch->pointA, touching), 1e-7);
+        EXPECT_LT(pointDistance(touch->pointB, touching), 1e-7);
+    }
+
+    EXPECT_FALSE(Maths::getIntersectionBetweenCircles({}, 1, {9, 0}, 1)) << "apart";
+    EXPECT_FALSE(Maths::getIntersectionBetweenCircles({}, 5, {1, 0}, 1)) << "one inside the other";
+    EXPECT_FALSE(Maths::getIntersectionBetweenCircles({2, 2}, 3, {2, 2}, 3)) << "one centre";
+}
+
+TEST(Maths, LinesMeetCirclesAtAnySlopeUprightIncluded) {
+    const Point2d center{40, -25};
+    constexpr double RADIUS = 300;
+    const auto onCircle = [&](double angle) { return center + polarToPoint(RADIUS, angle); };
+    // Chords between two known points of the circle, from level through steep to upright.
+    for (const auto& [from, to] : {std::pair{0.4, 2.9},
+                                   {-HALF_PI, HALF_PI},
+                                   {-HALF_PI + 1e-7, HALF_PI},
+                                   {1.2, -1.2 + 1e-9},
+                                   {0.0, PI - 1e-6},
+                                   {HALF_PI, 3 * HALF_PI}}) {
+        const Point2d a = onCircle(from);
+        const Point2d b = onCircle(to);
+        const double slope = (b.y - a.y) / (b.x - a.x);
+        const auto crossings =
+            Maths::getIntersectionsBetweenLineAndCircle(a + (b - a) * 0.3, slope, center, RADIUS);
+        ASSERT_TRUE(crossings) << from << " " << to;
+        const auto [ahead, behind] =
+            (b.x > a.x || (b.x == a.x && b.y > a.y)) ? std::pair{b, a} : std::pair{a, b};
+        EXPECT_LT(pointDistance(crossings->pointA, ahead), 1e-6) << from << " " << to;
+        EXPECT_LT(pointDistance(crossings->pointB, behind), 1e-6) << from << " " << to;
+    }
+
+    const auto upright = Maths::getIntersectionsBetweenLineAndCircle({3, 0}, INF, {0, 0}, 5);
+    ASSERT_TRUE(upright);
+    EXPECT_THAT(upright->pointA, isAt({3, 4}));
+    EXPECT_THAT(upright->pointB, isAt({3, -4}));
+
+    const auto grazing = Maths::getIntersectionsBetweenLineAndCircle({0.1 + 0.2, 7}, INF, {0, 0}, 0.3);
+    ASSERT_TRUE(grazing);
+    EXPECT_THAT(grazing->pointA, isAt({0.3, 0}));
+    EXPECT_FALSE(Maths::getIntersectionsBetweenLineAndCircle({6, 0}, INF, {0, 0}, 5));
+    EXPECT_FALSE(Maths::getIntersectionsBetweenLineAndCircle({0, 9}, 0.0, {0, 0}, 5));
 }
 
 TEST(VectorHash, ACloneMovesAlone) {

@@ -69,6 +69,36 @@ TEST(NodeSystem, NodesRestOnTheFloorAndPushEachOtherApart) {
     EXPECT_EQ(a->y, 90);
 }
 
+/// A body that pairs its own nodes, as a snake pairs only segments that are far apart along it.
+class SelfPairingChain : public NodeChain {
+public:
+    SelfPairingChain() { _isCollideable = true; }
+    int passes = 0;
+
+protected:
+    void stepCollisions() override {
+        ++passes;
+        stepCollisionBetweenNodes(*getFirstNode(), *getLastNode());
+    }
+};
+
+TEST(NodeSystem, ABodyThatPairsItsOwnNodesCollidesWithNoneListed) {
+    SelfPairingChain chain;
+    for (const double x : {0.0, 15.0})
+        chain.addNodeToEndOfChain(x, 0, 10);
+    chain.setDefaultPhysics();
+    chain.step();
+    EXPECT_EQ(chain.passes, 1);
+    EXPECT_GE(chain.getDistBetweenNodesByIndex(0, 1), 20);
+
+    const auto extra = chain.addNodeToEndOfChain(100, 0, 1);
+    chain.makeNodeCollideable(extra);
+    chain.makeNodeNonCollideable(extra);
+    chain.step();
+    EXPECT_FALSE(chain.isCollideable()) << "the last listed node leaving switches collisions off";
+    EXPECT_EQ(chain.passes, 1);
+}
+
 TEST(NodeChain, BendsBackToItsCurlsFromEitherEnd) {
     for (const bool reversed : {false, true}) {
         const auto chain = makeChain({{0, 0}, {50, 0}, {100, 0}, {100, 50}});

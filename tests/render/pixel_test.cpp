@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace quillory {
 namespace {
@@ -183,6 +184,69 @@ TEST_F(Pixels, TwoMasksKeepTheirOwnPicturesWhileAChildOfOneMoves) {
 
     moving->setX(195);
     expectPicture({{30, 30, RED}, {100, 70, GROUND}, {199, 70, GREEN}, {187, 61, GROUND}});
+}
+
+TEST_F(Pixels, AStillMaskIsDrawnOnceAndMasksMovingContentAsAFreshOneWould) {
+    const auto mask = root->addChild(discAt({60, 50}));
+    const auto sheet = root->addChild(make<Sprite>());
+    MaskBridge::setTextureMask(*sheet, *mask);
+    const auto bar = sheet->addChild(make<Shape>());
+    bar->graphics().beginFill(RED);
+    bar->graphics().drawRect(0, 0, 8, 100);
+    expectPicture({});
+    EXPECT_EQ(view.stats().maskRenders, 1);
+
+    for (const double x : {50.0, 56.0, 63.0, 140.0}) {
+        bar->setX(x);
+        view.doRenderFromRoot(*root);
+        EXPECT_EQ(view.stats().maskRenders, 0) << "moving what is masked leaves the mask as it is";
+        EXPECT_EQ(view.stats().masksDrawnThrough, 1);
+        const Image kept = view.readPixels();
+
+        RenderView fresh;
+        fresh.setDisplaySizeAndScale(200, 100, 1, 1);
+        fresh.setViewport({0, 0, 200, 100});
+        fresh.setBgColor(GROUND);
+        fresh.doRenderFromRoot(*root);
+        EXPECT_EQ(fresh.stats().maskRenders, 1);
+        EXPECT_TRUE(kept.pixels == fresh.readPixels().pixels) << "bar at " << x;
+    }
+}
+
+TEST_F(Pixels, AMaskIsDrawnAgainInTheFrameInWhichItOrAChildOfItChanges) {
+    const auto holder = root->addChild(make<Sprite>());
+    const auto disc = holder->addChild(discAt({60, 50}));
+    MaskBridge::setTextureMask(*addSheet(RED), *holder);
+    expectPicture({{60, 50, RED}, {140, 50, GROUND}});
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a child moved", [&] { disc->setX(140); }},
+        {"a child redrawn", [&] { disc->graphics().drawRect(0, 30, 5, 5); }},
+        {"a child faded", [&] { disc->setAlpha(0.5); }},
+        {"a child added",
+         [&] {
+             holder->addChild(discAt({20, 20}));
+         }},
+        {"the mask moved", [&] { holder->setY(1); }},
+    };
+    for (const auto& [change, make] : changes) {
+        view.doRenderFromRoot(*root);
+        EXPECT_EQ(view.stats().maskRenders, 0) << "before " << change;
+        make();
+        view.doRenderFromRoot(*root);
+        EXPECT_EQ(view.stats().maskRenders, 1) << change;
+    }
+    expectPicture({{60, 50, GROUND}, {20, 21, RED}});
+}
+
+TEST_F(Pixels, TwoStillMasksKeepTheirOwnPictures) {
+    MaskBridge::setTextureMask(*addSheet(RED), *root->addChild(discAt({30, 30})));
+    MaskBridge::setTextureMask(*addSheet(GREEN), *root->addChild(discAt({150, 60})));
+    for (int frame = 0; frame < 3; ++frame) {
+        expectPicture({{30, 30, RED}, {150, 60, GREEN}, {150, 30, GROUND}, {30, 60, GROUND}});
+        EXPECT_EQ(view.stats().maskRenders, frame == 0 ? 2 : 0);
+        EXPECT_EQ(view.stats().drawCalls, frame == 0 ? 4 : 2) << "a mask that is kept costs no draw";
+    }
 }
 
 TEST_F(Pixels, AWarmFrameWithMasksDrawsWithoutAllocating) {

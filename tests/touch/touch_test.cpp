@@ -241,5 +241,18 @@ TEST_F(Touch, ANamedTargetIsFoundWhereItIsNotCovered) {
     EXPECT_FALSE(TouchMap::findTarget("nobody"));
 }
 
+TEST_F(Touch, TargetsOfOneNameCountOnceForEachThingTheyAreOn) {
+    const auto kid = box("kid", {100, 100, 50, 50});
+    EXPECT_EQ(TouchMap::countTargets("kid"), 1);
+    const auto secondHandler = TouchHandler::makeForDisplayObject(*kid->shape, {}, {}, "kid");
+    secondHandler->activate();
+    EXPECT_EQ(TouchMap::countTargets("kid"), 1) << "two handlers on one kid are one kid";
+    const auto twin = box("kid", {300, 100, 50, 50});
+    EXPECT_EQ(TouchMap::countTargets("kid"), 2);
+    twin->touch->deactivate();
+    EXPECT_EQ(TouchMap::countTargets("kid"), 1) << "only live targets count";
+    EXPECT_EQ(TouchMap::countTargets("nobody"), 0);
+}
+
 } // namespace
 } // namespace quillory

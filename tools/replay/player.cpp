@@ -157,7 +157,7 @@ void Player::perform(const UntilEvent& until) {
 }
 
 void Player::perform(const UntilTarget& until) {
-    for (int waited = 0; !TouchMap::findTarget(until.name); ++waited) {
+    for (int waited = 0; !findTarget(until.name); ++waited) {
         if (waited == until.maxFrames)
             fail(fmt::format("@{} cannot be touched within {} frames", until.name, waited));
         step();
@@ -189,12 +189,19 @@ void Player::perform(const Flail& flail) {
     }
 }
 
+/// A name that several live targets share would leave to chance which one the script touches.
+std::optional<Point2d> Player::findTarget(std::string_view name) const {
+    if (const int sharing = TouchMap::countTargets(name); sharing > 1)
+        fail(fmt::format("@{} names {} targets at once; give each its own name", name, sharing));
+    return TouchMap::findTarget(name);
+}
+
 Point2d Player::locate(const Place& place, Point2d finger) const {
     constexpr double SCRIPT_HEIGHT = 768;
     const StageSize& stage = _app->stage();
     std::optional<Point2d> origin = Point2d{stage.width / 2, stage.height / 2};
     if (place.origin == Place::Origin::Finger) origin = finger;
-    if (place.origin == Place::Origin::Target) origin = TouchMap::findTarget(place.target);
+    if (place.origin == Place::Origin::Target) origin = findTarget(place.target);
     if (!origin) fail(fmt::format("@{} cannot be touched; {}", place.target, describeTargets()));
     return stage.clamp(*origin + place.offset * (stage.height / SCRIPT_HEIGHT));
 }

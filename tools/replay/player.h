@@ -48,6 +48,7 @@ private:
     void perform(const Flail& flail);
 
     Point2d locate(const Place& place, Point2d finger = {}) const;
+    std::optional<Point2d> findTarget(std::string_view name) const;
     const TouchVector& requireDown(FingerId finger) const;
     void slide(FingerId finger, Point2d to, int frames);
     std::string outPath(std::string_view name) const;

@@ -40,16 +40,18 @@ void RunStats::endFrame(const FrameStats& frame, bool switchedModule) {
         _milliseconds.push(milliseconds);
     _drawCalls = std::max(_drawCalls, frame.drawCalls);
     _vertices = std::max(_vertices, frame.vertices);
+    if (frame.masksDrawnThrough > 0) ++_maskedFrames;
+    _maskRenders += frame.maskRenders;
     ++_frames;
 }
 
 std::string RunStats::summary() const {
     return fmt::format(
         "stats frames={} median_ms={:.3f} p99_ms={:.3f} max_ms={:.3f} draw_calls={} vertices={} "
-        "allocations={:.0f} switch_ms={:.3f}",
+        "allocations={:.0f} switch_ms={:.3f} masked_frames={} mask_renders={}",
         _frames, percentile(_milliseconds.copy(), 0.5), percentile(_milliseconds.copy(), 0.99),
         percentile(_milliseconds.copy(), 1), _drawCalls, _vertices, percentile(_allocations.copy(), 0.5),
-        _switchMs);
+        _switchMs, _maskedFrames, _maskRenders);
 }
 
 } // namespace quillory::replay

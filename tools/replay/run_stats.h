@@ -28,6 +28,8 @@ private:
     int _drawCalls = 0;
     int _vertices = 0;
     double _switchMs = 0;
+    int _maskedFrames = 0;
+    int _maskRenders = 0;
 };
 
 } // namespace quillory::replay

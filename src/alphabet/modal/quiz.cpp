@@ -44,9 +44,11 @@ void Quiz::chooseTargets() {
     Array<std::string_view> names{"cone", "cube", "cylinder", "sphere", "pyramid", "hemisphere"};
     for (int i = 0; i < NUM_TARGETS; ++i)
         _targetFormNames.push(takeRandomItem(names));
+    int unasked = 0;
     for (const Ref<QuizShape>& item : _items) {
         const int index = _targetFormNames.indexOf(item->type);
-        item->setTouchName(index < 0 ? "unasked" : "asked" + std::to_string(index + 1));
+        item->setTouchName(index < 0 ? "unasked" + std::to_string(++unasked)
+                                     : "asked" + std::to_string(index + 1));
     }
 }
 

@@ -8,7 +8,7 @@ class Palette;
 class QuizShape;
 
 /// Eight turning solids in a chance order, of which three, drawn by chance, are to be selected.
-/// A script finds those as `@asked1` to `@asked3`, and one of the others as `@unasked`.
+/// A script finds those as `@asked1` to `@asked3`, and the others as `@unasked1` onward.
 class Quiz : public Sprite {
 public:
     explicit Quiz(const Palette& palette);

@@ -11,6 +11,7 @@
 
 namespace quillory {
 
+class TouchViewSphere;
 class TouchViewSphereZX;
 
 /// How the letter turns from one form into another.
@@ -146,10 +147,16 @@ protected:
 
     // The view, which a drag tilts about the hinge at the letter's root point.
 
+    /// The slow sway of a scene that nobody touches: radians of phase a frame, and its reach in radians.
+    static constexpr double DEFAULT_TOUCH_VIEW_OSC_RATE = 0.01;
+    static constexpr double DEFAULT_TOUCH_VIEW_ANG = 0.0025;
+
     virtual void initTouchViewSphere();
     void stepTouchViewSphere();
     void throttleTouchViewSphere(double factor);
     void setTouchOscillation(double rate, double angle);
+    /// The view sphere when it is the usual tipping and turning kind, else null.
+    TouchViewSphereZX* getTouchViewSphereZX() const;
     void updateLetterViewTransform();
     void applyTouchSphereTransformation(ThreeDeeTransform& transform) const;
     void updatePedestal();
@@ -251,7 +258,7 @@ protected:
     LetterPose _poseData;
     ThreeDeeTransform _poseTransform;
     ThreeDeeTransform _finalViewTransform; ///< The pose's turn, then the view's tilt.
-    Ref<TouchViewSphereZX> _touchViewSphere;
+    Ref<TouchViewSphere> _touchViewSphere;
 
     Ref<DepthContainer> _defaultContent = addContentLayer();
     Ref<Sprite> _labelLayer = addChildAt(make<Sprite>(), 1);

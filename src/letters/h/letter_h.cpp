@@ -9,7 +9,7 @@
 #include "sound/sound_shortcuts.h"
 #include "timing/curves.h"
 
-namespace quillory {
+namespace quillory::letter_h {
 
 namespace {
 
@@ -175,4 +175,4 @@ bool LetterH::stepModuleComplete() {
     return animalLabelsShown() && stepCounterToComplete("moduleComplete", COMPLETION_DELAY);
 }
 
-} // namespace quillory
+} // namespace quillory::letter_h

@@ -2,7 +2,7 @@
 
 #include "letters/framework/letter_module.h"
 
-namespace quillory {
+namespace quillory::letter_h {
 
 class AnimalHead;
 class Hand;
@@ -49,4 +49,4 @@ private:
     Move _zoom = Move::Ahead;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_h

@@ -1,7 +1,7 @@
 // The story, and its words.
 #include "letters/i/letter_i.h"
 
-namespace quillory {
+namespace quillory::letter_i {
 
 namespace {
 
@@ -63,4 +63,4 @@ bool LetterI::stepModuleComplete() {
     return labelShown("inflate") && !_ballIsHeld && stepCounterToComplete("moduleComplete", COMPLETE_DELAY);
 }
 
-} // namespace quillory
+} // namespace quillory::letter_i

@@ -2,7 +2,7 @@
 
 #include "letters/framework/letter_module.h"
 
-namespace quillory {
+namespace quillory::letter_i {
 
 class BallTossManager;
 class Iceberg;
@@ -76,4 +76,4 @@ private:
     ProgCounter _inflateVelCounter{6}; ///< Full while air goes in, and empty while it goes out.
 };
 
-} // namespace quillory
+} // namespace quillory::letter_i

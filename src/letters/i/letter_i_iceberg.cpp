@@ -8,7 +8,7 @@
 #include "sound/sound_shortcuts.h"
 #include "timing/curves.h"
 
-namespace quillory {
+namespace quillory::letter_i {
 
 namespace {
 
@@ -165,4 +165,4 @@ void LetterI::stepSubmergibleIgloo() {
         ThreeDeeTransform(_iceberg->surfaceTransform()).insertTransform(getIglooTransform()));
 }
 
-} // namespace quillory
+} // namespace quillory::letter_i

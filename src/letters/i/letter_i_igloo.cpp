@@ -8,7 +8,7 @@
 #include "sound/sound_shortcuts.h"
 #include "timing/curves.h"
 
-namespace quillory {
+namespace quillory::letter_i {
 
 namespace {
 
@@ -120,4 +120,4 @@ void LetterI::endInflate() {
     _ballToss->endInflate();
 }
 
-} // namespace quillory
+} // namespace quillory::letter_i

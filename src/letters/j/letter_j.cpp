@@ -1,7 +1,7 @@
 // The story, and its words.
 #include "letters/j/letter_j.h"
 
-namespace quillory {
+namespace quillory::letter_j {
 
 namespace {
 
@@ -83,4 +83,4 @@ bool LetterJ::stepModuleComplete() {
     return _jellyfishPhase->allJellyfishActive() && stepCounterToComplete("moduleComplete", COMPLETE_DELAY);
 }
 
-} // namespace quillory
+} // namespace quillory::letter_j

@@ -5,7 +5,7 @@
 #include "letters/j/jellyfish/jellyfish_phase.h"
 #include "letters/j/juggle/juggle_phase.h"
 
-namespace quillory {
+namespace quillory::letter_j {
 
 /// The J turns to jelly and jiggles. Tugged enough, it becomes a juggler's arm; a second arm joins it, and
 /// they juggle three balls until one is touched. The balls fall away, and drift back as jellyfish.
@@ -85,4 +85,4 @@ private:
     ArmShade _armShade = bind(&LetterJ::armShadeFunc);
 };
 
-} // namespace quillory
+} // namespace quillory::letter_j

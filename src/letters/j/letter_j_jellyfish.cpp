@@ -3,7 +3,7 @@
 
 #include "sound/sound_shortcuts.h"
 
-namespace quillory {
+namespace quillory::letter_j {
 
 void LetterJ::buildJellyfish() {
     _jellyfishPhase =
@@ -29,4 +29,4 @@ void LetterJ::stepJellyfish(double presence) {
     sustainSound("jellyfish.bg", presence);
 }
 
-} // namespace quillory
+} // namespace quillory::letter_j

@@ -4,7 +4,7 @@
 #include "timing/curves.h"
 #include "touch/touch_manager.h"
 
-namespace quillory {
+namespace quillory::letter_j {
 namespace {
 
 constexpr double JELLY_WIDTH = 82;
@@ -119,4 +119,4 @@ void LetterJ::drawJiggleLetter(double shadeAmount) {
     _jiggleLetter->updateRender();
 }
 
-} // namespace quillory
+} // namespace quillory::letter_j

@@ -4,7 +4,7 @@
 #include "sound/sound_shortcuts.h"
 #include "timing/curves.h"
 
-namespace quillory {
+namespace quillory::letter_j {
 namespace {
 
 constexpr int RIGHT_ARM = JugglePhase::RIGHT_ARM;
@@ -63,9 +63,9 @@ void LetterJ::onLeftArmIntroEnd() {
 }
 
 void LetterJ::onJuggleBegin() {
-    for (const int index : {RIGHT_ARM, LEFT_ARM}) {
-        const auto handler = TouchHandler::makeForDisplayObject(_jugglePhase->getArm(index),
-                                                                bind(&LetterJ::onArmHandlerTouch), {}, "arm");
+    for (const auto& [index, touchName] : {std::pair{RIGHT_ARM, "rightArm"}, {LEFT_ARM, "leftArm"}}) {
+        const auto handler = TouchHandler::makeForDisplayObject(
+            _jugglePhase->getArm(index), bind(&LetterJ::onArmHandlerTouch), {}, touchName);
         handler->activate();
         _jugglingArms.push({handler, ProgCounter(WITHDRAW_LENGTH)});
     }
@@ -111,4 +111,4 @@ bool LetterJ::hasWithdrawn() const {
                                [](const JugglingArm& arm) { return arm.withdrawal.isComplete(); });
 }
 
-} // namespace quillory
+} // namespace quillory::letter_j

@@ -2,7 +2,7 @@
 
 #include "threedee/drawing/three_dee_bridge_util.h"
 
-namespace quillory {
+namespace quillory::letter_j {
 
 StripedForm::StripedForm(const Ref<ThreeDeePoint>& anchor) : ThreeDeePart(anchor) {
     for (int i = 0; i < NUM_JELLYBALL_STRIPES; ++i)
@@ -33,4 +33,4 @@ void StripedForm::drawStripes(const ThreeDeeTransform& transform) {
     }
 }
 
-} // namespace quillory
+} // namespace quillory::letter_j

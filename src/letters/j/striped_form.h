@@ -3,7 +3,7 @@
 #include "threedee/forms/three_dee_disc.h"
 #include "threedee/three_dee_part.h"
 
-namespace quillory {
+namespace quillory::letter_j {
 
 /// A round body banded in two colours, as the juggling balls and the jellyfish they turn into are: a row of
 /// discs along x, with the band between each two filled in.
@@ -25,4 +25,4 @@ private:
     Ref<Shape> _traceLayer = addBgClip(make<Shape>());
 };
 
-} // namespace quillory
+} // namespace quillory::letter_j

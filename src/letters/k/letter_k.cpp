@@ -5,7 +5,7 @@
 #include "letters/k/knight/knight_handler.h"
 #include "sound/sound_shortcuts.h"
 
-namespace quillory {
+namespace quillory::letter_k {
 namespace {
 
 constexpr double KALEIDOSCOPE_WORD_DELAY = 120;
@@ -90,4 +90,4 @@ bool LetterK::stepModuleComplete() {
     return _closingZoom.isComplete();
 }
 
-} // namespace quillory
+} // namespace quillory::letter_k

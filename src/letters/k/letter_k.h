@@ -3,10 +3,13 @@
 #include "letters/framework/letter_module.h"
 
 namespace quillory {
-
 class AttentionDomain;
 class BezierPathBlended;
 class BezierPathRender;
+} // namespace quillory
+
+namespace quillory::letter_k {
+
 class Kaleidoscope;
 class KettleHandler;
 class KnightHandler;
@@ -79,4 +82,4 @@ private:
     ProgCounter _closingZoom{360}; ///< Runs once the last word has gone.
 };
 
-} // namespace quillory
+} // namespace quillory::letter_k

@@ -9,7 +9,7 @@
 #include "sound/sound_shortcuts.h"
 #include "timing/curves.h"
 
-namespace quillory {
+namespace quillory::letter_k {
 namespace {
 
 /// The kaleidoscope's size and place while its word is to come, and its radius in the end.
@@ -102,4 +102,4 @@ void LetterK::stepClosingZoom() {
     _kaleidoscope->setScale(blendNumbers(view.scale, view.zoomedRadius / view.radius, zoomed));
 }
 
-} // namespace quillory
+} // namespace quillory::letter_k

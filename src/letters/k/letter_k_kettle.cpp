@@ -8,7 +8,7 @@
 #include "letters/k/kettle/kettle_handler.h"
 #include "sound/sound_shortcuts.h"
 
-namespace quillory {
+namespace quillory::letter_k {
 namespace {
 
 constexpr double KETTLE_SCALE = 1.22;
@@ -114,4 +114,4 @@ void LetterK::stepKettleKnightBlend(double prog) {
     _kettleKnightShape->updateRender();
 }
 
-} // namespace quillory
+} // namespace quillory::letter_k

@@ -4,7 +4,7 @@
 #include "letters/k/knight/knight_handler.h"
 #include "timing/curves.h"
 
-namespace quillory {
+namespace quillory::letter_k {
 namespace {
 
 constexpr double KNIGHT_VIEW_THROTTLE = 0.5;
@@ -74,4 +74,4 @@ void LetterK::endKnightOutro() {
     _initKaleidRimRad = knight->getBodyVizRad() * _poseData.zoom;
 }
 
-} // namespace quillory
+} // namespace quillory::letter_k

@@ -4,7 +4,7 @@
 #include "display/frame_bounds.h"
 #include "runtime/system_config.h"
 
-namespace quillory {
+namespace quillory::letter_l {
 namespace {
 
 constexpr double LIZARD_INTRO_LENGTH = 60;
@@ -121,4 +121,4 @@ void LetterL::onLetterPress(const Ref<TouchTracker>&) {
     advancePhase();
 }
 
-} // namespace quillory
+} // namespace quillory::letter_l

@@ -9,7 +9,7 @@
 #include "letters/l/loop/loop_handler.h"
 #include "threedee/input/plane_translators.h"
 
-namespace quillory {
+namespace quillory::letter_l {
 
 /// The L throws a log out of a hatch, lazes on it and dreams of a loop. It wakes as a lizard, and walks off
 /// into its dream: a twisted loop of logs with more lizards on it.
@@ -115,4 +115,4 @@ private:
     double _lastStepProg = 0;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_l

@@ -4,7 +4,7 @@
 #include "threedee/input/touch_view_sphere_zx.h"
 #include "timing/curves.h"
 
-namespace quillory {
+namespace quillory::letter_l {
 namespace {
 
 constexpr int ZOOM_OUT_LENGTH = 30;
@@ -71,12 +71,12 @@ void LetterL::stepTouchViewThrottle() {
     if (isPhase("logLaunch") || isPhase("logDrag")) {
         const double calm = stepCounter("throttleViewOut", THROTTLE_LENGTH);
         throttleTouchViewSphere(blendNumbers(1, CALM_THROTTLE, calm));
-        _touchViewSphere->setGravityThrottleModifier(blendNumbers(1, CALM_GRAVITY_THROTTLE, calm));
+        getTouchViewSphereZX()->setGravityThrottleModifier(blendNumbers(1, CALM_GRAVITY_THROTTLE, calm));
     } else if (isPhase("loop")) {
         const double freedom = stepCounter("throttleViewIn", THROTTLE_LENGTH);
         throttleTouchViewSphere(blendNumbers(CALM_THROTTLE, LOOP_THROTTLE, freedom));
-        _touchViewSphere->setGravityThrottleModifier(blendNumbers(CALM_GRAVITY_THROTTLE, 1, freedom));
+        getTouchViewSphereZX()->setGravityThrottleModifier(blendNumbers(CALM_GRAVITY_THROTTLE, 1, freedom));
     }
 }
 
-} // namespace quillory
+} // namespace quillory::letter_l

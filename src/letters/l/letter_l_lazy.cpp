@@ -4,7 +4,7 @@
 #include "sound/sound_shortcuts.h"
 #include "timing/curves.h"
 
-namespace quillory {
+namespace quillory::letter_l {
 namespace {
 
 constexpr int LAZY_LABEL_DELAY = 45;
@@ -95,4 +95,4 @@ void LetterL::endLazyOutro() {
     _defaultContent->removePart(*_flexibleForm->getShadow());
 }
 
-} // namespace quillory
+} // namespace quillory::letter_l

@@ -3,7 +3,7 @@
 
 #include "timing/curves.h"
 
-namespace quillory {
+namespace quillory::letter_l {
 namespace {
 
 constexpr int PERCH_LENGTH = 60;
@@ -57,4 +57,4 @@ void LetterL::stepLizard() {
     firstLizard().setTouchActive(true);
 }
 
-} // namespace quillory
+} // namespace quillory::letter_l

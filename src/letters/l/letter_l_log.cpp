@@ -4,7 +4,7 @@
 #include "sound/sound_shortcuts.h"
 #include "timing/curves.h"
 
-namespace quillory {
+namespace quillory::letter_l {
 namespace {
 
 constexpr int HATCH_LENGTH = 30;
@@ -88,4 +88,4 @@ void LetterL::endLogDrag() {
     _defaultContent->removePart(*_logHole);
 }
 
-} // namespace quillory
+} // namespace quillory::letter_l

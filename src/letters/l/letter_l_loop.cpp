@@ -5,7 +5,7 @@
 #include "sound/sound_shortcuts.h"
 #include "timing/curves.h"
 
-namespace quillory {
+namespace quillory::letter_l {
 namespace {
 
 constexpr int LOG_INTRO_LENGTH = 120;
@@ -29,7 +29,7 @@ constexpr double CAMERA_EASING = 0.5;
 /// Slow devices drop frames, so their lizards take longer steps and their zoom takes fewer.
 double defaultWalkSpeed() {
     switch (SystemConfig::iPadEquivalent) {
-    case 2: return SystemConfig::isPhone ? 20 : 15;
+    case 2: return SystemConfig::isPhoneOrPod ? 20 : 15;
     case 3: return 15;
     case 4: return 12.5;
     default: return 10;
@@ -140,4 +140,4 @@ void LetterL::doLoopStep() {
     _loop->step(_finalViewTransform);
 }
 
-} // namespace quillory
+} // namespace quillory::letter_l

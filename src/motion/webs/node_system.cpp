@@ -10,7 +10,7 @@ void NodeSystem::step() {
         connectors[i]->step();
     for (const Ref<Node>& node : nodes)
         node->step();
-    if (!_collisionNodes.isEmpty()) stepCollisions();
+    if (_isCollideable) stepCollisions();
     if (_dampenInternalVel) dampenInternalVelocities();
     for (const Ref<Node>& node : nodes)
         node->evalPosition();
@@ -32,6 +32,16 @@ Point2d NodeSystem::calculateTotalMotion() const {
     for (const Ref<Node>& node : nodes)
         sum += node->getVel();
     return sum / std::max(numNodes(), 1);
+}
+
+void NodeSystem::makeNodeCollideable(Ref<Node> node) {
+    _collisionNodes.push(std::move(node));
+    _isCollideable = true;
+}
+
+void NodeSystem::makeNodeNonCollideable(const Ref<Node>& node) {
+    _collisionNodes.removeObject(node);
+    if (_collisionNodes.isEmpty()) _isCollideable = false;
 }
 
 void NodeSystem::setCollisionCallback(Invoker<void(Node&, Node&, double)> callback) {

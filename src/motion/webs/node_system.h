@@ -93,8 +93,10 @@ public:
     /// Whether a point of the system's own space lies inside any node.
     bool hitTestPoint(double x, double y, bool shapeFlag = false) const override;
 
-    void makeNodeCollideable(Ref<Node> node) { _collisionNodes.push(std::move(node)); }
-    void makeNodeNonCollideable(const Ref<Node>& node) { _collisionNodes.removeObject(node); }
+    /// Collisions are on from the first collideable node until the last one leaves.
+    void makeNodeCollideable(Ref<Node> node);
+    void makeNodeNonCollideable(const Ref<Node>& node);
+    bool isCollideable() const { return _isCollideable; }
 
     /// Called for each touching pair, with the force that parts them.
     void setCollisionCallback(Invoker<void(Node&, Node&, double)> callback);
@@ -143,7 +145,8 @@ public:
     double baseDist = 10;
 
 protected:
-    /// Runs while any node is collideable. It tests every pair of those.
+    /// Runs within every step while collisions are on. It tests every pair of collideable nodes; a body that
+    /// pairs its nodes in its own way overrides it and switches `_isCollideable` on itself.
     virtual void stepCollisions();
     void stepCollisionBetweenNodes(Node& a, Node& b);
 
@@ -174,8 +177,11 @@ private:
     Invoker<void(Node&)> _onTouchCallback;
     Invoker<void(Node&)> _onTouchReleaseCallback;
 
-    NodeList _collisionNodes;
     Invoker<void(Node&, Node&, double)> _collisionCallback;
+
+protected:
+    NodeList _collisionNodes;
+    bool _isCollideable = false;
 };
 
 } // namespace quillory

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "display/display_parameters.h"
 #include "render/batch/frame.h"
 #include "render/batch/polygon_processor.h"
 
@@ -23,16 +24,37 @@ public:
     const Frame& frame() const { return _frame; }
 
 private:
+    /// What a mask drew when its picture last changed, relative to its first vertex, index and run.
+    struct MaskMemory {
+        int maskID = NO_MASK; ///< Or a free place, whose storage the next new mask reuses.
+        std::int64_t version = 0;
+        std::int64_t shownVersion = 0; ///< The version last seen through.
+        bool seen = false;
+        Array<Vertex> vertices;
+        Array<std::uint32_t> indices;
+        Array<DrawRun> runs;
+    };
+
     void clear();
     void walkChildren(const DisplayObject& parent);
     void batchMask(DisplayObject& mask);
     void crawlMask(const DisplayObject& object);
     void batchDrawing(const DisplayObject& object, Array<DrawRun>& runs, int maskID);
     void chooseImageFor(const Shapelet& shapelet);
+    MaskMemory& memoryOf(int maskID);
+    /// Answers the version of the mask's picture, a new one if it differs from the last.
+    std::int64_t rememberMask(const MaskPass& pass, VertexBin::Mark start);
+    static bool drewAlike(const MaskMemory& memory, const Frame& frame, const MaskPass& pass,
+                          VertexBin::Mark start);
+    void forgetMasksNotSeen();
+    /// Marks the masks that something is seen through, and counts those whose pictures must be drawn anew.
+    void markMasksInUse();
 
     Frame _frame;
     PolygonProcessor _processor{_frame.bin};
     Array<DisplayObject*> _masks; ///< Those that the walk has met.
+    Array<MaskMemory> _maskMemories;
+    std::int64_t _lastMaskVersion = 0;
     std::string _defaultImageName;
     std::string_view _imageName;
     bool _mayExtendRun = false;

@@ -49,7 +49,7 @@ void FramePainter::paint(const Frame& frame, const Viewport& viewport, int bgCol
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     _buffers.upload(frame.bin);
-    if (!frame.masks.isEmpty()) paintMasks(frame, viewport);
+    paintMasks(frame, viewport);
 
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     clearStage(viewport, bgColor);
@@ -57,26 +57,40 @@ void FramePainter::paint(const Frame& frame, const Viewport& viewport, int bgCol
         if (run.maskID == NO_MASK)
             stamp(run, _defaultProgram);
         else
-            paintThroughMask(run, _maskHandlers[frame.findMask(run.maskID)], viewport);
+            paintThroughMask(run, handlerFor(run.maskID), viewport);
     }
     glDisable(GL_SCISSOR_TEST);
 }
 
+/// Only a mask whose picture has changed since its target was drawn is drawn again.
 void FramePainter::paintMasks(const Frame& frame, const Viewport& viewport) {
+    _maskTargets.removeIf([&](const MaskTarget& target) {
+        return frame.findMask(target.maskID) < 0 || !target.handler.hasSize(viewport.width, viewport.height);
+    });
+    if (frame.masks.isEmpty()) return;
     const GLuint stageFramebuffer = boundFramebuffer();
-    _maskHandlers.removeIf(
-        [&](const MaskHandler& old) { return !old.hasSize(viewport.width, viewport.height); });
-    while (_maskHandlers.count() < frame.masks.count())
-        _maskHandlers.push({viewport.width, viewport.height});
 
     glEnable(GL_SCISSOR_TEST);
-    for (int i = 0; i < frame.masks.count(); ++i) {
-        const MaskPass& pass = frame.masks[i];
-        _maskHandlers[i].initBuffer(pass.clipBox);
+    for (const MaskPass& pass : frame.masks) {
+        if (!pass.inUse) continue;
+        MaskTarget& target = targetFor(pass.maskID, viewport);
+        if (target.version == pass.version) continue;
+        target.handler.initBuffer(pass.clipBox);
         for (int run = 0; run < pass.runCount; ++run)
             stamp(frame.maskRuns[pass.firstRun + run], _defaultProgram);
+        target.version = pass.version;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, stageFramebuffer);
+}
+
+FramePainter::MaskTarget& FramePainter::targetFor(int maskID, const Viewport& viewport) {
+    const auto found = std::ranges::find(_maskTargets, maskID, &MaskTarget::maskID);
+    if (found != _maskTargets.end()) return *found;
+    return _maskTargets.push({maskID, 0, MaskHandler(viewport.width, viewport.height)});
+}
+
+const MaskHandler& FramePainter::handlerFor(int maskID) const {
+    return std::ranges::find(_maskTargets, maskID, &MaskTarget::maskID)->handler;
 }
 
 void FramePainter::paintThroughMask(const DrawRun& run, const MaskHandler& mask, const Viewport& viewport) {

@@ -19,12 +19,21 @@ public:
     /// Draws a bin's indices in pairs, as hairlines over what is there.
     void stampLines(const VertexBin& bin, float lineWidth);
 
-    void unloadMasks() { _maskHandlers.clear(); }
+    void unloadMasks() { _maskTargets.clear(); }
 
     static Image readPixels(const Viewport& viewport);
 
 private:
+    /// A mask's own target, which keeps its picture until the mask changes or leaves the stage.
+    struct MaskTarget {
+        int maskID = -1;
+        std::int64_t version = 0; ///< Of the picture that it holds; 0 for none.
+        MaskHandler handler;
+    };
+
     void paintMasks(const Frame& frame, const Viewport& viewport);
+    MaskTarget& targetFor(int maskID, const Viewport& viewport);
+    const MaskHandler& handlerFor(int maskID) const;
     void paintThroughMask(const DrawRun& run, const MaskHandler& mask, const Viewport& viewport);
     void stamp(const DrawRun& run, const GLProgram& program);
 
@@ -33,7 +42,7 @@ private:
     GLProgram _maskProgram{"MaskShader", {"position", "textureCoords", "color"}};
     GLProgram _lineProgram{"LineShader", {"position", "color"}};
     VertexBuffers _buffers;
-    Array<MaskHandler> _maskHandlers; ///< One for each of the frame's masks, in their order.
+    Array<MaskTarget> _maskTargets; ///< One for each mask of the last frame.
 };
 
 } // namespace quillory

@@ -1,3 +1,4 @@
+#include "display/frame_bounds.h"
 #include "geometry/bezier/bezier_display_data.h"
 #include "letters/framework/letter_module.h"
 #include "runtime/journal.h"
@@ -5,6 +6,7 @@
 #include "support/colors.h"
 #include "support/letter_stage.h"
 #include "support/scene_content.h"
+#include "threedee/input/touch_view_sphere_cumulative.h"
 
 #include <gtest/gtest.h>
 
@@ -158,6 +160,42 @@ TEST_F(Letter, ABookmarkSkipsThePopAndKeepsWordsQuiet) {
     EXPECT_TRUE(scene->isPhase("later"));
     EXPECT_FALSE(scene->_letter->visible());
     EXPECT_FALSE(word().hasBeenActivated());
+}
+
+/// A scene whose letter spins on a ball that is pulled back upright, in place of the usual tipping view.
+struct ElasticScene : Scene {
+    using LetterModule::_finalViewTransform;
+    using LetterModule::_touchViewSphere;
+    using LetterModule::getTouchViewSphereZX;
+
+    void initBehaviors() override {
+        Scene::initBehaviors();
+        initTouchViewSphere();
+    }
+    void initTouchViewSphere() override {
+        const double radius = 1024 * FrameBounds::horizontalOverflowFactor;
+        _touchViewSphere = make<TouchViewSphereElastic>(_pedestalBasePoint, radius, ThreeDeeTransform(),
+                                                        *_defaultContent, false);
+        setTouchOscillation(0.01, 0.0025);
+    }
+    void step() override {
+        Scene::step();
+        stepTouchViewSphere();
+    }
+};
+
+TEST(LetterView, AScenePutsAnotherKindOfBallInPlaceOfTheTippingOne) {
+    loadSceneContent("E");
+    TestStage stage;
+    const auto scene = openLetter<ElasticScene>(stage, "E");
+    scene->initLetterPop(false);
+    stage.step(40);
+    ASSERT_NE(dynamic_cast<TouchViewSphereElastic*>(scene->_touchViewSphere.get()), nullptr);
+    EXPECT_EQ(scene->getTouchViewSphereZX(), nullptr) << "a call only the tipping ball has is skipped";
+
+    const ThreeDeeTransform resting = scene->_finalViewTransform;
+    stage.drag(stage.center(), stage.center() + Point2d{120, 0}, 10);
+    EXPECT_NE(scene->_finalViewTransform, resting) << "the letter turns with the ball";
 }
 
 } // namespace

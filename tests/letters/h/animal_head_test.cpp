@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace quillory {
+namespace quillory::letter_h {
 namespace {
 
 /// The hand with all five heads grown. Each call is answered with the sounds of `callEvent`, or with none.
@@ -98,4 +98,4 @@ TEST_F(AnimalHeads, AHeadThatHasMovedLeavesNoHiddenJawBehindToBeTouched) {
 }
 
 } // namespace
-} // namespace quillory
+} // namespace quillory::letter_h

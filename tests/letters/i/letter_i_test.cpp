@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace quillory {
+namespace quillory::letter_i {
 namespace {
 
 struct IglooScene : testing::Test, Object {
@@ -100,4 +100,4 @@ TEST(KidOutfit, ANewChoiceIsAlwaysFoundAndAvoidsBothTakenOnes) {
 }
 
 } // namespace
-} // namespace quillory
+} // namespace quillory::letter_i

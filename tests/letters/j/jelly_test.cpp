@@ -4,7 +4,7 @@
 #include "letters/j/jellyfish/jellyfish_render.h"
 #include "support/test_stage.h"
 
-namespace quillory {
+namespace quillory::letter_j {
 namespace {
 
 /// An upright bar of jelly, 400 long and 80 wide, in the middle of the stage.
@@ -64,4 +64,4 @@ TEST(JellyfishTails, FadeAsTheMiddleOfTheirRingWhileItHasNoSize) {
 }
 
 } // namespace
-} // namespace quillory
+} // namespace quillory::letter_j

@@ -4,7 +4,7 @@
 
 #include "runtime/random.h"
 
-namespace quillory {
+namespace quillory::letter_j {
 namespace {
 
 using Mode = JuggleHand::Mode;
@@ -98,4 +98,4 @@ TEST_F(Juggler, BallPressedTowardTheFloorEndsUpGroundedWheneverItIsLetGo) {
 }
 
 } // namespace
-} // namespace quillory
+} // namespace quillory::letter_j

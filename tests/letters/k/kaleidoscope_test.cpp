@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace quillory {
+namespace quillory::letter_k {
 namespace {
 
 constexpr Point2d MIRRORS_CENTER{0, -90};
@@ -62,4 +62,4 @@ TEST(MirrorTriangle, APaneMeetsThePaneItReflectsAlongAWholeSide) {
 }
 
 } // namespace
-} // namespace quillory
+} // namespace quillory::letter_k

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace quillory {
+namespace quillory::letter_k {
 namespace {
 
 TEST(KettleLid, ItIsBackWithinSecondsHoweverItIsThrown) {
@@ -18,4 +18,4 @@ TEST(KettleLid, ItIsBackWithinSecondsHoweverItIsThrown) {
 }
 
 } // namespace
-} // namespace quillory
+} // namespace quillory::letter_k

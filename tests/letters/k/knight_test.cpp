@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace quillory {
+namespace quillory::letter_k {
 namespace {
 
 TEST(KnightPlume, ATapOnWithdrawnFeathersIsSilent) {
@@ -53,4 +53,4 @@ TEST(SwivelHandler, ItStopsAtItsLimitAndFallsShutWhenLetGo) {
 }
 
 } // namespace
-} // namespace quillory
+} // namespace quillory::letter_k

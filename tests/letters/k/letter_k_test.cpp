@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace quillory {
+namespace quillory::letter_k {
 namespace {
 
 // The tabs are set up as soon as the module has its colours, before it has built its scene.
@@ -23,4 +23,4 @@ TEST(LetterK, PortalHasTheClosingGroundBeforeTheSceneIsBuilt) {
 }
 
 } // namespace
-} // namespace quillory
+} // namespace quillory::letter_k

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace quillory {
+namespace quillory::letter_l {
 namespace {
 
 int countChanges(const Image& a, const Image& b) {
@@ -317,4 +317,4 @@ TEST_F(LBundle, TheLazyLetterBreathesOnceForEachPlayOfItsSnore) {
 }
 
 } // namespace
-} // namespace quillory
+} // namespace quillory::letter_l

@@ -3,7 +3,7 @@
 #include "geometry/bezier/bezier_group.h"
 #include "geometry/bezier/bezier_util.h"
 
-namespace quillory {
+namespace quillory::letter_h {
 
 namespace {
 
@@ -118,4 +118,4 @@ PointAnglePair FingerModel::getSkinPositionAndAngle(double frac) const {
     return {center + polarToPoint(across, angle + HALF_PI), angle};
 }
 
-} // namespace quillory
+} // namespace quillory::letter_h

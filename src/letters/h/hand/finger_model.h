@@ -6,8 +6,10 @@
 #include "touch/touch_handler.h"
 
 namespace quillory {
-
 class BezierGroup;
+} // namespace quillory
+
+namespace quillory::letter_h {
 
 /// A weightless chain through a path's points, which springs back to that shape and swings after a drag.
 Ref<InKinChain> makeHandChain(const BezierPath& path, double springFactor, double motionDrag);
@@ -70,4 +72,4 @@ private:
     bool _isProxyDrag = false;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_h

@@ -3,7 +3,7 @@
 #include "display/draw_util.h"
 #include "geometry/bezier/bezier_util.h"
 
-namespace quillory {
+namespace quillory::letter_h {
 
 namespace {
 
@@ -43,4 +43,4 @@ void FingerRender::drawBand(int band, int numBands) {
                                            roundToInt(last - from) + 1);
 }
 
-} // namespace quillory
+} // namespace quillory::letter_h

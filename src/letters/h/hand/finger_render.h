@@ -3,7 +3,7 @@
 #include "display/shape.h"
 #include "letters/h/hand/finger_model.h"
 
-namespace quillory {
+namespace quillory::letter_h {
 
 /// A finger's skin, wrapped round its centre line. It is also that finger's touch target.
 class FingerRender : public Shape {
@@ -20,4 +20,4 @@ private:
     PointArray _drawPoints; ///< Up one side and down the other.
 };
 
-} // namespace quillory
+} // namespace quillory::letter_h

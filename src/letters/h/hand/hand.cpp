@@ -2,7 +2,7 @@
 
 #include "geometry/bezier/bezier_group.h"
 
-namespace quillory {
+namespace quillory::letter_h {
 
 Hand::Hand(BezierGroup& drawing, double scale, const Palette& palette, Invoker<void(int)> onFingerPress) {
     drawing.scalePoints(scale);
@@ -16,4 +16,4 @@ Point2d Hand::tipPulled(int finger, Point2d toward) const {
     return blendPoint2d(getFingerSpinePositionAndAngle(finger, 1).pt, toward, PULL);
 }
 
-} // namespace quillory
+} // namespace quillory::letter_h

@@ -2,7 +2,7 @@
 
 #include "letters/h/hand/hand_render.h"
 
-namespace quillory {
+namespace quillory::letter_h {
 
 /// The stitched hand. It stays at its parent's origin, so the heads beside it share its coordinates.
 /// Fingers are counted from the thumb.
@@ -43,4 +43,4 @@ private:
     Ref<HandRender> _render;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_h

@@ -4,7 +4,7 @@
 #include "runtime/short_cuts.h"
 #include "sound/sound_shortcuts.h"
 
-namespace quillory {
+namespace quillory::letter_h {
 
 namespace {
 
@@ -105,4 +105,4 @@ void HandModel::endTouch() {
     _wristSpine->endDrag();
 }
 
-} // namespace quillory
+} // namespace quillory::letter_h

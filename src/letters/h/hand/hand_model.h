@@ -2,7 +2,7 @@
 
 #include "letters/h/hand/finger_model.h"
 
-namespace quillory {
+namespace quillory::letter_h {
 
 /// The physics of the hand: a wrist chain whose second span is the palm, and five fingers rooted on that.
 /// Palm space has its origin at the wrist joint and its x axis along the palm.
@@ -48,4 +48,4 @@ private:
     Watch<DisplayObject> _wristHitForm;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_h

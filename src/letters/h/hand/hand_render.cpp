@@ -5,7 +5,7 @@
 #include "geometry/bezier/bezier_util.h"
 #include "motion/path_fitting.h"
 
-namespace quillory {
+namespace quillory::letter_h {
 
 namespace {
 
@@ -84,4 +84,4 @@ void HandRender::setStitchesFade(double alpha) {
         stitches->setAlpha(alpha);
 }
 
-} // namespace quillory
+} // namespace quillory::letter_h

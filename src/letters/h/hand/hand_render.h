@@ -5,8 +5,10 @@
 #include "letters/h/hand/hand_stitch_set.h"
 
 namespace quillory {
-
 class Palette;
+} // namespace quillory
+
+namespace quillory::letter_h {
 
 /// The hand as it is seen: palm, wrist and fingers in one colour, with rows of stitches on top.
 class HandRender : public Sprite {
@@ -34,4 +36,4 @@ private:
     bool _drawWrist = false;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_h

@@ -3,7 +3,7 @@
 #include "display/display_short_cuts.h"
 #include "geometry/bezier/bezier_path.h"
 
-namespace quillory {
+namespace quillory::letter_h {
 
 HandStitchSet::HandStitchSet(BezierPath& path, int color, double spacing) {
     constexpr double DOT_RADIUS = 2;
@@ -20,4 +20,4 @@ void HandStitchSet::updatePos(const PointAnglePair& palm) {
     setRadRote(palm.ang);
 }
 
-} // namespace quillory
+} // namespace quillory::letter_h

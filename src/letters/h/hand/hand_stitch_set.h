@@ -4,8 +4,10 @@
 #include "geometry/pairs.h"
 
 namespace quillory {
-
 class BezierPath;
+} // namespace quillory
+
+namespace quillory::letter_h {
 
 /// A row of stitch dots that rides on the palm.
 class HandStitchSet : public Sprite {
@@ -16,4 +18,4 @@ public:
     void updatePos(const PointAnglePair& palm);
 };
 
-} // namespace quillory
+} // namespace quillory::letter_h

@@ -6,7 +6,7 @@
 #include "runtime/random.h"
 #include "timing/curves.h"
 
-namespace quillory {
+namespace quillory::letter_h {
 
 namespace {
 
@@ -212,4 +212,4 @@ void AnimalHead::drawNeck() {
     drawFillet(graphics, {right.pt, right.ang + PI}, onHead("connectPointRight"), NECK_STEPS, false);
 }
 
-} // namespace quillory
+} // namespace quillory::letter_h

@@ -7,9 +7,12 @@
 #include "timing/prog_counter.h"
 
 namespace quillory {
+class Palette;
+} // namespace quillory
+
+namespace quillory::letter_h {
 
 class Hand;
-class Palette;
 
 /// What all heads of a hand are given.
 struct HeadSetting {
@@ -134,4 +137,4 @@ private:
     bool _isDraggingFromChild = false;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_h

@@ -2,7 +2,7 @@
 
 #include "timing/curves.h"
 
-namespace quillory {
+namespace quillory::letter_h {
 
 namespace {
 
@@ -139,4 +139,4 @@ Array<Ref<AnimalHead>> makeAnimalHeads(const HeadSetting& setting) {
             make<HoundHead>(setting)};
 }
 
-} // namespace quillory
+} // namespace quillory::letter_h

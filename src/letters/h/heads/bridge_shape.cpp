@@ -1,6 +1,6 @@
 #include "letters/h/heads/bridge_shape.h"
 
-namespace quillory {
+namespace quillory::letter_h {
 
 void BridgeShape::render(const PointAnglePair& head) {
     const auto onPart = [&](BridgeEnd end) {
@@ -14,4 +14,4 @@ void BridgeShape::render(const PointAnglePair& head) {
     drawFillet(graphics(), onHead(_span.anchor2), onPart(_span.part2), _pointsPerSide, false);
 }
 
-} // namespace quillory
+} // namespace quillory::letter_h

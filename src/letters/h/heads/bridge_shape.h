@@ -2,7 +2,7 @@
 
 #include "letters/h/heads/wobble_part_handler.h"
 
-namespace quillory {
+namespace quillory::letter_h {
 
 /// Where one of a bridge's two curves meets an outline.
 struct BridgeEnd {
@@ -35,4 +35,4 @@ private:
     int _pointsPerSide = 0;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_h

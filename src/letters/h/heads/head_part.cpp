@@ -1,6 +1,6 @@
 #include "letters/h/heads/head_part.h"
 
-namespace quillory {
+namespace quillory::letter_h {
 
 void HeadPart::redraw() {
     const int steps = _pointsPerSegment * _path->numPoints();
@@ -27,4 +27,4 @@ void drawFillet(Pen& pen, const PointAnglePair& from, const PointAnglePair& to, 
         pen.moveOrLineTo(curve.getValue(ratio(i, steps)), moveFirst && i == 0);
 }
 
-} // namespace quillory
+} // namespace quillory::letter_h

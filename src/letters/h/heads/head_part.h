@@ -3,7 +3,7 @@
 #include "display/shape.h"
 #include "geometry/bezier/bezier_path.h"
 
-namespace quillory {
+namespace quillory::letter_h {
 
 /// One flat piece of a head, filled from a path that the head keeps blending.
 class HeadPart : public Shape {
@@ -37,4 +37,4 @@ PointAnglePair placeOnOutline(const BezierPath& outline, double frac, const Poin
 /// Runs the pen along a fair curve that leaves `from` against its direction and meets `to` against its own.
 void drawFillet(Pen& pen, const PointAnglePair& from, const PointAnglePair& to, int steps, bool moveFirst);
 
-} // namespace quillory
+} // namespace quillory::letter_h

@@ -2,7 +2,7 @@
 
 #include "runtime/short_cuts.h"
 
-namespace quillory {
+namespace quillory::letter_h {
 
 void PivotPieceHandler::step() {
     _oscillator.step();
@@ -21,4 +21,4 @@ void PivotPieceHandler::updatePivot(Point2d touch, const PointAnglePair& piece, 
     _oscillator.setVel(ShortCuts::absLimit(turn * weight, _maxVel));
 }
 
-} // namespace quillory
+} // namespace quillory::letter_h

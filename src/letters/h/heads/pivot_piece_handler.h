@@ -3,7 +3,7 @@
 #include "geometry/pairs.h"
 #include "motion/springs/simple_oscillator.h"
 
-namespace quillory {
+namespace quillory::letter_h {
 
 /// The swing of a head on its finger, or of an ear on its head. A `piece` is where the pivot stands and how
 /// the piece is turned, swing included.
@@ -36,4 +36,4 @@ private:
     Point2d _dragOffset; ///< From the pivot to the grabbed place, on the unturned piece.
 };
 
-} // namespace quillory
+} // namespace quillory::letter_h

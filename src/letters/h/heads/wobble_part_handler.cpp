@@ -2,7 +2,7 @@
 
 #include "letters/h/heads/animal_head.h"
 
-namespace quillory {
+namespace quillory::letter_h {
 
 namespace {
 
@@ -43,4 +43,4 @@ void WobblePartHandler::beginTouch(const Ref<TouchTracker>& touch) {
     _head->beginDragFromChild(_swing.getDragPos(touch->getCoords(), _frame.ang));
 }
 
-} // namespace quillory
+} // namespace quillory::letter_h

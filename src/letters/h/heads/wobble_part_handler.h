@@ -4,7 +4,7 @@
 #include "letters/h/heads/pivot_piece_handler.h"
 #include "touch/touch_handler.h"
 
-namespace quillory {
+namespace quillory::letter_h {
 
 class AnimalHead;
 
@@ -42,4 +42,4 @@ private:
     Point2d _lastPos = UNSET_POINT;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_h

@@ -2,7 +2,7 @@
 
 #include "runtime/numbers.h"
 
-namespace quillory {
+namespace quillory::letter_i {
 
 /// A floating body, moving up and down. Heights are measured upward from the water line.
 class BobModel {
@@ -37,4 +37,4 @@ private:
     Body _body;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_i

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-namespace quillory {
+namespace quillory::letter_i {
 
 namespace {
 
@@ -194,4 +194,4 @@ void Iceberg::customRender(const ThreeDeeTransform& view) {
     _sleeve->locateAndRender(_surfaceTransform);
 }
 
-} // namespace quillory
+} // namespace quillory::letter_i

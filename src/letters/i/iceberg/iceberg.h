@@ -9,9 +9,11 @@
 #include <array>
 
 namespace quillory {
-
 class BezierGroup;
 class ThreeDeeSleeveBisected;
+} // namespace quillory
+
+namespace quillory::letter_i {
 
 /// The I as an iceberg: a four-sided column that swells into crags, bobs in the water and can be dragged.
 ///
@@ -86,4 +88,4 @@ private:
     bool _firstSplashFired = false;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_i

@@ -3,7 +3,7 @@
 #include "display/color_tools.h"
 #include "letters/i/igloo/igloo_model.h"
 
-namespace quillory {
+namespace quillory::letter_i {
 
 IglooBrickUnit::IglooBrickUnit(int segment, int side, const Cut& start, const Cut& end, Graphics& outerShell)
     : segment(segment), side(side) {
@@ -71,4 +71,4 @@ void IglooBrick::locateAndRender(const ThreeDeeTransform& view) {
         unit->updateRender();
 }
 
-} // namespace quillory
+} // namespace quillory::letter_i

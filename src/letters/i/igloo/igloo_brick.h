@@ -5,7 +5,7 @@
 
 #include <array>
 
-namespace quillory {
+namespace quillory::letter_i {
 
 class IglooModel;
 
@@ -65,4 +65,4 @@ private:
 
 using IglooBricks = Array<Ref<IglooBrick>>;
 
-} // namespace quillory
+} // namespace quillory::letter_i

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace quillory {
+namespace quillory::letter_i {
 
 namespace {
 
@@ -83,4 +83,4 @@ void IglooComplex::customRender(const ThreeDeeTransform& transform) {
     updateDepths();
 }
 
-} // namespace quillory
+} // namespace quillory::letter_i

@@ -7,7 +7,7 @@
 #include "motion/springs/simple_angle_oscillator.h"
 #include "touch/touch_handler.h"
 
-namespace quillory {
+namespace quillory::letter_i {
 
 /// The large igloo. A drag to the right swings its front open; let go, that springs wide open or shut.
 class IglooComplex : public ThreeDeePart {
@@ -46,4 +46,4 @@ private:
     double _maxOpenOnDrag = 0;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_i

@@ -2,7 +2,7 @@
 
 #include "letters/i/igloo/igloo_model.h"
 
-namespace quillory {
+namespace quillory::letter_i {
 
 namespace {
 
@@ -56,4 +56,4 @@ void IglooDomeBricks::customRender(const ThreeDeeTransform& transform) {
     updateDepths();
 }
 
-} // namespace quillory
+} // namespace quillory::letter_i

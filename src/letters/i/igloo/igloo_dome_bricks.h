@@ -4,8 +4,10 @@
 #include "threedee/three_dee_part.h"
 
 namespace quillory {
-
 class Palette;
+} // namespace quillory
+
+namespace quillory::letter_i {
 
 /// A dome of separate bricks. Their outer faces lie over everything; their other faces are sorted by depth,
 /// together with whatever is added inside.
@@ -27,4 +29,4 @@ private:
     Array<IglooBricks> _rings;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_i

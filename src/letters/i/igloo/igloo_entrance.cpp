@@ -4,7 +4,7 @@
 #include "display/mask_bridge.h"
 #include "letters/i/igloo/igloo_model.h"
 
-namespace quillory {
+namespace quillory::letter_i {
 
 namespace {
 
@@ -70,4 +70,4 @@ void IglooEntranceSubmerged::setSurfaceZ(double z) {
     inside().setSurfaceZ(z);
 }
 
-} // namespace quillory
+} // namespace quillory::letter_i

@@ -3,9 +3,12 @@
 #include "threedee/sleeves/three_dee_sleeve_bisected.h"
 
 namespace quillory {
+class Palette;
+} // namespace quillory
+
+namespace quillory::letter_i {
 
 class IglooModel;
-class Palette;
 
 /// The igloo's tunnel. Its inside shows only through its mouth.
 class IglooEntranceSimple : public ThreeDeePart {
@@ -41,4 +44,4 @@ private:
     ThreeDeeSleeveBisected& inside() const { return static_cast<ThreeDeeSleeveBisected&>(*_interior); }
 };
 
-} // namespace quillory
+} // namespace quillory::letter_i

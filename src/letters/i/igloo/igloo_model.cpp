@@ -3,7 +3,7 @@
 #include "data/palette.h"
 #include "runtime/system_config.h"
 
-namespace quillory {
+namespace quillory::letter_i {
 
 namespace {
 
@@ -74,4 +74,4 @@ int IglooModel::getBrickColor(const Palette& bricks, int side, int segment) {
     return bricks.getEntryAtIndex(getColorIndexForBrick(side, segment, bricks.getNumChildren())).color;
 }
 
-} // namespace quillory
+} // namespace quillory::letter_i

@@ -3,8 +3,10 @@
 #include "threedee/sleeves/three_dee_sleeve_lattice.h"
 
 namespace quillory {
-
 class Palette;
+} // namespace quillory
+
+namespace quillory::letter_i {
 
 /// The points of an igloo: a dome and a tunnel, each with an outer and an inner wall. The dome's x axis is
 /// its height. The tunnel's runs out of the dome, and its arch rises along -z.
@@ -34,4 +36,4 @@ private:
     double _scale = 1;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_i

@@ -2,7 +2,7 @@
 
 #include "data/palette.h"
 
-namespace quillory {
+namespace quillory::letter_i {
 
 namespace {
 
@@ -43,4 +43,4 @@ void IglooSubmerged::customRender(const ThreeDeeTransform& transform) {
     updateDepths();
 }
 
-} // namespace quillory
+} // namespace quillory::letter_i

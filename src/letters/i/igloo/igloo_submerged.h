@@ -3,7 +3,7 @@
 #include "letters/i/igloo/igloo_entrance.h"
 #include "letters/i/igloo/igloo_model.h"
 
-namespace quillory {
+namespace quillory::letter_i {
 
 /// The small igloo that rides the iceberg, and is ducked with it. Its bricks are only painted on.
 class IglooSubmerged : public ThreeDeePart {
@@ -24,4 +24,4 @@ private:
     Ref<IglooEntranceSubmerged> _entrance = make<IglooEntranceSubmerged>(anchorPoint, _frame);
 };
 
-} // namespace quillory
+} // namespace quillory::letter_i

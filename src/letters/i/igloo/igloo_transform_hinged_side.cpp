@@ -3,7 +3,7 @@
 #include "letters/i/igloo/igloo_dome_bricks.h"
 #include "letters/i/igloo/igloo_model.h"
 
-namespace quillory {
+namespace quillory::letter_i {
 
 namespace {
 
@@ -59,4 +59,4 @@ void IglooTransformHingedSide::setOpenAngle(double angle) {
     }
 }
 
-} // namespace quillory
+} // namespace quillory::letter_i

@@ -2,7 +2,7 @@
 
 #include "letters/i/igloo/igloo_brick.h"
 
-namespace quillory {
+namespace quillory::letter_i {
 
 class IglooDomeBricks;
 
@@ -21,4 +21,4 @@ private:
     IglooBricks _swingBricks;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_i

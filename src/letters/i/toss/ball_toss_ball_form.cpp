@@ -3,7 +3,7 @@
 #include "threedee/forms/three_dee_surface_spot_util.h"
 #include "threedee/three_dee_point_set.h"
 
-namespace quillory {
+namespace quillory::letter_i {
 
 namespace {
 
@@ -66,4 +66,4 @@ bool BallTossBallForm::hitTestPoint(double x, double y, bool) const {
     return pointDistance(globalToLocal({x, y}), _form->position()) < TOUCH_REACH * _form->r;
 }
 
-} // namespace quillory
+} // namespace quillory::letter_i

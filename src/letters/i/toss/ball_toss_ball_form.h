@@ -3,7 +3,7 @@
 #include "threedee/forms/three_dee_disc.h"
 #include "threedee/three_dee_part.h"
 
-namespace quillory {
+namespace quillory::letter_i {
 
 /// A spotted ball that can swell. The spots on its far side show faintly through it.
 class BallTossBallForm : public ThreeDeePart {
@@ -29,4 +29,4 @@ private:
     Array<Ref<ThreeDeeDisc>> _spots;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_i

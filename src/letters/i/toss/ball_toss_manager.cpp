@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace quillory {
+namespace quillory::letter_i {
 
 namespace {
 
@@ -179,4 +179,4 @@ void BallTossManager::leanAfterFinger(ThreeDeeTransform& transform) const {
         .insertRotation(rote3dAboutZ(share * (std::atan2(finger.x, LEAN_DISTANCE) + HUG_TURN)));
 }
 
-} // namespace quillory
+} // namespace quillory::letter_i

@@ -5,7 +5,7 @@
 #include "letters/i/toss/ball_tosser.h"
 #include "motion/springs/simple_oscillator.h"
 
-namespace quillory {
+namespace quillory::letter_i {
 
 /// The game inside the igloo: two kids bounce a ball to each other, until it is blown up between them.
 class BallTossManager : public DepthContainer {
@@ -67,4 +67,4 @@ private:
     Point2d _lastMotionTrackerPos;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_i

@@ -3,7 +3,7 @@
 #include "runtime/random.h"
 #include "runtime/system_config.h"
 
-namespace quillory {
+namespace quillory::letter_i {
 
 namespace {
 
@@ -63,4 +63,4 @@ double BallTossModel::getCushionProg(int dir) const {
     return _mode == CATCH && dir == _tossDir ? 1 - _catchProg / CATCH_LENGTH : 0;
 }
 
-} // namespace quillory
+} // namespace quillory::letter_i

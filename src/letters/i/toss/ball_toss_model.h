@@ -2,7 +2,7 @@
 
 #include "runtime/points.h"
 
-namespace quillory {
+namespace quillory::letter_i {
 
 /// A ball that two players bounce to each other for ever. Places are an x from the middle and a height, and
 /// a player is known by the side it stands on, -1 or 1.
@@ -50,4 +50,4 @@ private:
     Point2d _pos;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_i

@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-namespace quillory {
+namespace quillory::letter_i {
 
 namespace {
 
@@ -195,4 +195,4 @@ void BallTosser::wiggleFeet() {
     _legs[NEAR].end->setAX(kick(0));
 }
 
-} // namespace quillory
+} // namespace quillory::letter_i

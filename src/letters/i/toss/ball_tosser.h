@@ -7,12 +7,15 @@
 #include <array>
 
 namespace quillory {
-
-class BallTossModel;
 class KidHead;
 class ObjPosSetBlended;
 class ThreeDeeDisc;
 class ThreeDeeDome;
+} // namespace quillory
+
+namespace quillory::letter_i {
+
+class BallTossModel;
 
 /// One of the two kids: it catches the ball and throws it back, and clings to it when it swells. It is not
 /// on the display list itself, but hands out its pieces so that the ball can lie between them.
@@ -91,4 +94,4 @@ private:
     double _footWiggleOsc = 0;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_i

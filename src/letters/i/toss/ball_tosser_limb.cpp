@@ -5,7 +5,7 @@
 #include "motion/walks/limb_util.h"
 #include "threedee/drawing/three_dee_bridge_util.h"
 
-namespace quillory {
+namespace quillory::letter_i {
 
 namespace {
 
@@ -63,4 +63,4 @@ void BallTosserLimb::renderShadow(Shape& shape, int color) const {
     DrawUtil::drawArc(graphics, heading - HALF_PI, PI, SHADOW_CAP_POINTS, tip.radius, tip.center);
 }
 
-} // namespace quillory
+} // namespace quillory::letter_i

@@ -2,7 +2,7 @@
 
 #include "threedee/forms/three_dee_circle.h"
 
-namespace quillory {
+namespace quillory::letter_i {
 
 /// An arm or a leg: a soft tube from a ball of the body, round a joint, to a hand or a foot.
 class BallTosserLimb {
@@ -39,4 +39,4 @@ private:
     int _color = 0;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_i

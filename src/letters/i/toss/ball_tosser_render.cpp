@@ -8,7 +8,7 @@
 #include "threedee/solids/three_dee_dome.h"
 #include "timing/curves.h"
 
-namespace quillory {
+namespace quillory::letter_i {
 
 namespace {
 
@@ -86,4 +86,4 @@ void BallTosser::renderHeadShadow() {
     _torso->customRenderToClip(_headShadowMask->graphics(), MASK_COLOR);
 }
 
-} // namespace quillory
+} // namespace quillory::letter_i

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace quillory {
+namespace quillory::letter_i {
 
 namespace {
 
@@ -32,4 +32,4 @@ int getNewIndex(int old, int count, int avoid) {
     return allowed.isEmpty() ? std::max(old, 0) : ShortCuts::getRandomFromArray(allowed);
 }
 
-} // namespace quillory
+} // namespace quillory::letter_i

@@ -1,8 +1,10 @@
 #pragma once
 
 namespace quillory {
-
 class Palette;
+} // namespace quillory
+
+namespace quillory::letter_i {
 
 /// How one kid looks.
 struct KidOutfit {
@@ -27,4 +29,4 @@ struct KidOutfit {
 /// it is `old` again.
 int getNewIndex(int old, int count, int avoid);
 
-} // namespace quillory
+} // namespace quillory::letter_i

@@ -2,7 +2,7 @@
 
 #include "threedee/sleeves/three_dee_sleeve.h"
 
-namespace quillory {
+namespace quillory::letter_j {
 
 void ArmColors::paintSegment(ThreeDeeSleeve& sleeve, int segment) const {
     for (int i = 0; i < sleeve.numSides(); ++i) {
@@ -11,4 +11,4 @@ void ArmColors::paintSegment(ThreeDeeSleeve& sleeve, int segment) const {
     }
 }
 
-} // namespace quillory
+} // namespace quillory::letter_j

@@ -5,8 +5,10 @@
 #include "runtime/invoker.h"
 
 namespace quillory {
-
 class ThreeDeeSleeve;
+} // namespace quillory
+
+namespace quillory::letter_j {
 
 /// How far an arm has faded into the background, from 0 to 1, at an x measured from its shoulder.
 using ArmShade = Invoker<double(double x)>;
@@ -29,4 +31,4 @@ struct ArmColors {
     int inner = 0;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_j

@@ -1,6 +1,6 @@
 #include "letters/j/arm/arm_handler.h"
 
-namespace quillory {
+namespace quillory::letter_j {
 
 namespace {
 
@@ -56,4 +56,4 @@ void ArmHandler::setArmPalette(const Palette& palette, int bgColor, const ArmSha
         colorsAt(segment).paintSegment(*_armSleeve, segment);
 }
 
-} // namespace quillory
+} // namespace quillory::letter_j

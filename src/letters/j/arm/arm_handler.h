@@ -5,7 +5,7 @@
 #include "letters/j/arm/arm_colors.h"
 #include "threedee/sleeves/three_dee_bezier_sleeve.h"
 
-namespace quillory {
+namespace quillory::letter_j {
 
 /// One of the two shapes that an arm blends between. The path's y is height.
 struct ArmForm {
@@ -60,4 +60,4 @@ private:
     static constexpr int NUM_SEGS = 75;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_j

@@ -5,7 +5,7 @@
 #include "sound/sound_shortcuts.h"
 #include "timing/curves.h"
 
-namespace quillory {
+namespace quillory::letter_j {
 
 namespace {
 
@@ -177,4 +177,4 @@ void ArmHandlerJiggle::updateArmThickness() {
         _armSleeve->setSegmentThickness(ring, _thickness.x * factors[ring], _thickness.y * factors[ring]);
 }
 
-} // namespace quillory
+} // namespace quillory::letter_j

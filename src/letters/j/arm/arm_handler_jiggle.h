@@ -5,7 +5,7 @@
 #include "timing/prog_counter.h"
 #include "touch/touch_handler.h"
 
-namespace quillory {
+namespace quillory::letter_j {
 
 /// The letter as jelly. It ripples when touched, thins where it is stretched, swells where it is held, and
 /// snaps back when let go.
@@ -53,4 +53,4 @@ private:
     int _touchCount = 0;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_j

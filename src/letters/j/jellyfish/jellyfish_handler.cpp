@@ -4,7 +4,7 @@
 #include "runtime/random.h"
 #include "timing/curves.h"
 
-namespace quillory {
+namespace quillory::letter_j {
 
 namespace {
 
@@ -68,4 +68,4 @@ bool JellyFishHandler::headOverlaps(const JellyFishHandler& other) const {
     return apart <= HEAD_RADIUS * (depth() + other.depth());
 }
 
-} // namespace quillory
+} // namespace quillory::letter_j

@@ -3,7 +3,7 @@
 #include "letters/j/jellyfish/jellyfish_render.h"
 #include "touch/touch_handler.h"
 
-namespace quillory {
+namespace quillory::letter_j {
 
 /// One jellyfish and the touches on its bell. The first wakes it; a finger that stays leads it about.
 class JellyFishHandler : public Object {
@@ -48,4 +48,4 @@ private:
     bool _isDragTouch = false;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_j

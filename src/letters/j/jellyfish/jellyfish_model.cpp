@@ -4,7 +4,7 @@
 #include "sound/sound_shortcuts.h"
 #include "timing/curves.h"
 
-namespace quillory {
+namespace quillory::letter_j {
 
 namespace {
 
@@ -147,4 +147,4 @@ void JellyfishModel::stepDrift() {
     turnAboutDriftAxis(_driftRoteMag *= DRIFT_SPIN_KEPT);
 }
 
-} // namespace quillory
+} // namespace quillory::letter_j

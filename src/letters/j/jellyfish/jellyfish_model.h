@@ -6,7 +6,7 @@
 #include "threedee/three_dee_transform.h"
 #include "timing/prog_counter.h"
 
-namespace quillory {
+namespace quillory::letter_j {
 
 /// How one jellyfish moves. Folded up, it glides to its place and waits. Once woken it opens, grows its
 /// tails, and swims in pulses after a target. Its own x axis is the way it swims.
@@ -83,4 +83,4 @@ private:
     double _driftRoteMag = 0;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_j

@@ -2,7 +2,7 @@
 
 #include "display/frame_bounds.h"
 
-namespace quillory {
+namespace quillory::letter_j {
 
 namespace {
 
@@ -109,4 +109,4 @@ void JellyfishPhase::layerLabel() {
     if (justInFront) setChildIndex(*_label, getChildIndex(*justInFront->getRender()));
 }
 
-} // namespace quillory
+} // namespace quillory::letter_j

@@ -3,7 +3,7 @@
 #include "letters/j/jellyfish/jellyfish_handler.h"
 #include "threedee/input/touch_view_sphere_cumulative.h"
 
-namespace quillory {
+namespace quillory::letter_j {
 
 /// Three jellyfish in a space of their own, which a drag turns. Those that are awake follow their places on
 /// a circle that rolls and slowly tumbles.
@@ -34,4 +34,4 @@ private:
     Ref<DisplayObject> _label;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_j

@@ -3,7 +3,7 @@
 #include "data/palette.h"
 #include "display/color_tools.h"
 
-namespace quillory {
+namespace quillory::letter_j {
 
 namespace {
 
@@ -70,4 +70,4 @@ void JellyfishRender::drawTail(const JellyfishTailStrand& tail, int color) {
     if (isGrown && !passesRim) tail.drawTailSection(_aftTails->graphics(), color, 0, 1);
 }
 
-} // namespace quillory
+} // namespace quillory::letter_j

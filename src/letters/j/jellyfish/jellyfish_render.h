@@ -4,7 +4,7 @@
 #include "letters/j/jellyfish/jellyfish_render_head.h"
 #include "letters/j/jellyfish/jellyfish_tail_strand.h"
 
-namespace quillory {
+namespace quillory::letter_j {
 
 /// Shows one jellyfish. Its tails are shared out among three layers, so that they come out of the bell's
 /// mouth whichever way it faces: behind the bell, seen through its mouth, and in front of it.
@@ -35,4 +35,4 @@ private:
     Ref<Shape> _foreTails = make<Shape>();
 };
 
-} // namespace quillory
+} // namespace quillory::letter_j

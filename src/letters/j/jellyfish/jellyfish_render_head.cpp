@@ -5,7 +5,7 @@
 #include "geometry/bezier/bezier_path.h"
 #include "timing/curves.h"
 
-namespace quillory {
+namespace quillory::letter_j {
 
 namespace {
 
@@ -50,4 +50,4 @@ void JellyfishRenderHead::render(const ThreeDeeTransform& transform, const Bezie
     updateDepths();
 }
 
-} // namespace quillory
+} // namespace quillory::letter_j

@@ -4,9 +4,11 @@
 #include "threedee/holes/three_dee_compound_disc_mask.h"
 
 namespace quillory {
-
 class BezierPath;
 class Palette;
+} // namespace quillory
+
+namespace quillory::letter_j {
 
 /// A jellyfish's striped bell. It dims with distance, and glows while it is dragged.
 class JellyfishRenderHead : public StripedForm {
@@ -43,4 +45,4 @@ private:
     Light _paintedLight;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_j

@@ -5,7 +5,7 @@
 #include "geometry/bezier/bezier_util.h"
 #include "runtime/system_config.h"
 
-namespace quillory {
+namespace quillory::letter_j {
 
 namespace {
 
@@ -74,4 +74,4 @@ void JellyfishTailStrand::drawBlendedTailSection(Graphics& graphics, int colorA,
     }
 }
 
-} // namespace quillory
+} // namespace quillory::letter_j

@@ -6,8 +6,10 @@
 #include "threedee/three_dee_point.h"
 
 namespace quillory {
-
 class Graphics;
+} // namespace quillory
+
+namespace quillory::letter_j {
 
 /// One tail on screen: a wavy line that starts inside the bell and follows its chain.
 class JellyfishTailStrand : public Object {
@@ -40,4 +42,4 @@ private:
     double _depth = 0;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_j

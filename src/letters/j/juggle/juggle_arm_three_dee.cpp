@@ -3,7 +3,7 @@
 #include "runtime/system_config.h"
 #include "timing/curves.h"
 
-namespace quillory {
+namespace quillory::letter_j {
 
 namespace {
 
@@ -179,4 +179,4 @@ bool JuggleArmThreeDee::hitTestPoint(double x, double y, bool shapeFlag) const {
     return _hand.hitTestPoint(x, y, shapeFlag) || hitsAny(_armSleeve->getAllSides(), x, y, shapeFlag);
 }
 
-} // namespace quillory
+} // namespace quillory::letter_j

@@ -6,7 +6,7 @@
 #include "motion/chains/in_kin_chain.h"
 #include "threedee/sleeves/three_dee_bezier_sleeve.h"
 
-namespace quillory {
+namespace quillory::letter_j {
 
 /// A bendy arm that reaches from its shoulder to wherever its hand has gone. It bends in an upright plane,
 /// which swings about the shoulder. The juggler's x is this view's y, and his height its z.
@@ -64,4 +64,4 @@ private:
     ThreeDeeBezierSleeve::PlaceRing _placeRing = bind(&JuggleArmThreeDee::getPosAndConfigTrans);
 };
 
-} // namespace quillory
+} // namespace quillory::letter_j

@@ -2,7 +2,7 @@
 
 #include "sound/sound_shortcuts.h"
 
-namespace quillory {
+namespace quillory::letter_j {
 
 namespace {
 
@@ -67,4 +67,4 @@ void JuggleBall::endDrag() {
     launch(getPos(), getVel());
 }
 
-} // namespace quillory
+} // namespace quillory::letter_j

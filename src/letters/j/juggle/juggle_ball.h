@@ -3,7 +3,7 @@
 #include "motion/bounces/ballistics.h"
 #include "runtime/invoker.h"
 
-namespace quillory {
+namespace quillory::letter_j {
 
 class JuggleHand;
 
@@ -73,4 +73,4 @@ private:
     Invoker<Point2d()> _getDragPoint;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_j

@@ -4,7 +4,7 @@
 #include "runtime/random.h"
 #include "timing/curves.h"
 
-namespace quillory {
+namespace quillory::letter_j {
 
 namespace {
 
@@ -37,11 +37,11 @@ void JuggleBallFormStripes::customRender(const ThreeDeeTransform& transform) {
 }
 
 JuggleBallThreeDee::JuggleBallThreeDee(const Ref<ThreeDeePoint>& anchor, Ref<CoordTranslator> translator,
-                                       Ref<JuggleBall> model, double scale)
+                                       Ref<JuggleBall> model, double scale, std::string_view touchName)
     : ThreeDeePart(anchor), _model(std::move(model)), _scl(scale),
       _ballForm(addChild(make<JuggleBallFormStripes>(anchorPoint, scale * _model->r))),
       _touchHandler(*this, TouchInterface::fromDispObj(*_ballForm), bind(&JuggleBallThreeDee::onTouch),
-                    _model->bind(&JuggleBall::onTouchRelease), "ball") {
+                    _model->bind(&JuggleBall::onTouchRelease), touchName) {
     _touchHandler.setTranslator(std::move(translator));
     _touchHandler.activate();
     _model->setDragSource(bind(&JuggleBallThreeDee::updateDragCoords));
@@ -118,4 +118,4 @@ double JuggleBallThreeDee::stepPickupLift() {
     return 0;
 }
 
-} // namespace quillory
+} // namespace quillory::letter_j

@@ -6,9 +6,12 @@
 #include "touch/touch_handler.h"
 
 namespace quillory {
+class Palette;
+} // namespace quillory
+
+namespace quillory::letter_j {
 
 class JuggleArmThreeDee;
-class Palette;
 
 /// A striped ball.
 class JuggleBallFormStripes : public StripedForm {
@@ -23,9 +26,10 @@ public:
 /// who picks it up.
 class JuggleBallThreeDee : public ThreeDeePart {
 public:
-    /// The translator brings a touch into the juggler's plane, still at this view's scale.
+    /// The translator brings a touch into the juggler's plane, still at this view's scale. A script finds
+    /// the ball by its touch name.
     JuggleBallThreeDee(const Ref<ThreeDeePoint>& anchor, Ref<CoordTranslator> translator,
-                       Ref<JuggleBall> model, double scale);
+                       Ref<JuggleBall> model, double scale, std::string_view touchName);
 
     /// Turns it on by an angle, about the level axis that lies in a direction.
     void setOrientation(double direction, double angle);
@@ -62,4 +66,4 @@ private:
     double _depthVal = 0;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_j

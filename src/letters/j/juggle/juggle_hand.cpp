@@ -3,7 +3,7 @@
 #include "runtime/random.h"
 #include "timing/curves.h"
 
-namespace quillory {
+namespace quillory::letter_j {
 
 namespace {
 
@@ -150,4 +150,4 @@ bool JuggleHand::throwIsFeasibleWithin(double frames) {
     return getDistTravellableInTime(frames) > TOSS_OFFSET;
 }
 
-} // namespace quillory
+} // namespace quillory::letter_j

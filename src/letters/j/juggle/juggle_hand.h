@@ -3,7 +3,7 @@
 #include "letters/j/juggle/juggle_ball.h"
 #include "timing/prog_counter.h"
 
-namespace quillory {
+namespace quillory::letter_j {
 
 /// A hand in the juggler's plane. It moves by gestures, each of which keeps some of the momentum it began
 /// with and eases into the motion it is to end with. Its owner chooses the next when one is complete.
@@ -74,4 +74,4 @@ private:
     ProgCounter _resetCounter{RESET_RAMP_LENGTH};
 };
 
-} // namespace quillory
+} // namespace quillory::letter_j

@@ -3,7 +3,7 @@
 #include "geometry/bezier/bezier_util.h"
 #include "timing/curves.h"
 
-namespace quillory {
+namespace quillory::letter_j {
 
 namespace {
 
@@ -87,4 +87,4 @@ bool JuggleHandThreeDee::hitTestPoint(double x, double y, bool shapeFlag) const 
     return hitsAny(sides, x, y, shapeFlag);
 }
 
-} // namespace quillory
+} // namespace quillory::letter_j

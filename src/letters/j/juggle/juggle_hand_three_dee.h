@@ -8,8 +8,10 @@
 #include "threedee/three_dee_part.h"
 
 namespace quillory {
-
 class BezierPath;
+} // namespace quillory
+
+namespace quillory::letter_j {
 
 /// How each of a hand's four sides is cut. It stands on the arm's end and reaches along x.
 struct HandShape {
@@ -58,4 +60,4 @@ public:
     std::array<Ref<JuggleHandSide>, 4> sides;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_j

@@ -3,7 +3,7 @@
 #include "runtime/short_cuts.h"
 #include "runtime/system_config.h"
 
-namespace quillory {
+namespace quillory::letter_j {
 
 namespace {
 
@@ -248,4 +248,4 @@ bool JuggleModel::allBallsInactive() const {
     return std::ranges::all_of(_balls, &JuggleBall::inactive);
 }
 
-} // namespace quillory
+} // namespace quillory::letter_j

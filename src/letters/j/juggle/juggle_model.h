@@ -4,7 +4,7 @@
 #include "letters/j/juggle/juggle_hand.h"
 #include "runtime/array.h"
 
-namespace quillory {
+namespace quillory::letter_j {
 
 /// The juggler's mind: when a hand catches, holds or tosses, and to where. Three balls settle into an even
 /// cascade; fewer are held, and thrown up now and then.
@@ -74,4 +74,4 @@ private:
     bool _jugglePaused = false;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_j

@@ -3,7 +3,7 @@
 #include "display/frame_bounds.h"
 #include "runtime/short_cuts.h"
 
-namespace quillory {
+namespace quillory::letter_j {
 
 namespace {
 
@@ -114,4 +114,4 @@ void JugglePhase::stepFinalBreak() {
         ball->inactive = true;
 }
 
-} // namespace quillory
+} // namespace quillory::letter_j

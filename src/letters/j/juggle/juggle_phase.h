@@ -2,7 +2,7 @@
 
 #include "letters/j/juggle/juggle_render_letter.h"
 
-namespace quillory {
+namespace quillory::letter_j {
 
 /// The whole juggling act. A ball that leaves the stage is taken out of play, and dropped in again from
 /// above.
@@ -65,4 +65,4 @@ private:
     bool _retossingOffscreenBalls = false;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_j

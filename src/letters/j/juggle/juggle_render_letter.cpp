@@ -1,6 +1,6 @@
 #include "letters/j/juggle/juggle_render_letter.h"
 
-namespace quillory {
+namespace quillory::letter_j {
 
 namespace {
 
@@ -38,8 +38,9 @@ void JuggleRenderLetter::addHand(Ref<JuggleHand> hand) {
 void JuggleRenderLetter::addBall(Ref<JuggleBall> ball, const Palette& palette) {
     const BallLook& look =
         _balls.count() < std::ssize(BALL_LOOKS) ? BALL_LOOKS[_balls.count()] : SPARE_BALL_LOOK;
-    const auto& view =
-        _balls.push(make<JuggleBallThreeDee>(anchorPoint, _touchTranslator, std::move(ball), _scl));
+    const std::string touchName = "ball" + std::to_string(_balls.count());
+    const auto& view = _balls.push(
+        make<JuggleBallThreeDee>(anchorPoint, _touchTranslator, std::move(ball), _scl, touchName));
     if (!look.palette.empty()) view->getForm().setPalette(*palette.getPalette(look.palette));
     view->setOrientation(look.direction, look.angle);
     _dynamicLayer->addPart(view);
@@ -58,4 +59,4 @@ void JuggleRenderLetter::customRender(const ThreeDeeTransform& view) {
     _dynamicLayer->updateDepths();
 }
 
-} // namespace quillory
+} // namespace quillory::letter_j

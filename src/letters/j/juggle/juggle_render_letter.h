@@ -5,7 +5,7 @@
 #include "letters/j/juggle/juggle_model.h"
 #include "threedee/input/plane_translators.h"
 
-namespace quillory {
+namespace quillory::letter_j {
 
 /// Shows the juggler's arms and balls. His plane is x = 0, and its anchor lies on his floor.
 class JuggleRenderLetter : public ThreeDeePart {
@@ -34,4 +34,4 @@ private:
     Ref<CoordTranslator3DRoteZPlane> _touchTranslator = make<CoordTranslator3DRoteZPlane>(anchorPoint);
 };
 
-} // namespace quillory
+} // namespace quillory::letter_j

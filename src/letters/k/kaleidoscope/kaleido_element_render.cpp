@@ -2,7 +2,7 @@
 
 #include "display/graphics.h"
 
-namespace quillory {
+namespace quillory::letter_k {
 namespace {
 
 constexpr double SYMBOL_RADIUS = 75;
@@ -54,4 +54,4 @@ void KaleidoElementRender::drawToPane(Graphics& graphics, const Matrix2d& imageT
                            imageToPane.transformPoint({0, SYMBOL_SIZE})});
 }
 
-} // namespace quillory
+} // namespace quillory::letter_k

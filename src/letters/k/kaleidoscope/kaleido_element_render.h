@@ -6,8 +6,10 @@
 #include <string_view>
 
 namespace quillory {
-
 class Graphics;
+} // namespace quillory
+
+namespace quillory::letter_k {
 
 /// Draws one piece as a coloured ornament. It is cut to the mirrors once a frame, and then drawn in every
 /// pane.
@@ -40,4 +42,4 @@ private:
     bool _hasLeftBounds = false;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_k

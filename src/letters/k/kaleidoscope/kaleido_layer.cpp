@@ -3,7 +3,7 @@
 #include "runtime/short_cuts.h"
 #include "timing/curves.h"
 
-namespace quillory {
+namespace quillory::letter_k {
 namespace {
 
 constexpr double FULL_GRAVITY = 0.25;
@@ -59,4 +59,4 @@ void KaleidoLayer::step(double spinVel) {
         elements[i].step(spinVel, _gravity, _viscosity, _pulse + ratio(i, elements.count()));
 }
 
-} // namespace quillory
+} // namespace quillory::letter_k

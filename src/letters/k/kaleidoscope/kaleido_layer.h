@@ -3,7 +3,7 @@
 #include "geometry/pairs.h"
 #include "runtime/array.h"
 
-namespace quillory {
+namespace quillory::letter_k {
 
 /// One loose piece in the kaleidoscope's round chamber, whose centre is the origin.
 struct KaleidoElement {
@@ -45,4 +45,4 @@ private:
     Point2d _gravity;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_k

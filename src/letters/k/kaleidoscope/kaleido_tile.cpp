@@ -2,7 +2,7 @@
 
 #include "display/display_short_cuts.h"
 
-namespace quillory {
+namespace quillory::letter_k {
 namespace {
 
 constexpr double OPACITY = 0.75;
@@ -26,4 +26,4 @@ void KaleidoTile::draw(const Array<KaleidoElementRender>& pieces, const Matrix2d
             piece.drawClippedToPane(graphics(), pane);
 }
 
-} // namespace quillory
+} // namespace quillory::letter_k

@@ -3,7 +3,7 @@
 #include "display/shape.h"
 #include "letters/k/kaleidoscope/kaleido_element_render.h"
 
-namespace quillory {
+namespace quillory::letter_k {
 
 /// One translucent, triangular pane of the view. The more reflections it is made by, the darker it is.
 class KaleidoTile : public Shape {
@@ -21,4 +21,4 @@ private:
     Place _place = Place::Inner;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_k

@@ -5,7 +5,7 @@
 #include "runtime/short_cuts.h"
 #include "sound/sound_shortcuts.h"
 
-namespace quillory {
+namespace quillory::letter_k {
 namespace {
 
 using ImageNames = std::array<std::string_view, 4>;
@@ -139,4 +139,4 @@ double Kaleidoscope::getTotalMotionFactor() const {
     return total;
 }
 
-} // namespace quillory
+} // namespace quillory::letter_k

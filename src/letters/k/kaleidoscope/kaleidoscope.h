@@ -6,8 +6,10 @@
 #include "touch/touch_handler.h"
 
 namespace quillory {
-
 class Palette;
+} // namespace quillory
+
+namespace quillory::letter_k {
 
 /// The round view down a kaleidoscope, centred on the origin. Dragging round the centre turns it, and the
 /// coloured pieces tumble behind the mirrors.
@@ -60,4 +62,4 @@ private:
     IntTracker _tick;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_k

@@ -1,6 +1,6 @@
 #include "letters/k/kaleidoscope/mirror_triangle.h"
 
-namespace quillory {
+namespace quillory::letter_k {
 namespace {
 
 constexpr int NUM_SIDES = 3;
@@ -61,4 +61,4 @@ Matrix2d MirrorTriangle::getReflection(const IntArray& sides) {
     return matrix;
 }
 
-} // namespace quillory
+} // namespace quillory::letter_k

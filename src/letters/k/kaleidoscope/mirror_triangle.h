@@ -5,7 +5,7 @@
 
 #include <array>
 
-namespace quillory {
+namespace quillory::letter_k {
 
 /// The three mirrors, as they stand over the chamber when the kaleidoscope is turned by an angle.
 class MirrorTriangle {
@@ -35,4 +35,4 @@ private:
     std::array<Point2d, 3> _inward;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_k

@@ -6,7 +6,7 @@
 #include "runtime/system_config.h"
 #include "sound/sound_shortcuts.h"
 
-namespace quillory {
+namespace quillory::letter_k {
 namespace {
 
 /// How many discs or sections make up each solid.
@@ -269,4 +269,4 @@ void Kettle::customRender(const ThreeDeeTransform& view) {
     if (std::exchange(_lastOpeningSide, openingSide) != openingSide) stackLidAndBody(openingSide == 1);
 }
 
-} // namespace quillory
+} // namespace quillory::letter_k

@@ -10,8 +10,10 @@
 #include "touch/touch_handler.h"
 
 namespace quillory {
-
 class Palette;
+} // namespace quillory
+
+namespace quillory::letter_k {
 
 /// A kettle whose lid drops on from above and can be lifted. Under a finger it swells, rattles, steams and
 /// whistles.
@@ -96,4 +98,4 @@ private:
     bool _lidHasSettled = false; ///< Its first drop is over.
 };
 
-} // namespace quillory
+} // namespace quillory::letter_k

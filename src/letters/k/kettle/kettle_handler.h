@@ -2,7 +2,7 @@
 
 #include "letters/k/kettle/kettle.h"
 
-namespace quillory {
+namespace quillory::letter_k {
 
 /// The scene's way of driving the kettle.
 class KettleHandler {
@@ -28,4 +28,4 @@ private:
     Ref<Kettle> _kettle;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_k

@@ -2,7 +2,7 @@
 
 #include "data/data_manager.h"
 
-namespace quillory {
+namespace quillory::letter_k {
 namespace {
 
 constexpr int LID_RIM = 2;     ///< The index of the rim in the lid's outline.
@@ -56,4 +56,4 @@ double KettlePaths::swellBody(double amount) {
     return height;
 }
 
-} // namespace quillory
+} // namespace quillory::letter_k

@@ -2,7 +2,7 @@
 
 #include "geometry/morph/bezier_sequence.h"
 
-namespace quillory {
+namespace quillory::letter_k {
 
 /// The kettle's drawing, made ready for its solids. A profile runs down its axis along +x, with the radius as
 /// y; a spine has its height as y.
@@ -22,4 +22,4 @@ struct KettlePaths {
     double restingHeight = 0; ///< Of the cold body.
 };
 
-} // namespace quillory
+} // namespace quillory::letter_k

@@ -4,7 +4,7 @@
 #include "threedee/three_dee_util.h"
 #include "timing/curve_handler.h"
 
-namespace quillory {
+namespace quillory::letter_k {
 namespace {
 
 constexpr int NUM_POINTS = 16;
@@ -40,4 +40,4 @@ void KettleShine::updateToSleeve(const BezierPath& spine, const CurveHandler& wi
     }
 }
 
-} // namespace quillory
+} // namespace quillory::letter_k

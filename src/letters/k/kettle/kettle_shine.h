@@ -3,9 +3,11 @@
 #include "threedee/forms/three_dee_loose_shape.h"
 
 namespace quillory {
-
 class BezierPath;
 class CurveHandler;
+} // namespace quillory
+
+namespace quillory::letter_k {
 
 /// A painted highlight: an oval patch on a curved surface, hidden when that turns away.
 class KettleShine : public ThreeDeeLooseShape {
@@ -37,4 +39,4 @@ private:
     Patch _patch;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_k

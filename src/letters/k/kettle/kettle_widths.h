@@ -2,7 +2,7 @@
 
 #include "timing/curve_handler.h"
 
-namespace quillory {
+namespace quillory::letter_k {
 
 /// The spout's radius along its length: it tapers from the body, and its last tenth can flare.
 class CurveHandlerSpoutWidth : public CurveHandler {
@@ -40,4 +40,4 @@ private:
     double _radius = 0;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_k

@@ -3,7 +3,7 @@
 #include "runtime/random.h"
 #include "timing/curves.h"
 
-namespace quillory {
+namespace quillory::letter_k {
 namespace {
 
 constexpr double BOUNCE = 0.5;
@@ -73,4 +73,4 @@ void LidDropModel::lockDown() {
     _z = _floor;
 }
 
-} // namespace quillory
+} // namespace quillory::letter_k

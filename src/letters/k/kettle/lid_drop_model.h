@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace quillory {
+namespace quillory::letter_k {
 
 /// The kettle's lid as a bar that falls, bounces and rocks on the rim below it. Heights grow upward.
 class LidDropModel {
@@ -39,4 +39,4 @@ private:
     double _floor = 0;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_k

@@ -4,7 +4,7 @@
 #include "threedee/forms/circle_resolution.h"
 #include "timing/curves.h"
 
-namespace quillory {
+namespace quillory::letter_k {
 namespace {
 
 struct Ball {
@@ -57,4 +57,4 @@ void SteamPuff::customRender(const ThreeDeeTransform& transform) {
     }
 }
 
-} // namespace quillory
+} // namespace quillory::letter_k

@@ -6,7 +6,7 @@
 
 #include <array>
 
-namespace quillory {
+namespace quillory::letter_k {
 
 /// Three white balls that drift, swell and shrink away within a second. A spent puff can be launched again.
 class SteamPuff : public ThreeDeePart {
@@ -35,4 +35,4 @@ private:
     double _launchDepth = 0;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_k

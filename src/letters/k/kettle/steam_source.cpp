@@ -3,7 +3,7 @@
 #include "display/display_short_cuts.h"
 #include "runtime/random.h"
 
-namespace quillory {
+namespace quillory::letter_k {
 namespace {
 
 // Each puff starts a random stride on from the last, so that they neither clump nor form a pattern.
@@ -69,4 +69,4 @@ void SteamSource::removeSpentPuffs() {
     }
 }
 
-} // namespace quillory
+} // namespace quillory::letter_k

@@ -3,7 +3,7 @@
 #include "geometry/pairs.h"
 #include "letters/k/kettle/steam_puff.h"
 
-namespace quillory {
+namespace quillory::letter_k {
 
 /// A round opening that lets out puffs of steam.
 class SteamSource {
@@ -42,4 +42,4 @@ private:
     double _turnStep = 0;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_k

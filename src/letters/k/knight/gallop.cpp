@@ -3,7 +3,7 @@
 #include "sound/sound_shortcuts.h"
 #include "timing/curves.h"
 
-namespace quillory {
+namespace quillory::letter_k {
 namespace {
 
 constexpr int STRIDE_FRAMES = 100;
@@ -49,4 +49,4 @@ void Gallop::rock(ThreeDeeTransform& transform) const {
     }
 }
 
-} // namespace quillory
+} // namespace quillory::letter_k

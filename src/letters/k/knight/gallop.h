@@ -2,7 +2,7 @@
 
 #include "threedee/three_dee_transform.h"
 
-namespace quillory {
+namespace quillory::letter_k {
 
 /// The bobbing and rocking of a rider on a slow horse.
 class Gallop {
@@ -23,4 +23,4 @@ private:
     int _frames = 0;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_k

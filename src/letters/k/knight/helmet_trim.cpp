@@ -2,7 +2,7 @@
 
 #include "geometry/bezier/bezier_path.h"
 
-namespace quillory {
+namespace quillory::letter_k {
 namespace {
 
 constexpr int COLLAR_SIDES = 6;
@@ -97,4 +97,4 @@ void KnightDotStrip::setColor(int color) {
         rivet->setColor(color);
 }
 
-} // namespace quillory
+} // namespace quillory::letter_k

@@ -6,8 +6,10 @@
 #include "threedee/three_dee_part.h"
 
 namespace quillory {
-
 class BezierPath;
+} // namespace quillory
+
+namespace quillory::letter_k {
 
 /// A striped fin along the top and the back of the helmet.
 class KnightCrest : public ThreeDeePartAlias {
@@ -80,4 +82,4 @@ public:
     void setColor(int color) override;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_k

@@ -7,7 +7,7 @@
 #include "sound/sound_shortcuts.h"
 #include "threedee/three_dee_util.h"
 
-namespace quillory {
+namespace quillory::letter_k {
 namespace {
 
 constexpr double RADIUS = 220;
@@ -210,4 +210,4 @@ void Knight::renderPlume() {
     (mouthShows ? _plumeBaseFore : _plumeBaseAft)->addChild(_plumeBase);
 }
 
-} // namespace quillory
+} // namespace quillory::letter_k

@@ -10,7 +10,7 @@
 #include "threedee/solids/three_dee_cylinder.h"
 #include "threedee/three_dee_maths.h"
 
-namespace quillory {
+namespace quillory::letter_k {
 
 /// A knight's head in its helmet, facing +x and bobbing as if on horseback. The child can knock on it, lift
 /// the visor and pluck the plume.
@@ -85,4 +85,4 @@ private:
     bool _visorLocked = false;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_k

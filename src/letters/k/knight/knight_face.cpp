@@ -6,7 +6,7 @@
 #include "display/vertex_data.h"
 #include "geometry/bezier/bezier_path.h"
 
-namespace quillory {
+namespace quillory::letter_k {
 namespace {
 
 constexpr std::string_view DRAWING = "K_knightFace";
@@ -60,4 +60,4 @@ void KnightFace::customRender(const ThreeDeeTransform& transform) {
     rotateContents(NOD_SHARE * angleBetweenPoints(_forward.vPoint(), anchorOnScreen()));
 }
 
-} // namespace quillory
+} // namespace quillory::letter_k

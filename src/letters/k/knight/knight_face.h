@@ -4,9 +4,11 @@
 #include "threedee/three_dee_part.h"
 
 namespace quillory {
-
 class BezierPathRender;
 class Shape;
+} // namespace quillory
+
+namespace quillory::letter_k {
 
 /// The flat profile inside the helmet. The eye lies behind it and looks out through an opening.
 class KnightFace : public ThreeDeePart {
@@ -28,4 +30,4 @@ private:
     PointBlender _pupilPath;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_k

@@ -2,7 +2,7 @@
 
 #include "timing/curves.h"
 
-namespace quillory {
+namespace quillory::letter_k {
 
 /// The face's opening and the layers of the plume only work from the side.
 void KnightHandler::setTurning(bool turning) {
@@ -42,4 +42,4 @@ void KnightHandler::stepAndRender(const ThreeDeeTransform& view, double spin) {
     _knight->locateAndRender(ThreeDeeTransform(view).insertRotation(rote3dAboutY(-spin * HALF_PI)));
 }
 
-} // namespace quillory
+} // namespace quillory::letter_k

@@ -2,7 +2,7 @@
 
 #include "letters/k/knight/knight.h"
 
-namespace quillory {
+namespace quillory::letter_k {
 
 /// The scene's way of driving the knight, with the order in which its parts come and go.
 class KnightHandler {
@@ -35,4 +35,4 @@ private:
     Ref<Knight> _knight;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_k

@@ -2,7 +2,7 @@
 
 #include "letters/k/knight/knight_visor.h"
 
-namespace quillory {
+namespace quillory::letter_k {
 namespace {
 
 constexpr int OUTLINE_POINTS = 64;
@@ -42,4 +42,4 @@ Point2d KnightHeadOval::unsquash(Point2d onScreen) const {
     return scalePointX(rotatePoint(onScreen - anchorOnScreen(), -oval->rote), 1 / oval->squish);
 }
 
-} // namespace quillory
+} // namespace quillory::letter_k

@@ -3,7 +3,7 @@
 #include "threedee/forms/three_dee_disc.h"
 #include "threedee/three_dee_part.h"
 
-namespace quillory {
+namespace quillory::letter_k {
 
 class KnightVisor;
 
@@ -29,4 +29,4 @@ private:
     Point2d unsquash(Point2d onScreen) const;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_k

@@ -1,6 +1,6 @@
 #include "letters/k/knight/knight_visor.h"
 
-namespace quillory {
+namespace quillory::letter_k {
 namespace {
 
 /// The arcs stop just short of where they would meet, so that the end plates still have a side.
@@ -41,4 +41,4 @@ Point2d KnightVisor::getVisorMidCoords() const {
     return blendPoint2d(_lowerPoints[NUM_PLATES / 2]->vPoint(), _upperPoints[NUM_PLATES / 2]->vPoint(), 0.5);
 }
 
-} // namespace quillory
+} // namespace quillory::letter_k

@@ -3,7 +3,7 @@
 #include "letters/k/knight/striped_band.h"
 #include "threedee/three_dee_part.h"
 
-namespace quillory {
+namespace quillory::letter_k {
 
 /// A striped band over the face, between two arcs that run from one side of the helmet to the other. It
 /// swivels about the line through their ends.
@@ -39,4 +39,4 @@ private:
     double _swivel = 0;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_k

@@ -1,6 +1,6 @@
 #include "letters/k/knight/striped_band.h"
 
-namespace quillory {
+namespace quillory::letter_k {
 
 StripedBand::StripedBand(const ThreeDeePointList& rowA, const ThreeDeePointList& rowB, bool closed) {
     for (int i = 0; i < rowA.count() - (closed ? 0 : 1); ++i) {
@@ -23,4 +23,4 @@ void StripedBand::drawAround(const ThreeDeePoint& middle, Graphics& fore, Graphi
     }
 }
 
-} // namespace quillory
+} // namespace quillory::letter_k

@@ -2,7 +2,7 @@
 
 #include "threedee/forms/three_dee_loose_shape.h"
 
-namespace quillory {
+namespace quillory::letter_k {
 
 /// Plates of armour between two rows of points, in alternating colours.
 class StripedBand {
@@ -17,4 +17,4 @@ public:
     Array<Ref<ThreeDeeLooseShape>> plates;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_k

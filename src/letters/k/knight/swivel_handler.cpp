@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace quillory {
+namespace quillory::letter_k {
 
 void SwivelHandler::step() {
     _vel = _physics.drag * (_vel + _physics.gravity * std::cos(_angle));
@@ -28,4 +28,4 @@ void SwivelHandler::stepDrag(double target) {
     if (_hitStop) _vel *= -_physics.bounce;
 }
 
-} // namespace quillory
+} // namespace quillory::letter_k

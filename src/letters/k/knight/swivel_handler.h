@@ -1,6 +1,6 @@
 #pragma once
 
-namespace quillory {
+namespace quillory::letter_k {
 
 /// A hinged flap between two stops. It follows a finger, or falls and bounces.
 class SwivelHandler {
@@ -33,4 +33,4 @@ private:
     bool _hitStop = false;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_k

@@ -3,7 +3,7 @@
 #include "sound/sound_shortcuts.h"
 #include "timing/curves.h"
 
-namespace quillory {
+namespace quillory::letter_l {
 namespace {
 
 constexpr double SINK_RATE = 0.5;
@@ -86,4 +86,4 @@ void FlexibleForm::updateRender(const ThreeDeeTransform& view) {
     _shadow->drawShape();
 }
 
-} // namespace quillory
+} // namespace quillory::letter_l

@@ -3,7 +3,7 @@
 #include "letters/l/lazy/lazy_piece.h"
 #include "timing/prog_counter.h"
 
-namespace quillory {
+namespace quillory::letter_l {
 
 /// The L as a soft body. It leans to throw the log, slumps over it, snores, sinks in under a finger, and at
 /// last stretches out into the shape that the lizard grows from.
@@ -58,4 +58,4 @@ private:
     PointArray _dragBarrier;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_l

@@ -4,7 +4,7 @@
 #include "sound/sound_shortcuts.h"
 #include "timing/curves.h"
 
-namespace quillory {
+namespace quillory::letter_l {
 namespace {
 
 constexpr double RING_SCALE = 0.05;
@@ -42,4 +42,4 @@ void LazyDream::customRender(const ThreeDeeTransform& view) {
         ThreeDeeTransform(view).insertTransform(_undoView).insertRotation(rote3dAboutZ(RING_TURN)));
 }
 
-} // namespace quillory
+} // namespace quillory::letter_l

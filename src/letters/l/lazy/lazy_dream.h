@@ -5,8 +5,10 @@
 #include <optional>
 
 namespace quillory {
-
 class Palette;
+} // namespace quillory
+
+namespace quillory::letter_l {
 
 /// What the lazy letter dreams of: a ring that rises above it, and scatters at a touch.
 class LazyDream : public ThreeDeePart {
@@ -38,4 +40,4 @@ private:
     ThreeDeeTransform _undoView;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_l

@@ -5,7 +5,7 @@
 #include "runtime/random.h"
 #include "timing/curves.h"
 
-namespace quillory {
+namespace quillory::letter_l {
 namespace {
 
 constexpr int NUM_PLACES = 40;
@@ -90,4 +90,4 @@ void LazyDreamLoop::stepDissolve(Point2d finger) {
         node->stepBreakup(1 - _dissolveCounter.getProg(), finger);
 }
 
-} // namespace quillory
+} // namespace quillory::letter_l

@@ -5,7 +5,7 @@
 #include "threedee/three_dee_part.h"
 #include "timing/prog_counter.h"
 
-namespace quillory {
+namespace quillory::letter_l {
 
 /// One dot of the dream. It swells and shrinks at moments of its own.
 class LazyDreamLoopNode : public ThreeDeePartAlias {
@@ -58,4 +58,4 @@ private:
     FloatPair _depthRange; ///< The y of the nearest dot and of the farthest.
 };
 
-} // namespace quillory
+} // namespace quillory::letter_l

@@ -4,7 +4,7 @@
 #include "display/color_tools.h"
 #include "runtime/system_config.h"
 
-namespace quillory {
+namespace quillory::letter_l {
 namespace {
 
 enum Side { FAR_FACE, AFT_SKIN, NEAR_FACE, FORE_SKIN };
@@ -111,4 +111,4 @@ void LazyPiece::shapeRing(int index) {
     ring[3]->setCoords(standUpright(fore, -reach));
 }
 
-} // namespace quillory
+} // namespace quillory::letter_l

@@ -4,7 +4,7 @@
 #include "geometry/morph/bezier_sequence.h"
 #include "threedee/sleeves/three_dee_quad_sleeve.h"
 
-namespace quillory {
+namespace quillory::letter_l {
 
 /// One stroke of the lazy letter: a bendable slab between two skins, which runs out from the L's corner.
 /// Seen along it, the fore skin is on the right and the aft skin on the left.
@@ -60,4 +60,4 @@ private:
     Ref<BezierGroupBlended> _snoreDepressBlend;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_l

@@ -1,6 +1,6 @@
 #include "letters/l/lizard/lizard.h"
 
-namespace quillory {
+namespace quillory::letter_l {
 
 Lizard::Lizard(const Ref<ThreeDeePoint>& anchor, const BandWalker& walker, const LizardBuild& build,
                double startDist)
@@ -90,4 +90,4 @@ double Lizard::getForwardDrag(const ThreeDeeTransform& view) const {
     return _walker.frameAt(0).turn.pushTransform(view).reverse().getValuesFromPoint(_model.getDragOffset()).x;
 }
 
-} // namespace quillory
+} // namespace quillory::letter_l

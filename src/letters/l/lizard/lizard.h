@@ -4,7 +4,7 @@
 #include "letters/l/lizard/lizard_leg_set.h"
 #include "touch/touch_tracker.h"
 
-namespace quillory {
+namespace quillory::letter_l {
 
 /// A lizard that walks the loop. Its pieces are sorted one by one among the rungs, so it is no display object
 /// itself. A finger pulls its body on a spring, and the loop turns that pull into walking.
@@ -76,4 +76,4 @@ private:
     bool _allowTouch = false;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_l

@@ -3,7 +3,7 @@
 #include "data/data_manager.h"
 #include "geometry/vector_hash.h"
 
-namespace quillory {
+namespace quillory::letter_l {
 namespace {
 
 constexpr std::string_view LETTER = "L_lizardInit";
@@ -56,4 +56,4 @@ void LizardBezierHandler::setBlend(double prog) {
         point->setProg(prog);
 }
 
-} // namespace quillory
+} // namespace quillory::letter_l

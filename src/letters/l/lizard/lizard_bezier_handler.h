@@ -4,7 +4,7 @@
 #include "motion/springs/blended_values.h"
 #include "runtime/hash.h"
 
-namespace quillory {
+namespace quillory::letter_l {
 
 /// The lizard's side view, as a blend from the stretched-out letter (0) to the grown animal (1). The nose is
 /// at +x and comes first in each path; y runs up. The y of the two width paths is half the body's width.
@@ -30,4 +30,4 @@ private:
     double _prog = 0;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_l

@@ -2,7 +2,7 @@
 
 #include "runtime/short_cuts.h"
 
-namespace quillory {
+namespace quillory::letter_l {
 namespace {
 
 enum Side { FAR_FLANK, BACK, NEAR_FLANK, UNDERSIDE };
@@ -128,4 +128,4 @@ const LizardDepthSampler& LizardBody::getSamplerAt(int spinePoint) const {
     return _samplers[breakIndexOf(spinePoint)];
 }
 
-} // namespace quillory
+} // namespace quillory::letter_l

@@ -5,7 +5,7 @@
 #include "threedee/forms/three_dee_disc.h"
 #include "threedee/sleeves/three_dee_quad_sleeve.h"
 
-namespace quillory {
+namespace quillory::letter_l {
 
 struct LizardColors {
     int back = 0; ///< And the belly.
@@ -64,4 +64,4 @@ private:
     Array<ThreeDeeSleeve::Facet> _facets; ///< In drawing order.
 };
 
-} // namespace quillory
+} // namespace quillory::letter_l

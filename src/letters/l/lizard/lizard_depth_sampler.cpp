@@ -1,6 +1,6 @@
 #include "letters/l/lizard/lizard_depth_sampler.h"
 
-namespace quillory {
+namespace quillory::letter_l {
 namespace {
 
 // As shares of the depth.
@@ -37,4 +37,4 @@ double LizardDepthSampler::getDepthOfSpanTo(const LizardDepthSampler& other, int
            here * (CLEAR_OF_RUNGS * zDir + bias + apart);
 }
 
-} // namespace quillory
+} // namespace quillory::letter_l

@@ -2,7 +2,7 @@
 
 #include "letters/l/loop/band_walker.h"
 
-namespace quillory {
+namespace quillory::letter_l {
 
 /// A spot along a lizard that reads the band's depth there. Its probes, a unit above it and a unit to its far
 /// side, tell which way the lizard is turned to the viewer.
@@ -46,4 +46,4 @@ private:
     ThreeDeePointList _points;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_l

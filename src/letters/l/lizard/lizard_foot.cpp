@@ -3,7 +3,7 @@
 #include "data/data_manager.h"
 #include "threedee/drawing/three_dee_draw_util.h"
 
-namespace quillory {
+namespace quillory::letter_l {
 namespace {
 
 constexpr double DRAWING_SCALE = 0.3;
@@ -86,4 +86,4 @@ std::array<Point2d, 3> LizardFoot::getAnkle() const {
     return {_outlinePoints.first()->vPoint(), _outlinePoints.last()->vPoint(), _instep->vPoint()};
 }
 
-} // namespace quillory
+} // namespace quillory::letter_l

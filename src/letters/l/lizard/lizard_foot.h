@@ -4,7 +4,7 @@
 #include "letters/l/lizard/lizard_depth_sampler.h"
 #include "threedee/three_dee_point_set.h"
 
-namespace quillory {
+namespace quillory::letter_l {
 
 /// A flat, three-toed foot, curled so that it grips a rung.
 class LizardFoot {
@@ -49,4 +49,4 @@ private:
     Array<ThreeDeePointList> _patches; ///< Filled one by one, since the curled foot overlaps itself.
 };
 
-} // namespace quillory
+} // namespace quillory::letter_l

@@ -4,7 +4,7 @@
 #include "display/gradient_util.h"
 #include "threedee/drawing/three_dee_limb_util.h"
 
-namespace quillory {
+namespace quillory::letter_l {
 namespace {
 
 constexpr double SEG_LENGTH = 100;
@@ -112,4 +112,4 @@ void LizardLeg::renderShaded(const Surroundings& around, bool isNear, int color)
     _foot.render(_footShape->graphics(), footColor);
 }
 
-} // namespace quillory
+} // namespace quillory::letter_l

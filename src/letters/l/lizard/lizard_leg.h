@@ -3,7 +3,7 @@
 #include "display/shape.h"
 #include "letters/l/lizard/lizard_foot.h"
 
-namespace quillory {
+namespace quillory::letter_l {
 
 /// Where a thigh meets the body, on screen: its front edge, its rear edge and its middle.
 using HipJoins = std::array<Point2d, 3>;
@@ -68,4 +68,4 @@ private:
     IntArray _gradientColors{0, 0};
 };
 
-} // namespace quillory
+} // namespace quillory::letter_l

@@ -4,7 +4,7 @@
 #include "letters/l/lizard/lizard_bezier_handler.h"
 #include "timing/curves.h"
 
-namespace quillory {
+namespace quillory::letter_l {
 namespace {
 
 constexpr int SIDES[] = {1, -1};
@@ -95,4 +95,4 @@ void LizardLegSet::render(const LizardModel& model, const LizardBody& body, cons
     }
 }
 
-} // namespace quillory
+} // namespace quillory::letter_l

@@ -3,7 +3,7 @@
 #include "letters/l/lizard/lizard_body.h"
 #include "letters/l/lizard/lizard_leg.h"
 
-namespace quillory {
+namespace quillory::letter_l {
 
 class LizardBezierHandler;
 
@@ -55,4 +55,4 @@ private:
     std::array<double, 3> _joinFracs{}; ///< Along the belly.
 };
 
-} // namespace quillory
+} // namespace quillory::letter_l

@@ -3,7 +3,7 @@
 #include "sound/sound_shortcuts.h"
 #include "timing/curves.h"
 
-namespace quillory {
+namespace quillory::letter_l {
 namespace {
 
 constexpr double FRONT_PHASE = 0.6666;
@@ -167,4 +167,4 @@ void LizardModel::setFeetOffsets(double backX, double frontX) {
     }
 }
 
-} // namespace quillory
+} // namespace quillory::letter_l

@@ -5,7 +5,7 @@
 #include "motion/springs/simple_oscillator.h"
 #include "motion/walks/walk_model_2d.h"
 
-namespace quillory {
+namespace quillory::letter_l {
 
 /// The walk of one pair of legs, and how far each foot has pressed its rung.
 struct LizardStride {
@@ -88,4 +88,4 @@ private:
     Point3d _dragVel;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_l

@@ -2,7 +2,7 @@
 
 #include "display/mask_bridge.h"
 
-namespace quillory {
+namespace quillory::letter_l {
 namespace {
 
 /// Which way each corner lies from the opening's middle.
@@ -112,4 +112,4 @@ void FlexibleOpeningWithFlapAndYTilt::cleanUpOpeningFromContainer() {
     _container.removePart(*_lid);
 }
 
-} // namespace quillory
+} // namespace quillory::letter_l

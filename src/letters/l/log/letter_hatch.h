@@ -2,7 +2,7 @@
 
 #include "threedee/solids/three_dee_cube.h"
 
-namespace quillory {
+namespace quillory::letter_l {
 
 /// The opening in the top of the letter, with the lid that lies on it and a layer for what comes out, which
 /// shows only above the opening's near edges.
@@ -50,4 +50,4 @@ private:
     double _flapAngle = 0;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_l

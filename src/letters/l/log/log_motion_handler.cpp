@@ -5,7 +5,7 @@
 #include "sound/sound_shortcuts.h"
 #include "timing/curves.h"
 
-namespace quillory {
+namespace quillory::letter_l {
 namespace {
 
 constexpr double BOUNCE_VOLUME_PER_SPEED = 0.05;
@@ -42,4 +42,4 @@ void LogMotionHandlerToss::setBounceIntro(double prog, Point2d destination) {
     if (bounced) fireLogBounceSound(_bounce.getVel());
 }
 
-} // namespace quillory
+} // namespace quillory::letter_l

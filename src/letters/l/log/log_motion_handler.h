@@ -3,7 +3,7 @@
 #include "motion/bounces/simple_bounce.h"
 #include "runtime/object.h"
 
-namespace quillory {
+namespace quillory::letter_l {
 
 class RollingLog;
 
@@ -66,4 +66,4 @@ private:
     double _baseHeight = 0;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_l

@@ -5,7 +5,7 @@
 #include "timing/curve_handler.h"
 #include "timing/curves.h"
 
-namespace quillory {
+namespace quillory::letter_l {
 namespace {
 
 constexpr double SPRING = 0.1;
@@ -163,4 +163,4 @@ void LogMotionHandlerDrag::stepRoll(bool onFloor, double restHeight) {
         sustainSoundAboveThreshold("log.roll", std::abs(_vel.x) * ROLL_VOLUME_PER_SPEED, QUIETEST_ROLL);
 }
 
-} // namespace quillory
+} // namespace quillory::letter_l

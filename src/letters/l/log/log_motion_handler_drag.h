@@ -7,7 +7,7 @@
 
 #include <optional>
 
-namespace quillory {
+namespace quillory::letter_l {
 
 /// What a dragged log needs to know of the scene.
 struct LogDragSetting {
@@ -70,4 +70,4 @@ private:
     bool _dropsThroughLetter = false;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_l

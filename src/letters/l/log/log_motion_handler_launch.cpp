@@ -3,7 +3,7 @@
 #include "letters/l/log/rolling_log.h"
 #include "timing/curves.h"
 
-namespace quillory {
+namespace quillory::letter_l {
 namespace {
 
 constexpr double MAX_EJECTION_SPEED = 25;
@@ -51,4 +51,4 @@ void LogMotionHandlerLaunch::bounce(double restHeight) {
     fireLogBounceSound(_vel.y);
 }
 
-} // namespace quillory
+} // namespace quillory::letter_l

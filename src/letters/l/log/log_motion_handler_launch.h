@@ -5,8 +5,10 @@
 #include "timing/prog_counter.h"
 
 namespace quillory {
-
 class DepthContainer;
+} // namespace quillory
+
+namespace quillory::letter_l {
 
 /// Slides a log out of the hatch, end first, and lets it fall and bounce until it settles.
 class LogMotionHandlerLaunch : public LogMotionHandler {
@@ -41,4 +43,4 @@ private:
     bool _isSettled = false;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_l

@@ -4,7 +4,7 @@
 #include "runtime/random.h"
 #include "timing/curves.h"
 
-namespace quillory {
+namespace quillory::letter_l {
 namespace {
 
 /// The share of the intro that one log takes to roll in.
@@ -97,4 +97,4 @@ void MultiLogHandler::swapLogs() {
     _loop.setNonFirstLizardsVisible(true);
 }
 
-} // namespace quillory
+} // namespace quillory::letter_l

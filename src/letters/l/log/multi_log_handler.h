@@ -3,7 +3,7 @@
 #include "geometry/morph/point_sequence.h"
 #include "letters/l/log/rolling_log.h"
 
-namespace quillory {
+namespace quillory::letter_l {
 
 class LoopHandler;
 
@@ -45,4 +45,4 @@ private:
     FloatArray _aftStarts;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_l

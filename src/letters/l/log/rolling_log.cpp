@@ -4,7 +4,7 @@
 #include "geometry/bezier/bezier_group.h"
 #include "geometry/morph/point_sequence.h"
 
-namespace quillory {
+namespace quillory::letter_l {
 namespace {
 
 /// In radii across the log, and in half lengths along it.
@@ -138,4 +138,4 @@ void RollingLog::renderBody(const ThreeDeeTransform& orientation) {
     _rings->render();
 }
 
-} // namespace quillory
+} // namespace quillory::letter_l

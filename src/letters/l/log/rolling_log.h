@@ -7,9 +7,11 @@
 #include "threedee/forms/three_dee_loose_shape.h"
 
 namespace quillory {
-
 class Palette;
 class PointGroupBlended;
+} // namespace quillory
+
+namespace quillory::letter_l {
 
 /// The size and the colours of a log.
 struct LogStyle {
@@ -92,4 +94,4 @@ private:
     Array<RollingLogSliver> _slivers;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_l

@@ -8,7 +8,7 @@
 #include "threedee/drawing/three_dee_draw_util.h"
 #include "threedee/three_dee_util.h"
 
-namespace quillory {
+namespace quillory::letter_l {
 namespace {
 
 constexpr int PATTERN_REPEATS = 3;
@@ -78,4 +78,4 @@ void RollingLogSliver::render(Graphics& graphics, int color, const ThreeDeeTrans
     ThreeDeeDrawUtil::renderCircuit(graphics, _points);
 }
 
-} // namespace quillory
+} // namespace quillory::letter_l

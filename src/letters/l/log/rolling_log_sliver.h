@@ -3,9 +3,11 @@
 #include "threedee/three_dee_point_set.h"
 
 namespace quillory {
-
 class Graphics;
 class PointSet;
+} // namespace quillory
+
+namespace quillory::letter_l {
 
 /// A marking in a log's bark.
 class RollingLogSliver {
@@ -31,4 +33,4 @@ private:
     ThreeDeePointSet _points; ///< Their rest pose is on a log of length and radius 1.
 };
 
-} // namespace quillory
+} // namespace quillory::letter_l

@@ -1,6 +1,6 @@
 #include "letters/l/log/single_log_handler.h"
 
-namespace quillory {
+namespace quillory::letter_l {
 
 SingleLogHandler::SingleLogHandler(const Ref<ThreeDeePoint>& anchor, const LogStyle& style,
                                    const PointGroup& section, int shadeColor, double shadeThickness)
@@ -62,4 +62,4 @@ void SingleLogHandler::switchToNullHandler() {
     _log->setMotion<LogMotionHandlerNull>(_log->motion().getPos().x, _log->motion().getRoll());
 }
 
-} // namespace quillory
+} // namespace quillory::letter_l

@@ -4,7 +4,7 @@
 #include "letters/l/log/log_motion_handler_launch.h"
 #include "letters/l/log/rolling_log.h"
 
-namespace quillory {
+namespace quillory::letter_l {
 
 /// The first log, from the hatch until the lizard walks off it, with the band of shade that the lazy letter
 /// casts across it.
@@ -50,4 +50,4 @@ private:
     Ref<ThreeDeeLooseShapeSet> _shade = make<ThreeDeeLooseShapeSet>();
 };
 
-} // namespace quillory
+} // namespace quillory::letter_l

@@ -2,7 +2,7 @@
 
 #include "letters/l/loop/loop_curve.h"
 
-namespace quillory {
+namespace quillory::letter_l {
 
 /// The band as one lizard sees it. The lizard is modelled on a straight, level track: the rest pose of each
 /// of its points says how far ahead of the lizard it is (x), and how far across (y) and above the band (z).
@@ -36,4 +36,4 @@ private:
     const LoopCurve& _rungs;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_l

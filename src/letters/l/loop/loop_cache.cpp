@@ -1,6 +1,6 @@
 #include "letters/l/loop/loop_cache.h"
 
-namespace quillory {
+namespace quillory::letter_l {
 namespace {
 
 constexpr double DRAWING_SCALE = 15;
@@ -72,4 +72,4 @@ BandFrame LoopCache::getFrameAtDist(double distance) const {
     return {blendPoint3d(from.origin, to.origin, frac), ThreeDeeTransform(from.turn).blend(to.turn, frac)};
 }
 
-} // namespace quillory
+} // namespace quillory::letter_l

@@ -4,7 +4,7 @@
 #include "geometry/bezier/bezier_point_batch.h"
 #include "threedee/three_dee_transform.h"
 
-namespace quillory {
+namespace quillory::letter_l {
 
 /// A spot on the band with its own axes: x along the band, y across it and z up from it.
 struct BandFrame {
@@ -50,4 +50,4 @@ private:
     BezierPointAngleBatch _sidewaysBatch;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_l

@@ -1,6 +1,6 @@
 #include "letters/l/loop/loop_curve.h"
 
-namespace quillory {
+namespace quillory::letter_l {
 namespace {
 
 /// The last rung that the row of rolling logs may cover: at first the fade begins behind it.
@@ -69,4 +69,4 @@ void LoopCurve::setRungsVisible(bool visible) {
         rung->setVisible(visible);
 }
 
-} // namespace quillory
+} // namespace quillory::letter_l

@@ -2,7 +2,7 @@
 
 #include "letters/l/loop/loop_rung.h"
 
-namespace quillory {
+namespace quillory::letter_l {
 
 /// A foot on a rung. Rungs are counted on along both laps, so that the second lap presses from underneath.
 struct RungPress {
@@ -52,4 +52,4 @@ private:
     FloatPair _fadeDepths; ///< Where the fade begins, and where it is full.
 };
 
-} // namespace quillory
+} // namespace quillory::letter_l

@@ -5,7 +5,7 @@
 #include "runtime/system_config.h"
 #include "timing/curves.h"
 
-namespace quillory {
+namespace quillory::letter_l {
 namespace {
 
 constexpr int NUM_FRAMES = 200;
@@ -170,4 +170,4 @@ Lizard* LoopHandler::findLizardFor(const TouchTracker& tracker) {
     return closest;
 }
 
-} // namespace quillory
+} // namespace quillory::letter_l

@@ -5,7 +5,7 @@
 #include "letters/l/loop/loop_curve.h"
 #include "touch/touch_handler.h"
 
-namespace quillory {
+namespace quillory::letter_l {
 
 /// The twisted loop of logs, and the lizards that walk round it: one lap on top and the next underneath.
 /// All keep one pace, which the child changes by dragging any of them.
@@ -67,4 +67,4 @@ private:
     double _introProg = 0;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_l

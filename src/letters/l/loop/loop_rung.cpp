@@ -4,7 +4,7 @@
 #include "runtime/system_config.h"
 #include "threedee/forms/three_dee_disc.h"
 
-namespace quillory {
+namespace quillory::letter_l {
 namespace {
 
 constexpr int NUM_RINGS = 4;
@@ -53,4 +53,4 @@ void LoopRung::layOn(const BandFrame& frame) {
     setStepDist(0);
 }
 
-} // namespace quillory
+} // namespace quillory::letter_l

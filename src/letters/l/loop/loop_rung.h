@@ -3,7 +3,7 @@
 #include "letters/l/loop/loop_cache.h"
 #include "threedee/solids/three_dee_cylinder.h"
 
-namespace quillory {
+namespace quillory::letter_l {
 
 struct LogStyle;
 
@@ -24,4 +24,4 @@ private:
     Point3d _up;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_l

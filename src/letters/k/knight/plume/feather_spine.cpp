@@ -5,7 +5,7 @@
 
 #include <array>
 
-namespace quillory {
+namespace quillory::letter_k {
 namespace {
 
 struct Joint {
@@ -93,4 +93,4 @@ int FeatherSpine::getOverlapDir(Point2d finger, double reach) {
     return signFromBool(std::sin(nearest.ang - angleBetweenPoints(finger, nearest.pt)) > 0);
 }
 
-} // namespace quillory
+} // namespace quillory::letter_k

@@ -2,7 +2,7 @@
 
 #include "motion/chains/in_kin_chain.h"
 
-namespace quillory {
+namespace quillory::letter_k {
 
 /// The springy quill of a feather, in its own plane with the root at the origin and y up.
 class FeatherSpine : public InKinChain {
@@ -24,4 +24,4 @@ private:
     double _affectedFrac = 0; ///< How far along the last finger was nearest.
 };
 
-} // namespace quillory
+} // namespace quillory::letter_k

@@ -6,7 +6,7 @@
 #include "timing/curves.h"
 #include "touch/touch_manager.h"
 
-namespace quillory {
+namespace quillory::letter_k {
 namespace {
 
 constexpr Point3d ROOT_OFFSET{-15, 0, 10};
@@ -155,4 +155,4 @@ Point2d KnightFeather::getDragTarget() const {
                                                              _dragTouch->getLocalCoords(_plume));
 }
 
-} // namespace quillory
+} // namespace quillory::letter_k

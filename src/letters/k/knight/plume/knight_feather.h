@@ -6,7 +6,7 @@
 #include "timing/prog_counter.h"
 #include "touch/touch_handler.h"
 
-namespace quillory {
+namespace quillory::letter_k {
 
 /// One feather of the plume: a creased blade along a springy spine. A finger can pull it about, and once let
 /// go it sinks into the helmet for good.
@@ -77,4 +77,4 @@ private:
     bool _isRetracting = false;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_k

@@ -3,7 +3,7 @@
 #include "data/palette.h"
 #include "sound/sound_shortcuts.h"
 
-namespace quillory {
+namespace quillory::letter_k {
 namespace {
 
 constexpr int NUM_FEATHERS = 7;
@@ -79,4 +79,4 @@ void KnightPlume::customRender(const ThreeDeeTransform& transform) {
     }
 }
 
-} // namespace quillory
+} // namespace quillory::letter_k

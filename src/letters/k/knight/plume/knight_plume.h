@@ -4,8 +4,10 @@
 #include "motion/springs/simple_oscillator.h"
 
 namespace quillory {
-
 class Palette;
+} // namespace quillory
+
+namespace quillory::letter_k {
 
 /// Seven feathers arching out from the top of the helmet. It draws nothing itself, but is their touch space.
 class KnightPlume : public ThreeDeePart {
@@ -42,4 +44,4 @@ private:
     bool _isLocked = false;
 };
 
-} // namespace quillory
+} // namespace quillory::letter_k
