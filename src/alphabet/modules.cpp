@@ -10,6 +10,7 @@
 #include "letters/l/letter_l.h"
 #include "letters/n/letter_n.h"
 #include "letters/plain/plain_letter.h"
+#include "letters/q/letter_q.h"
 #include "letters/r/letter_r.h"
 #include "letters/s/letter_s.h"
 #include "letters/v/letter_v.h"
@@ -48,7 +49,7 @@ void registerModules() {
     addLetter<letter_n::LetterN>("N");
     addLetter<PlainLetter>("O");
     addLetter<PlainLetter>("P");
-    addLetter<PlainLetter>("Q");
+    addLetter<letter_q::LetterQ>("Q");
     addLetter<letter_r::LetterR>("R");
     addLetter<letter_s::LetterS>("S");
     addLetter<PlainLetter>("T");
