@@ -10,6 +10,7 @@
 #include "letters/l/letter_l.h"
 #include "letters/plain/plain_letter.h"
 #include "letters/r/letter_r.h"
+#include "letters/u/letter_u.h"
 
 namespace quillory {
 namespace {
@@ -46,7 +47,7 @@ void registerModules() {
     addLetter<letter_r::LetterR>("R");
     addLetter<PlainLetter>("S");
     addLetter<PlainLetter>("T");
-    addLetter<PlainLetter>("U");
+    addLetter<letter_u::LetterU>("U");
     addLetter<PlainLetter>("V");
     addLetter<PlainLetter>("W");
     addLetter<PlainLetter>("X");

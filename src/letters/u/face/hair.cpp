@@ -52,7 +52,8 @@ U_HairTufts::U_HairTufts(const Ref<ThreeDeePoint>& anchor, const BezierPath& let
     const int dark = palette.getColor("dark");
     const Point2d armTop = letterPath.getPointBetween("upperRightInner", "upperRight", 0.5);
     Sorter<Ref<BezierPath>> byDepth;
-    for (const Ref<BezierPath>& tuft : DataManager::getBezierGroup("U_tufts")->getPaths())
+    const Ref<BezierGroup> tufts = DataManager::getBezierGroup("U_tufts");
+    for (const Ref<BezierPath>& tuft : tufts->getPaths())
         byDepth.addObject(tuft, tuft->getFirstPoint()->y);
     byDepth.sort();
     for (const Ref<BezierPath>& tuft : byDepth.getAllObjects()) {

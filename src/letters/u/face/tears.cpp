@@ -100,6 +100,7 @@ void TearDrop::step() {
 /// A round drop with a pointed tail that trails behind it on screen.
 void TearDrop::customRender(const ThreeDeeTransform& transform) {
     if (_isSplashing) {
+        _splash->customLocate(transform);
         _splash->updateRender(transform);
         return;
     }
