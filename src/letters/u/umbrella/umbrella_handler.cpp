@@ -1,6 +1,5 @@
 #include "letters/u/umbrella/umbrella_handler.h"
 
-#include "display/hit_test_group.h"
 #include "display/mask_bridge.h"
 #include "letters/u/umbrella/umbrella_form.h"
 #include "runtime/system_config.h"
@@ -30,10 +29,10 @@ UmbrellaHandler::UmbrellaHandler(const Ref<ThreeDeePoint>& anchor, const Palette
     : ThreeDeePart(anchor), _attachAnchor(make<ThreeDeePoint>(anchorPoint)),
       _onTouchCallback(std::move(onTouch)) {
     _form = addFgClip(make<UmbrellaForm>(_attachAnchor, palette, umbrellaScale()));
-    const auto reach = make<HitTestGroup>(HitTestGroup::Members{refTo(letter), _form});
-    _touchHandler =
-        make<TouchHandler>(*_form, TouchInterface::fromHitTestGroup(reach, TouchDepthHandler::maxDepth),
-                           bind(&UmbrellaHandler::onTouch), bind(&UmbrellaHandler::onRelease), "umbrella");
+    _letter = &letter;
+    _touchHandler = make<TouchHandler>(
+        *_form, TouchInterface(bind(&UmbrellaHandler::hitTestWithLetter), TouchDepthHandler::maxDepth),
+        bind(&UmbrellaHandler::onTouch), bind(&UmbrellaHandler::onRelease), "umbrella");
     _touchHandler->setReserve(false);
     _touchHandler->setPickup(true);
     _touchHandler->setSticky(true);
@@ -61,6 +60,12 @@ void UmbrellaHandler::onRelease(const Ref<TouchTracker>&) {
 bool UmbrellaHandler::touchIsEngaged(const Ref<TouchTracker>& tracker) const {
     return tracker && _touchHandler->isEngaged() &&
            _touchHandler->getCurrTracker()->getTouchVector() == tracker->getTouchVector();
+}
+
+/// A finger on the letter pumps the umbrella as well as one on the umbrella itself.
+bool UmbrellaHandler::hitTestWithLetter(double x, double y, bool shapeFlag) const {
+    if (_letter && _letter->hitTestPoint(x, y, shapeFlag)) return true;
+    return _form->hitTestPoint(x, y, shapeFlag);
 }
 
 bool UmbrellaHandler::isMasked() const {

@@ -46,11 +46,13 @@ public:
     bool isMasked() const;
 
 private:
+    bool hitTestWithLetter(double x, double y, bool shapeFlag) const;
     void onTouch(const Ref<TouchTracker>& tracker);
     void onRelease(const Ref<TouchTracker>& tracker);
     void stepPump(double openLimit);
     void stepSpin(double launch);
 
+    Watch<DisplayObject> _letter;
     Ref<ThreeDeePoint> _attachAnchor;
     Ref<UmbrellaForm> _form;
     Ref<ThreeDeeShape> _emergeMask;
