@@ -59,6 +59,39 @@ TEST_F(UScene, AfterEveryPartOfTheFaceWasTouchedEarlyPressingAndRollingTheLetter
     EXPECT_TRUE(reaches("umbrella", 600));
 }
 
+// Each pump after the first release makes the U lighter; a last one held until the U has landed again
+// still lets it fly as the flight begins.
+TEST_F(UScene, PumpsLightenTheUAndAfterALongLastPumpItFliesAtOnce) {
+    tap("letter");
+    ASSERT_TRUE(reaches("underwear", 10));
+    stage.step(100);
+    tap("letter");
+    ASSERT_TRUE(reaches("upsetOutro", 300));
+    rollToAndFro(5);
+    ASSERT_TRUE(reaches("umbrella", 600));
+    stage.step(100);
+    tap("umbrella");
+    stage.step(40);
+    tap("umbrella");
+    stage.step(30);
+    const U_MotionManager& motion = scene->motion();
+    EXPECT_EQ(motion.flight().getGravity(), -0.25) << "the first release after it opened only arms the count";
+    for (const double gravity : {-0.15, -0.05}) {
+        tap("umbrella");
+        EXPECT_NEAR(motion.flight().getGravity(), gravity, 1e-12);
+        stage.step(30);
+    }
+    const Point2d umbrella = placeOf("umbrella");
+    stage.down(umbrella);
+    stage.step(240);
+    ASSERT_TRUE(motion.isRolling()) << "held shut, the U has come down again";
+    stage.up();
+    stage.step();
+    ASSERT_TRUE(scene->isPhase("upwards"));
+    EXPECT_NEAR(motion.flight().getGravity(), 0.05, 1e-12);
+    EXPECT_FALSE(motion.isRolling());
+}
+
 TEST_F(UScene, WithoutASecondPressTheUKeepsItsUnderpantsAndRolls) {
     tap("letter");
     ASSERT_TRUE(reaches("underwear", 10));

@@ -189,6 +189,7 @@ public:
 
     RollHandler& roll() { return *_rollHandler; }
     FlightHandler& flight() { return *_flightHandler; }
+    const FlightHandler& flight() const { return *_flightHandler; }
     U_LetterOutlineHandler& outline() { return _outline; }
 
 private:
