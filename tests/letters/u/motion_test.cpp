@@ -21,14 +21,14 @@ namespace {
 /// The U's motion on a stage, with its touch space at the stage's middle, y up, and an umbrella beside it.
 struct Motion : testing::Test {
     Motion() {
-        space->setPosition(stage.center());
+        space->setPosition(stage.center() + Point2d{0, 350});
         space->graphics().beginFill(0xFFFFFF);
         space->graphics().drawRect(-100, -100, 200, 200);
         space->graphics().endFill();
         anchor->locate();
     }
     /// Where a point of the motion's plane is on the stage.
-    Point2d onStage(Point2d place) const { return stage.center() + Point2d{place.x, -place.y}; }
+    Point2d onStage(Point2d place) const { return space->position() + Point2d{place.x, -place.y}; }
     Point2d lowestOnFloor() {
         const PointAnglePair pair = motion.getPosAng();
         motion.outline().updateToRotation(pair.ang);
@@ -98,16 +98,17 @@ TEST_F(Motion, ASlowLandingEndsTheFlightAndAFastOneBounces) {
     EXPECT_NEAR(motion.flight().getLowestPoint().y, 0, 1e-6) << "pushed back up to the floor";
 }
 
-TEST_F(Motion, AFingerOnTheSwingsPivotLeavesTheSwingWhole) {
+TEST_F(Motion, AFingerOnTheSwingsPivotCannotSpinIt) {
     motion.initRollMode();
     motion.switchToFlight();
+    motion.flight().pushPosY(150);
     stage.down(onStage(motion.flight().getFlightPos()));
     for (int frame = 0; frame < 30; ++frame) {
         stage.step();
         motion.step(0, 0);
     }
     EXPECT_TRUE(motion.isDragging());
-    EXPECT_TRUE(std::isfinite(motion.getPosAng().ang));
+    EXPECT_LT(std::abs(motion.getPosAng().ang), 0.5) << "a grab there cannot turn it";
     EXPECT_TRUE(std::isfinite(motion.getPosAng().pt.x));
 }
 
