@@ -8,9 +8,16 @@
 #include "letters/j/letter_j.h"
 #include "letters/k/letter_k.h"
 #include "letters/l/letter_l.h"
+#include "letters/n/letter_n.h"
 #include "letters/plain/plain_letter.h"
+#include "letters/q/letter_q.h"
 #include "letters/r/letter_r.h"
+#include "letters/s/letter_s.h"
 #include "letters/u/letter_u.h"
+#include "letters/v/letter_v.h"
+#include "letters/w/letter_w.h"
+#include "letters/x/letter_x.h"
+#include "letters/y/letter_y.h"
 
 namespace quillory {
 namespace {
@@ -40,18 +47,18 @@ void registerModules() {
     addLetter<letter_k::LetterK>("K");
     addLetter<letter_l::LetterL>("L");
     addLetter<PlainLetter>("M");
-    addLetter<PlainLetter>("N");
+    addLetter<letter_n::LetterN>("N");
     addLetter<PlainLetter>("O");
     addLetter<PlainLetter>("P");
-    addLetter<PlainLetter>("Q");
+    addLetter<letter_q::LetterQ>("Q");
     addLetter<letter_r::LetterR>("R");
-    addLetter<PlainLetter>("S");
+    addLetter<letter_s::LetterS>("S");
     addLetter<PlainLetter>("T");
     addLetter<letter_u::LetterU>("U");
-    addLetter<PlainLetter>("V");
-    addLetter<PlainLetter>("W");
-    addLetter<PlainLetter>("X");
-    addLetter<PlainLetter>("Y");
+    addLetter<letter_v::LetterV>("V");
+    addLetter<letter_w::LetterW>("W");
+    addLetter<letter_x::LetterX>("X");
+    addLetter<letter_y::LetterY>("Y");
     addLetter<LastPlainLetter>("Z");
 }
 

@@ -139,6 +139,9 @@ namespace PointSetUtil {
 
 /// The fractions at which a line crosses the closed set, a crossing of the closing span first.
 FloatArray getIntersectionProgValsWithLoop(const PointSet& set, double x, double y, double angle);
+/// The same into a list that the caller keeps, so that asking every frame allocates nothing once warm.
+void getIntersectionProgValsWithLoop(const PointSet& set, double x, double y, double angle,
+                                     FloatArray& fracs);
 
 } // namespace PointSetUtil
 

@@ -124,6 +124,13 @@ Bounds PointSet::determineBounds() const {
 FloatArray PointSetUtil::getIntersectionProgValsWithLoop(const PointSet& set, double x, double y,
                                                          double angle) {
     FloatArray fracs;
+    getIntersectionProgValsWithLoop(set, x, y, angle, fracs);
+    return fracs;
+}
+
+void PointSetUtil::getIntersectionProgValsWithLoop(const PointSet& set, double x, double y, double angle,
+                                                   FloatArray& fracs) {
+    fracs.clear();
     for (int i = 0; i < set.numPoints(); ++i) {
         const Point2d start = set.getWrappedPoint(i - 1);
         const Point2d end = set.getPoint(i);
@@ -133,7 +140,6 @@ FloatArray PointSetUtil::getIntersectionProgValsWithLoop(const PointSet& set, do
             (i - 1 + pointDistance(crossing, start) / pointDistance(end, start)) / set.numPoints();
         fracs.push(frac < 0 ? frac + 1 : frac);
     }
-    return fracs;
 }
 
 } // namespace quillory

@@ -147,6 +147,10 @@ protected:
 
     // The view, which a drag tilts about the hinge at the letter's root point.
 
+    /// The slow sway of a scene that nobody touches: radians of phase a frame, and its reach in radians.
+    static constexpr double DEFAULT_TOUCH_VIEW_OSC_RATE = 0.01;
+    static constexpr double DEFAULT_TOUCH_VIEW_ANG = 0.0025;
+
     virtual void initTouchViewSphere();
     void stepTouchViewSphere();
     void throttleTouchViewSphere(double factor);

@@ -12,10 +12,6 @@ namespace {
 constexpr double FOCAL_LENGTH = 1000;
 constexpr double VIEW_SPHERE_RADIUS = 1024;
 
-/// The slow sway of a scene that nobody touches.
-constexpr double DEFAULT_TOUCH_VIEW_OSC_RATE = 0.01;
-constexpr double DEFAULT_TOUCH_VIEW_ANG = 0.0025;
-
 template <class T>
 const Ref<T>& findOrDefault(const Hash<Ref<T>>& table, std::string_view what, std::string_view name) {
     if (const Ref<T>* found = table.find(name)) return *found;

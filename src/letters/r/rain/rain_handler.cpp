@@ -162,8 +162,9 @@ bool RainHandler::splashOnOutline(RainDrop& drop, const PointSet& outline, const
     if (!bounds.pointIsWithin(before) && !bounds.pointIsWithin(pos)) return false;
 
     PointAnglePair crossing;
-    for (const double frac :
-         PointSetUtil::getIntersectionProgValsWithLoop(outline, pos.x, pos.y, std::atan2(vel.y, vel.x))) {
+    PointSetUtil::getIntersectionProgValsWithLoop(outline, pos.x, pos.y, std::atan2(vel.y, vel.x),
+                                                  _crossingFracs);
+    for (const double frac : _crossingFracs) {
         PointSet::configPointAndAngleAtFrac(crossing, outline, frac, true);
         if (!Maths::isPointWithinSegmentBounds(crossing.pt, before, pos)) continue;
         drop.setPos2d(crossing.pt);

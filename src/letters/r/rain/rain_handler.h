@@ -78,6 +78,8 @@ private:
     ProgCounter _rainSoundCounter{240};
     Array<Bounds> _setBounds;
     Bounds _allBounds;
+    FloatArray
+        _crossingFracs; ///< Where a drop's line crosses an outline, kept so that rain allocates nothing.
 };
 
 } // namespace quillory::letter_r
