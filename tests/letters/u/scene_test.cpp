@@ -4,12 +4,15 @@
 #include "letters/u/motion/u_motion.h"
 #include "letters/u/sky/sky_handler.h"
 #include "letters/u/underwear/underwear_handler.h"
+#include "support/allocations.h"
 #include "support/letter_stage.h"
 #include "support/scene_content.h"
 #include "threedee/three_dee_point.h"
 #include "touch/touch_map.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace quillory::letter_u {
 namespace {
@@ -27,6 +30,24 @@ struct UScene : testing::Test {
         while (frames-- > 0 && !scene->isPhase(phase))
             stage.step();
         return scene->isPhase(phase);
+    }
+    void toTheUmbrella() {
+        tap("letter");
+        ASSERT_TRUE(reaches("underwear", 10));
+        stage.step(100);
+        tap("letter");
+        ASSERT_TRUE(reaches("upsetOutro", 300));
+        rollToAndFro(5);
+        ASSERT_TRUE(reaches("umbrella", 600));
+    }
+    /// Frames that start a sound make its instance, and a new cloud is made now and then; the typical frame
+    /// makes nothing.
+    long medianFrameCost() {
+        Array<long> costs;
+        for (int i = 0; i < 61; ++i)
+            costs.push(allocationsDuring([this] { stage.step(); }));
+        std::ranges::sort(costs);
+        return costs[30];
     }
     void rollToAndFro(int times) {
         for (int i = 0; i < times; ++i) {
@@ -62,13 +83,7 @@ TEST_F(UScene, AfterEveryPartOfTheFaceWasTouchedEarlyPressingAndRollingTheLetter
 // Each pump after the first release makes the U lighter; a last one held until the U has landed again
 // still lets it fly as the flight begins.
 TEST_F(UScene, PumpsLightenTheUAndAfterALongLastPumpItFliesAtOnce) {
-    tap("letter");
-    ASSERT_TRUE(reaches("underwear", 10));
-    stage.step(100);
-    tap("letter");
-    ASSERT_TRUE(reaches("upsetOutro", 300));
-    rollToAndFro(5);
-    ASSERT_TRUE(reaches("umbrella", 600));
+    toTheUmbrella();
     stage.step(100);
     tap("umbrella");
     stage.step(40);
@@ -90,6 +105,26 @@ TEST_F(UScene, PumpsLightenTheUAndAfterALongLastPumpItFliesAtOnce) {
     ASSERT_TRUE(scene->isPhase("upwards"));
     EXPECT_NEAR(motion.flight().getGravity(), 0.05, 1e-12);
     EXPECT_FALSE(motion.isRolling());
+}
+
+// In the flight the spinning canopy moves panels between the layers in front of and behind its stem,
+// and the container makes an entry for each move.
+TEST_F(UScene, ATypicalFrameAllocatesNothingInAnyActOnTheFloor) {
+    tap("letter");
+    ASSERT_TRUE(reaches("underwear", 10));
+    stage.step(100);
+    EXPECT_EQ(medianFrameCost(), 0) << "in its underpants";
+    tap("letter");
+    ASSERT_TRUE(reaches("upset", 10));
+    stage.step(70);
+    EXPECT_EQ(medianFrameCost(), 0) << "growing its face";
+    ASSERT_TRUE(reaches("upsetOutro", 300));
+    stage.down(placeOf("letter"));
+    EXPECT_EQ(medianFrameCost(), 0) << "crying, held";
+    stage.up();
+    rollToAndFro(5);
+    ASSERT_TRUE(reaches("umbrella", 600));
+    EXPECT_EQ(medianFrameCost(), 0) << "pushing out the umbrella";
 }
 
 TEST_F(UScene, WithoutASecondPressTheUKeepsItsUnderpantsAndRolls) {
