@@ -107,9 +107,7 @@ TEST_F(UScene, PumpsLightenTheUAndAfterALongLastPumpItFliesAtOnce) {
     EXPECT_FALSE(motion.isRolling());
 }
 
-// In the flight the spinning canopy moves panels between the layers in front of and behind its stem,
-// and the container makes an entry for each move.
-TEST_F(UScene, ATypicalFrameAllocatesNothingInAnyActOnTheFloor) {
+TEST_F(UScene, ATypicalFrameAllocatesNothingInAnyAct) {
     tap("letter");
     ASSERT_TRUE(reaches("underwear", 10));
     stage.step(100);
@@ -125,6 +123,14 @@ TEST_F(UScene, ATypicalFrameAllocatesNothingInAnyActOnTheFloor) {
     rollToAndFro(5);
     ASSERT_TRUE(reaches("umbrella", 600));
     EXPECT_EQ(medianFrameCost(), 0) << "pushing out the umbrella";
+    for (int pump = 0; pump < 8 && !scene->isPhase("upwards"); ++pump) {
+        tap("umbrella");
+        stage.step(40);
+    }
+    ASSERT_TRUE(reaches("upwards", 200));
+    EXPECT_EQ(medianFrameCost(), 0) << "lifting off, its canopy spinning";
+    stage.step(400);
+    EXPECT_EQ(medianFrameCost(), 0) << "rising through the clouds";
 }
 
 TEST_F(UScene, WithoutASecondPressTheUKeepsItsUnderpantsAndRolls) {

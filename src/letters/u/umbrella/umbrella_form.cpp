@@ -21,10 +21,20 @@ constexpr double STEM_LENGTH = 900;
 constexpr double PROFILE_SCALE = 3;
 constexpr double REBUILD_STEP = 0.001;
 
-Ref<ThreeDeeLooseShape> makePanel(ThreeDeePointList corners, int outerColor, int innerColor) {
-    const auto panel = make<ThreeDeeLooseShape>(std::move(corners), Vector3D::Z_AXIS);
-    panel->setColors(outerColor, innerColor);
-    panel->setSideCheckIndices(panel->numPoints() - 1, 0, 1);
+Ref<ThreeDeeLooseShape> makeShape(ThreeDeePointList corners, int outerColor, int innerColor, int sideFlip) {
+    const auto shape = make<ThreeDeeLooseShape>(std::move(corners), Vector3D::Z_AXIS);
+    shape->setColors(outerColor, innerColor);
+    shape->setSideFlip(sideFlip);
+    shape->setSideCheckIndices(shape->numPoints() - 1, 0, 1);
+    return shape;
+}
+
+/// A panel drawn in front of the stem and its twin behind it, over the same corners.
+UmbrellaSection::Panel makePanel(const ThreeDeePointList& corners, int outerColor, int innerColor,
+                                 int sideFlip = 1) {
+    UmbrellaSection::Panel panel{makeShape(corners.copy(), outerColor, innerColor, sideFlip),
+                                 makeShape(corners.copy(), outerColor, innerColor, sideFlip)};
+    panel.behind->setVisible(false);
     return panel;
 }
 
@@ -49,7 +59,7 @@ UmbrellaSection::UmbrellaSection(const Ref<ThreeDeePoint>& anchor, const ThreeDe
                                  int innerColor) {
     const int count = ribA.count();
     for (int k = 0; k <= count - 3; ++k)
-        _segments.push(makePanel({ribA[k], ribA[k + 1], ribB[k + 1], ribB[k]}, outerColor, innerColor));
+        _panels.push(makePanel({ribA[k], ribA[k + 1], ribB[k + 1], ribB[k]}, outerColor, innerColor));
     _edgePoints = ThreeDeePointSet(anchor, EDGE_POINTS);
     _interstitialPoints = ThreeDeePointSet(anchor, INTERSTITIAL_POINTS);
     _topLeftPoint = ribA[count - 2];
@@ -60,9 +70,7 @@ UmbrellaSection::UmbrellaSection(const Ref<ThreeDeePoint>& anchor, const ThreeDe
     flap.push(_topRightPoint);
     flap.concat(_interstitialPoints);
     flap.push(_topLeftPoint);
-    const Ref<ThreeDeeLooseShape> edge = makePanel(std::move(flap), outerColor, innerColor);
-    edge->setSideFlip(-1);
-    _segments.push(edge);
+    _panels.push(makePanel(flap, outerColor, innerColor, -1));
     updateEdgePoints(edgeFracs, 0);
 }
 
@@ -78,11 +86,17 @@ void UmbrellaSection::updateEdgePoints(const FloatArray& edgeFracs, double openP
         _interstitialPoints[i]->setCoords(between(*_topRightPoint, *_topLeftPoint, (i + 1) / 7.0));
 }
 
+/// Panels seen from inside show behind the stem, and those seen from outside in front of it. Each shows
+/// the one of its twins that is on its side, so that nothing moves between the layers as the canopy spins.
 void UmbrellaSection::customRender(const ThreeDeeTransform& transform) {
     customLocatePoints(_edgePoints, transform);
     customLocatePoints(_interstitialPoints, transform);
-    for (const Ref<ThreeDeeLooseShape>& segment : _segments)
-        segment->customRender(transform);
+    for (const Panel& panel : _panels) {
+        const bool behind = panel.inFront->evalSideCheck() == 1;
+        panel.inFront->setVisible(!behind);
+        panel.behind->setVisible(behind);
+        (behind ? panel.behind : panel.inFront)->customRender(transform);
+    }
 }
 
 // UmbrellaTop
@@ -104,8 +118,10 @@ UmbrellaTop::UmbrellaTop(const Ref<ThreeDeePoint>& anchor, DepthContainer& foreL
     for (int i = 0; i < NUM_SECTIONS; ++i) {
         _sections.push(UmbrellaSection(anchorPoint, _spineStrips[i], _spineStrips[(i + 1) % NUM_SECTIONS],
                                        _edgeFracs, outer[i % 2], inner[i % 2]));
-        for (const Ref<ThreeDeeLooseShape>& segment : _sections.last().segments())
-            _foreLayer.addPart(segment);
+        for (const UmbrellaSection::Panel& panel : _sections.last().panels()) {
+            _foreLayer.addPart(panel.inFront);
+            _aftLayer.addPart(panel.behind);
+        }
     }
 }
 
@@ -138,19 +154,11 @@ void UmbrellaTop::updateFromPointSet(const PointSet& profile, double openProg) {
         section.updateEdgePoints(_edgeFracs, openProg);
 }
 
-/// Panels seen from inside go behind the stem, and those seen from outside in front of it.
 void UmbrellaTop::customRender(const ThreeDeeTransform& transform) {
     for (ThreeDeePointSet& rib : _spineStrips)
         customLocatePoints(rib, transform);
-    for (UmbrellaSection& section : _sections) {
+    for (UmbrellaSection& section : _sections)
         section.customRender(transform);
-        for (const Ref<ThreeDeeLooseShape>& segment : section.segments()) {
-            if (segment->getSideCheck() == -1 && segment->parent() == &_aftLayer)
-                _foreLayer.addPart(segment);
-            else if (segment->getSideCheck() == 1 && segment->parent() == &_foreLayer)
-                _aftLayer.addPart(segment);
-        }
-    }
 }
 
 // UmbrellaHandle

@@ -19,6 +19,11 @@ class UmbrellaSection {
 public:
     static constexpr int EDGE_POINTS = 8;
 
+    struct Panel {
+        Ref<ThreeDeeLooseShape> inFront;
+        Ref<ThreeDeeLooseShape> behind;
+    };
+
     UmbrellaSection(const Ref<ThreeDeePoint>& anchor, const ThreeDeePointSet& ribA,
                     const ThreeDeePointSet& ribB, const FloatArray& edgeFracs, int outerColor,
                     int innerColor);
@@ -26,10 +31,10 @@ public:
     /// Closed, the flap hangs just under the last ring; open, it takes the scallop's curve.
     void updateEdgePoints(const FloatArray& edgeFracs, double openProg);
     void customRender(const ThreeDeeTransform& transform);
-    const Array<Ref<ThreeDeeLooseShape>>& segments() const { return _segments; }
+    const Array<Panel>& panels() const { return _panels; }
 
 private:
-    Array<Ref<ThreeDeeLooseShape>> _segments;
+    Array<Panel> _panels;
     ThreeDeePointSet _edgePoints;
     ThreeDeePointSet _interstitialPoints;
     Ref<ThreeDeePoint> _topLeftPoint;
