@@ -13,6 +13,7 @@
 #include "letters/q/letter_q.h"
 #include "letters/r/letter_r.h"
 #include "letters/s/letter_s.h"
+#include "letters/u/letter_u.h"
 #include "letters/v/letter_v.h"
 #include "letters/w/letter_w.h"
 #include "letters/x/letter_x.h"
@@ -53,7 +54,7 @@ void registerModules() {
     addLetter<letter_r::LetterR>("R");
     addLetter<letter_s::LetterS>("S");
     addLetter<PlainLetter>("T");
-    addLetter<PlainLetter>("U");
+    addLetter<letter_u::LetterU>("U");
     addLetter<letter_v::LetterV>("V");
     addLetter<letter_w::LetterW>("W");
     addLetter<letter_x::LetterX>("X");
