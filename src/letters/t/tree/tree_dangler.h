@@ -74,6 +74,7 @@ protected:
     int _branchColor = 0;
     int _bgColor = 0;
     Point2d _initTipRelCoords;
+    std::string _introEventName;
 
 private:
     bool hitTestOverride(double x, double y, bool shapeFlag) const;
@@ -89,7 +90,6 @@ private:
     int _bulbShineColor = 0;
     Ref<Shape> _bulbShine;
     GrowCallback _onGrowCallback;
-    std::string _introEventName;
     Ref<TouchHandler> _activationTouchHandler;
     Array<Ref<BranchRender>> _activeSegs;
 };

@@ -5,6 +5,8 @@
 #include "display/has_depth.h"
 #include "geometry/bezier/bezier_group.h"
 #include "geometry/bezier/bezier_path.h"
+#include "letters/t/danglers/tassel_dangler.h"
+#include "letters/t/danglers/tongue_dangler.h"
 #include "letters/t/tree/tree_dangler.h"
 #include "letters/t/tree/tree_model.h"
 #include "letters/t/tree/tree_render.h"
@@ -117,8 +119,8 @@ void TreeHandler::colorBranches() {
 }
 
 void TreeHandler::addDanglers() {
-    addDangler("tassels", make<TreeDangler>(), {"tassels"}, _tasselClip);
-    addDangler("tongue", make<TreeDangler>(), {"tongue"}, _tongueClip);
+    addDangler("tassels", make<TasselDangler>(), {"tassels"}, _tasselClip);
+    addDangler("tongue", make<TongueDangler>(), {"tongue"}, _tongueClip);
     addDangler("table", make<TreeDangler>(), {"table"}, _tableClipFore);
     addDangler("telescope", make<TreeDangler>(), {"telescope"}, _telescopeClip);
     addDangler("tambourine", make<TreeDangler>(), {"tambourine", "q"}, _tambourineClip);
