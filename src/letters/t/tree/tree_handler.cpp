@@ -5,6 +5,7 @@
 #include "display/has_depth.h"
 #include "geometry/bezier/bezier_group.h"
 #include "geometry/bezier/bezier_path.h"
+#include "letters/t/danglers/tambourine_dangler.h"
 #include "letters/t/danglers/tassel_dangler.h"
 #include "letters/t/danglers/tongue_dangler.h"
 #include "letters/t/tree/tree_dangler.h"
@@ -123,7 +124,7 @@ void TreeHandler::addDanglers() {
     addDangler("tongue", make<TongueDangler>(), {"tongue"}, _tongueClip);
     addDangler("table", make<TreeDangler>(), {"table"}, _tableClipFore);
     addDangler("telescope", make<TreeDangler>(), {"telescope"}, _telescopeClip);
-    addDangler("tambourine", make<TreeDangler>(), {"tambourine", "q"}, _tambourineClip);
+    addDangler("tambourine", make<TambourineDangler>(), {"tambourine", "q"}, _tambourineClip);
 }
 
 void TreeHandler::addDangler(const std::string& label, Ref<TreeDangler> dangler,
