@@ -7,6 +7,7 @@
 #include "geometry/bezier/bezier_path.h"
 #include "letters/t/danglers/tambourine_dangler.h"
 #include "letters/t/danglers/tassel_dangler.h"
+#include "letters/t/danglers/telescope_dangler.h"
 #include "letters/t/danglers/tongue_dangler.h"
 #include "letters/t/tree/tree_dangler.h"
 #include "letters/t/tree/tree_model.h"
@@ -123,7 +124,7 @@ void TreeHandler::addDanglers() {
     addDangler("tassels", make<TasselDangler>(), {"tassels"}, _tasselClip);
     addDangler("tongue", make<TongueDangler>(), {"tongue"}, _tongueClip);
     addDangler("table", make<TreeDangler>(), {"table"}, _tableClipFore);
-    addDangler("telescope", make<TreeDangler>(), {"telescope"}, _telescopeClip);
+    addDangler("telescope", make<TelescopeDangler>(), {"telescope"}, _telescopeClip);
     addDangler("tambourine", make<TambourineDangler>(), {"tambourine", "q"}, _tambourineClip);
 }
 
