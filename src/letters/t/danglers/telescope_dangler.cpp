@@ -1,5 +1,7 @@
 #include "letters/t/danglers/telescope_dangler.h"
 
+#include "letters/t/disc_band.h"
+
 #include "data/palette.h"
 #include "display/depth_container.h"
 #include "display/display_short_cuts.h"
@@ -10,7 +12,6 @@
 #include "threedee/drawing/three_dee_draw_util.h"
 #include "threedee/forms/three_dee_disc.h"
 #include "threedee/solids/three_dee_cylinder.h"
-#include "threedee/three_dee_maths.h"
 #include "threedee/three_dee_util.h"
 #include "timing/curves.h"
 
@@ -237,16 +238,9 @@ void TelescopeDangler::keepOpeningsInMask() {
 
 /// The tube tapers from the wide end at the rim to the narrow one at the eyepiece.
 void TelescopeDangler::drawBody() {
-    const PointPair sideA = ThreeDeeMaths::getApproxTangentDiscToDiscThreeDee(*_bodyBase, *_rimBase, -1);
-    const PointPair sideB = ThreeDeeMaths::getApproxTangentDiscToDiscThreeDee(*_bodyBase, *_rimBase, 1);
     Graphics& graphics = _bodyShape->graphics();
     graphics.clear();
-    graphics.beginFill(_bodyColor);
-    graphics.moveTo(sideA.pointA.x, sideA.pointA.y);
-    graphics.lineTo(sideA.pointB.x, sideA.pointB.y);
-    graphics.lineTo(sideB.pointB.x, sideB.pointB.y);
-    graphics.lineTo(sideB.pointA.x, sideB.pointA.y);
-    graphics.endFill();
+    fillBandBetweenDiscs(graphics, *_bodyBase, *_rimBase, _bodyColor);
 }
 
 void TelescopeDangler::drawGleam(const ThreeDeePointList& corners, Shape& shape, int color) {

@@ -9,6 +9,7 @@
 #include "letters/t/danglers/tassel_dangler.h"
 #include "letters/t/danglers/telescope_dangler.h"
 #include "letters/t/danglers/tongue_dangler.h"
+#include "letters/t/table/table_dangler.h"
 #include "letters/t/tree/tree_dangler.h"
 #include "letters/t/tree/tree_model.h"
 #include "letters/t/tree/tree_render.h"
@@ -123,7 +124,7 @@ void TreeHandler::colorBranches() {
 void TreeHandler::addDanglers() {
     addDangler("tassels", make<TasselDangler>(), {"tassels"}, _tasselClip);
     addDangler("tongue", make<TongueDangler>(), {"tongue"}, _tongueClip);
-    addDangler("table", make<TreeDangler>(), {"table"}, _tableClipFore);
+    addDangler("table", make<TableDangler>(_tableClipAft), {"table"}, _tableClipFore);
     addDangler("telescope", make<TelescopeDangler>(), {"telescope"}, _telescopeClip);
     addDangler("tambourine", make<TambourineDangler>(), {"tambourine", "q"}, _tambourineClip);
 }
