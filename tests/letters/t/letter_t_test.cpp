@@ -1,0 +1,127 @@
+#include "letters/t/letter_t.h"
+
+#include "display/depth_container.h"
+#include "letters/t/tree/tree_dangler.h"
+#include "letters/t/tree/tree_handler.h"
+#include "letters/t/tree/tree_model.h"
+#include "runtime/journal.h"
+#include "support/letter_stage.h"
+#include "support/scene_content.h"
+#include "touch/touch_map.h"
+
+#include <gtest/gtest.h>
+
+namespace quillory::letter_t {
+namespace {
+
+class OpenT : public LetterT {
+public:
+    using LetterModule::isPhase;
+};
+
+/// The scene of the T, popped and waiting for its first press.
+struct SceneT : testing::Test, Object {
+    SceneT() {
+        loadSceneContent("T");
+        Journal::setListener(bind([this](Journal::Kind kind, std::string_view value) {
+            (kind == Journal::Kind::Label ? words : sounds).push(std::string(value));
+        }));
+        scene = openLetter<OpenT>(stage, "T");
+        stage.step(3);
+    }
+
+    TreeHandler& tree() const { return *scene->treeHandler(); }
+    TreeDangler& dangler(std::string_view label) const { return *tree().getDangler(label); }
+
+    /// Where a branch's tip is on the stage, or a point so far from it in the tree's units.
+    Point2d tipOf(std::string_view label, Point2d offset = {}) const {
+        return tree().localToGlobal(tree().model().getBranchWithLabel(label)->getTipNode()->toPoint() +
+                                    offset);
+    }
+
+    void growTree() {
+        stage.tap(TouchMap::findTarget("letter").value());
+        stage.step(360);
+    }
+
+    int heard(const Array<std::string>& events, std::string_view event) const {
+        return std::ranges::count(events, event);
+    }
+
+    TestStage stage;
+    Ref<OpenT> scene;
+    Array<std::string> sounds;
+    Array<std::string> words;
+};
+
+TEST_F(SceneT, APressGrowsTheTreeOnceAndNamesItWhenItStands) {
+    stage.tap(TouchMap::findTarget("letter").value());
+    stage.step(60);
+    EXPECT_TRUE(scene->isPhase("treeGrow"));
+    EXPECT_EQ(heard(words, "tree"), 0);
+    stage.tap(TouchMap::findTarget("letter").value());
+    stage.step(200);
+    EXPECT_TRUE(scene->isPhase("tree"));
+    EXPECT_EQ(heard(sounds, "tree.grow"), 1) << "a later press does not grow it again";
+    EXPECT_EQ(heard(words, "tree"), 1);
+    EXPECT_LT(tree().model().getGrowth(), 1) << "the tree goes on growing into its last act";
+    stage.step(200);
+    EXPECT_EQ(tree().model().getGrowth(), 1);
+}
+
+TEST_F(SceneT, ABulbTakesNoTouchUntilItsBranchHasGrown) {
+    stage.tap(TouchMap::findTarget("letter").value());
+    stage.step(80);
+    const Point2d tip = tipOf("table");
+    EXPECT_FALSE(TouchMap::findTarget("table"));
+    stage.tap(tip);
+    stage.step(300);
+    EXPECT_FALSE(dangler("table").isGrowing() || dangler("table").isGrown());
+    stage.tap(tipOf("table"));
+    stage.step(2);
+    EXPECT_TRUE(dangler("table").isGrowing());
+}
+
+/// The shine lies on the bulb, over the tongue's own layer: a tap dead on it must still start the tongue.
+TEST_F(SceneT, ATapOnTheTonguesShineGrowsTheTongue) {
+    growTree();
+    const Point2d onShine{-11, -6};
+    stage.tap(tipOf("tongue", onShine));
+    stage.step(2);
+    EXPECT_TRUE(dangler("tongue").isGrowing());
+    EXPECT_EQ(heard(sounds, "tongue.release"), 1);
+}
+
+TEST_F(SceneT, EachThingNamesItselfOnceAndTheSceneEndsOnlyAfterTheFifth) {
+    growTree();
+    const Array<std::string> things{"tongue", "table", "tambourine", "telescope", "tassels"};
+    for (int i = 0; i < 4; ++i) {
+        stage.tap(tipOf(things[i]));
+        stage.step(60);
+        stage.tap(tipOf(things[i]));
+        stage.step(60);
+    }
+    bool complete = false;
+    for (int i = 0; i < 600; ++i) {
+        stage.step();
+        complete = complete || scene->stepModuleComplete();
+    }
+    EXPECT_FALSE(complete) << "four of five never end the scene";
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(heard(words, things[i]), 1) << things[i];
+    EXPECT_EQ(heard(sounds, "table.intro"), 1);
+
+    stage.tap(tipOf("tassels"));
+    for (int frames = 0; !dangler("tassels").isGrown() && frames < 100; ++frames)
+        stage.step();
+    int wait = 0;
+    while (!scene->stepModuleComplete() && wait < 400) {
+        stage.step();
+        ++wait;
+    }
+    EXPECT_NEAR(wait, 180, 1);
+    EXPECT_EQ(heard(words, "tassels"), 1);
+}
+
+} // namespace
+} // namespace quillory::letter_t
