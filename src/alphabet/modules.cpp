@@ -10,6 +10,7 @@
 #include "letters/l/letter_l.h"
 #include "letters/plain/plain_letter.h"
 #include "letters/r/letter_r.h"
+#include "letters/t/letter_t.h"
 #include "letters/y/letter_y.h"
 
 namespace quillory {
@@ -46,7 +47,7 @@ void registerModules() {
     addLetter<PlainLetter>("Q");
     addLetter<letter_r::LetterR>("R");
     addLetter<PlainLetter>("S");
-    addLetter<PlainLetter>("T");
+    addLetter<letter_t::LetterT>("T");
     addLetter<PlainLetter>("U");
     addLetter<PlainLetter>("V");
     addLetter<PlainLetter>("W");
