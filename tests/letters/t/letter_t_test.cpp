@@ -1,6 +1,11 @@
 #include "letters/t/letter_t.h"
 
 #include "display/depth_container.h"
+#include "letters/t/danglers/tambourine_dangler.h"
+#include "letters/t/danglers/tassel_dangler.h"
+#include "letters/t/danglers/telescope_dangler.h"
+#include "letters/t/table/table_dangler.h"
+#include "letters/t/table/table_objects.h"
 #include "letters/t/tree/tree_dangler.h"
 #include "letters/t/tree/tree_handler.h"
 #include "letters/t/tree/tree_model.h"
@@ -42,6 +47,14 @@ struct SceneT : testing::Test, Object {
     void growTree() {
         stage.tap(TouchMap::findTarget("letter").value());
         stage.step(360);
+    }
+
+    /// Grows a thing and leaves it until its branch has settled under it.
+    template <class Dangler>
+    Dangler& grown(std::string_view label) {
+        stage.tap(tipOf(label));
+        stage.step(200);
+        return dynamic_cast<Dangler&>(dangler(label));
     }
 
     int heard(const Array<std::string>& events, std::string_view event) const {
@@ -121,6 +134,76 @@ TEST_F(SceneT, EachThingNamesItselfOnceAndTheSceneEndsOnlyAfterTheFifth) {
     }
     EXPECT_NEAR(wait, 180, 1);
     EXPECT_EQ(heard(words, "tassels"), 1);
+}
+
+TEST_F(SceneT, ATapShakesTheTambourineIntoABurstOfJinglesThatRockWithinTheirStops) {
+    growTree();
+    auto& tambourine = grown<TambourineDangler>("tambourine");
+    const int before = heard(sounds, "tambourine.jingle");
+    stage.step(60);
+    EXPECT_EQ(heard(sounds, "tambourine.jingle"), before) << "a still tambourine is silent";
+
+    stage.tap(tipOf("tambourine", {0, 60}));
+    for (int i = 0; i < 90; ++i) {
+        stage.step();
+        for (int zil = 0; zil < TambourineDangler::NUM_ZILS; ++zil)
+            ASSERT_LE(std::abs(tambourine.zilRote(zil)), PI / 16 + 1e-12);
+    }
+    EXPECT_GE(heard(sounds, "tambourine.jingle") - before, 7);
+}
+
+TEST_F(SceneT, PulledAsideTheTableSpillsItsDishesWhichBreakAndLaterComeBack) {
+    growTree();
+    auto& table = grown<TableDangler>("table");
+    const auto& objects = table.tableObjects();
+    ASSERT_EQ(objects.count(), 5);
+    EXPECT_TRUE(std::ranges::none_of(objects, &TableObject::isFalling)) << "it stands level enough at rest";
+
+    stage.down(tipOf("table"));
+    stage.move(tipOf("table", {-160, 120}), 30);
+    stage.step(150);
+    stage.up();
+    stage.step(120);
+    EXPECT_TRUE(std::ranges::all_of(objects, &TableObject::isComplete));
+    EXPECT_GE(heard(sounds, "table.dish.break"), 1);
+
+    stage.step(400);
+    EXPECT_TRUE(std::ranges::none_of(objects, &TableObject::isFalling));
+    EXPECT_TRUE(std::ranges::none_of(objects, &TableObject::isComplete)) << "all came back";
+}
+
+TEST_F(SceneT, ASidewaysDragSpinsTheTelescopeAndTheSpinDiesAwayAfter) {
+    growTree();
+    auto& telescope = grown<TelescopeDangler>("telescope");
+    const double rest = telescope.spin();
+    EXPECT_NEAR(rest, -PI / 4, 0.05);
+
+    stage.down(tipOf("telescope"));
+    stage.move(tipOf("telescope", {150, 0}), 15);
+    stage.up();
+    stage.step(2);
+    const double spun = telescope.spin();
+    EXPECT_GT(spun - rest, 0.3);
+    stage.step(300);
+    EXPECT_LT(std::abs(telescope.spin() - spun), 1.5) << "a spin that decays by 4 % a frame goes no further";
+    EXPECT_GE(heard(sounds, "telescope.spin"), 1);
+}
+
+TEST_F(SceneT, TasselsHangStillAndSilentUntilAFingerBrushesThem) {
+    growTree();
+    auto& tassels = grown<TasselDangler>("tassels");
+    stage.step(200);
+    const int before = heard(sounds, "tassels.bell");
+    stage.step(60);
+    EXPECT_EQ(heard(sounds, "tassels.bell"), before);
+
+    const Point2d bell = tree().localToGlobal(tassels.models().last()->getBellMidPoint());
+    stage.drag(bell + Point2d{-200, 0}, bell + Point2d{-120, 0}, 8);
+    stage.step(30);
+    EXPECT_EQ(heard(sounds, "tassels.bell"), before) << "a brush that misses does nothing";
+    stage.drag(bell + Point2d{-60, 0}, bell + Point2d{60, 0}, 6);
+    stage.step(30);
+    EXPECT_GT(heard(sounds, "tassels.bell"), before);
 }
 
 } // namespace
