@@ -46,14 +46,14 @@ constexpr double END_TURN_BLEND = 0.1;
 constexpr double BRUSH_RADIUS = 50;
 constexpr double BRUSH_HIT_BLEND = 0.5;
 
-struct TasselSpec {
+struct TasselPlace {
     double attachFrac;
     double size;
     const char* bell;
 };
 
 /// From the smallest, a little way back along the branch, to the largest at its tip.
-constexpr std::array<TasselSpec, 3> TASSELS{
+constexpr std::array<TasselPlace, 3> TASSELS{
     {{0.9, 0.5, "bellA"}, {0.95, 0.75, "bellB"}, {1.0, 1.0, "bellC"}}};
 
 /// A path point at the blend of two points, its handles reaching two thirds of the way to each.
