@@ -4,6 +4,7 @@
 #include "letters/t/danglers/tambourine_dangler.h"
 #include "letters/t/danglers/tassel_dangler.h"
 #include "letters/t/danglers/telescope_dangler.h"
+#include "letters/t/danglers/tongue_dangler.h"
 #include "letters/t/table/table_dangler.h"
 #include "letters/t/table/table_objects.h"
 #include "letters/t/tree/tree_dangler.h"
@@ -134,6 +135,30 @@ TEST_F(SceneT, EachThingNamesItselfOnceAndTheSceneEndsOnlyAfterTheFifth) {
     }
     EXPECT_NEAR(wait, 180, 1);
     EXPECT_EQ(heard(words, "tassels"), 1);
+}
+
+TEST_F(SceneT, TheTongueAndTheTasselsReshapeTheTipsOfTheirBranchesAsTheyGrow) {
+    growTree();
+    for (const auto& [label, tip] : {std::pair{"tongue", 30.0}, {"tassels", 10.0}, {"table", 16.0}}) {
+        EXPECT_EQ(tree().model().getBranchWithLabel(label)->getTipRad(), 16) << label;
+        grown<TreeDangler>(label);
+        EXPECT_DOUBLE_EQ(tree().model().getBranchWithLabel(label)->getTipRad(), tip) << label;
+    }
+}
+
+TEST_F(SceneT, TheTongueSnapsBackLouderTheFurtherItWasPulled) {
+    growTree();
+    auto& tongue = grown<TongueDangler>("tongue");
+    EXPECT_LT(tongue.getStretchVal(), 0.05);
+    const Point2d onTongue = TouchMap::findTarget("tongueChain").value();
+    stage.down(onTongue);
+    stage.move(onTongue + Point2d{-150, 150}, 20);
+    stage.step(5);
+    EXPECT_GT(tongue.getStretchVal(), 0.3);
+    EXPECT_GE(heard(sounds, "tongue.stretch"), 1);
+    stage.up();
+    stage.step(120);
+    EXPECT_LT(tongue.getStretchVal(), 0.05);
 }
 
 TEST_F(SceneT, ATapShakesTheTambourineIntoABurstOfJinglesThatRockWithinTheirStops) {
