@@ -18,7 +18,6 @@ public:
     static constexpr int NUM_ZILS = 11;
 
     double zilRote(int index) const { return _zilRotes[index]; }
-    double clatterMomentum() const { return _clatterMomentum; }
 
 protected:
     void onTipTouch(const Ref<TouchTracker>& tracker) override;

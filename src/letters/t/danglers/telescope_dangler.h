@@ -18,7 +18,6 @@ namespace quillory::letter_t {
 class TelescopeDangler : public TreeDangler {
 public:
     double spin() const { return _rote; }
-    double tilt() const { return _tilt; }
 
 protected:
     void buildForm() override;

@@ -39,7 +39,6 @@ public:
 
     /// How far the chain is pulled beyond its rest, 0 to 1.
     double getStretchVal() const;
-    const NodeChain& chain() const { return *_spineNodeChain; }
 
 protected:
     void buildForm() override;

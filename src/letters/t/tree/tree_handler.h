@@ -38,8 +38,6 @@ public:
     bool allDanglersInteractedWith() const;
 
     const TreeModel& model() const { return *_model; }
-    TreeModel& model() { return *_model; }
-    const TreeRender& treeRender() const { return *_render; }
     const Array<Ref<TreeDangler>>& danglers() const { return _danglers; }
     Ref<TreeDangler> getDangler(std::string_view label) const;
 

@@ -41,9 +41,8 @@ bool isBranchLabel(const std::string& label) {
 BranchModel::BranchModel(Ref<BezierPath> source, std::string label, double baseWidth, double tipWidth,
                          Ref<Node> baseNode, Ref<Node> tipNode)
     : initWidth(baseWidth), endWidth(tipWidth), _spineSourcePath(std::move(source)),
-      _spineWorkPath(_spineSourcePath->clone()), _endPointName(_spineSourcePath->getLastPoint()->label),
-      _label(std::move(label)), _bulbCounter(BULB_LENGTH), _baseNode(std::move(baseNode)),
-      _tipNode(std::move(tipNode)) {
+      _spineWorkPath(_spineSourcePath->clone()), _label(std::move(label)), _bulbCounter(BULB_LENGTH),
+      _baseNode(std::move(baseNode)), _tipNode(std::move(tipNode)) {
     _spineSourcePath->initNormalize();
     _totalLength = _spineSourcePath->totalDist();
     _defaultTipAngle = angleBetweenPoints(*_spineSourcePath->getPoint(1), *_spineSourcePath->getPoint(0));

@@ -25,7 +25,6 @@ public:
     bool hasChildren() const { return !_children.isEmpty(); }
     const Array<Ref<BranchModel>>& children() const { return _children; }
     const std::string& getLabel() const { return _label; }
-    const std::string& getEndPointName() const { return _endPointName; }
     const Ref<Node>& getBaseNode() const { return _baseNode; }
     const Ref<Node>& getTipNode() const { return _tipNode; }
     const Ref<BezierPath>& getSpinePath() const { return _spineWorkPath; }
@@ -41,7 +40,6 @@ public:
 
     /// A connector that takes no time to grow.
     void overrideLength(double length) { _totalLength = length; }
-    double totalLength() const { return _totalLength; }
 
     /// Spreads a grown length over this branch and those beyond it, `startDist` being where this one starts.
     void setGrowth(double startDist, double grownLength);
@@ -66,7 +64,6 @@ private:
     double _localTip = 0;
     Point2d _tipPos;
     PointAnglePair _tipPosAng;
-    std::string _endPointName;
     std::string _label;
     double _totalLength = 0;
     ProgCounter _bulbCounter;
@@ -97,7 +94,6 @@ public:
 
     void addNodeTouch(const Ref<TouchTracker>& touch, Ref<Node> node);
     void releaseNodeTouch(const Ref<TouchTracker>& touch);
-    NodeWeb& web() { return _nodeTree; }
 
 private:
     static constexpr double TIP_THICKNESS = 16;
