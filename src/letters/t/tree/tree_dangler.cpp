@@ -112,9 +112,7 @@ void TreeDangler::step() {
     if (!_isGrowing && _isGrown) _attachBranch->addWeight(1);
     if (_isGrowing || _isGrown) _onGrowCallback(getLabel(), growProg());
 
-    const PointAnglePair& end = _attachBranch->getEndCoords();
-    _pos = end.pt;
-    _facing = end.ang;
+    _pos = _attachBranch->getEndCoords().pt;
     if (_isGrowing || _isGrown) stepForm();
     transferDragFromHandler(*_touchHandler);
 }

@@ -67,7 +67,6 @@ protected:
 
     Ref<BranchModel> _attachBranch;
     Point2d _pos;
-    double _facing = 0;
     Ref<TouchHandler> _touchHandler;
     Ref<DepthContainer> _container;
     Ref<Palette> _palette;
