@@ -8,9 +8,15 @@
 #include "letters/j/letter_j.h"
 #include "letters/k/letter_k.h"
 #include "letters/l/letter_l.h"
+#include "letters/n/letter_n.h"
 #include "letters/plain/plain_letter.h"
+#include "letters/q/letter_q.h"
 #include "letters/r/letter_r.h"
+#include "letters/s/letter_s.h"
 #include "letters/t/letter_t.h"
+#include "letters/v/letter_v.h"
+#include "letters/w/letter_w.h"
+#include "letters/x/letter_x.h"
 #include "letters/y/letter_y.h"
 
 namespace quillory {
@@ -41,17 +47,17 @@ void registerModules() {
     addLetter<letter_k::LetterK>("K");
     addLetter<letter_l::LetterL>("L");
     addLetter<PlainLetter>("M");
-    addLetter<PlainLetter>("N");
+    addLetter<letter_n::LetterN>("N");
     addLetter<PlainLetter>("O");
     addLetter<PlainLetter>("P");
-    addLetter<PlainLetter>("Q");
+    addLetter<letter_q::LetterQ>("Q");
     addLetter<letter_r::LetterR>("R");
-    addLetter<PlainLetter>("S");
+    addLetter<letter_s::LetterS>("S");
     addLetter<letter_t::LetterT>("T");
     addLetter<PlainLetter>("U");
-    addLetter<PlainLetter>("V");
-    addLetter<PlainLetter>("W");
-    addLetter<PlainLetter>("X");
+    addLetter<letter_v::LetterV>("V");
+    addLetter<letter_w::LetterW>("W");
+    addLetter<letter_x::LetterX>("X");
     addLetter<letter_y::LetterY>("Y");
     addLetter<LastPlainLetter>("Z");
 }
