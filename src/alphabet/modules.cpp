@@ -13,6 +13,7 @@
 #include "letters/q/letter_q.h"
 #include "letters/r/letter_r.h"
 #include "letters/s/letter_s.h"
+#include "letters/t/letter_t.h"
 #include "letters/u/letter_u.h"
 #include "letters/v/letter_v.h"
 #include "letters/w/letter_w.h"
@@ -53,7 +54,7 @@ void registerModules() {
     addLetter<letter_q::LetterQ>("Q");
     addLetter<letter_r::LetterR>("R");
     addLetter<letter_s::LetterS>("S");
-    addLetter<PlainLetter>("T");
+    addLetter<letter_t::LetterT>("T");
     addLetter<letter_u::LetterU>("U");
     addLetter<letter_v::LetterV>("V");
     addLetter<letter_w::LetterW>("W");

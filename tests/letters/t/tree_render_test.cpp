@@ -1,0 +1,82 @@
+#include "letters/t/tree/tree_render.h"
+
+#include "geometry/bezier/bezier_group.h"
+#include "geometry/bezier/bezier_path.h"
+#include "geometry/bezier/bezier_path_point.h"
+#include "letters/t/tree/tree_model.h"
+
+#include <gtest/gtest.h>
+
+namespace quillory::letter_t {
+namespace {
+
+/// A trunk with one twig, drawn as the tree draws its branches.
+struct TwoBranches : testing::Test {
+    static Ref<BezierPath> branch(std::string label, Point2d from, Point2d to) {
+        const Point2d along = (to - from) * 0.3;
+        BezierPathPoints points;
+        points.push(make<BezierPathPoint>(from, along * -1, along));
+        points.push(make<BezierPathPoint>(to, along * -1, along));
+        auto path = make<BezierPath>(std::move(points), false, IntArray{8});
+        path->setDoWeighting(true);
+        path->label = std::move(label);
+        return path;
+    }
+
+    TwoBranches() {
+        model.configGrowth();
+        render.setColor(0xFFD9A0);
+    }
+
+    void frame(double growth) {
+        model.setGrowth(growth);
+        model.step();
+        render.render();
+    }
+
+    const BranchRender& trunk() const { return *render.getSegByLabel("c"); }
+    const BranchRender& twig() const { return *render.getSegByLabel("z"); }
+    static int fills(const BranchRender& branch) { return branch.graphics().numShapelets(); }
+
+    Ref<BezierGroup> map =
+        make<BezierGroup>(BezierPaths{branch("c", {0, 0}, {0, -100}), branch("z", {0, -100}, {0, -200})});
+    TreeModel model{*map, {0, 0}, 42};
+    TreeRender render{model, {}};
+};
+
+TEST_F(TwoBranches, OnlyTheGrownPartIsDrawnAndOnlyABareTipKeepsItsCap) {
+    frame(0);
+    EXPECT_EQ(fills(twig()), 0);
+    frame(0.25);
+    EXPECT_EQ(fills(twig()), 0);
+    EXPECT_EQ(fills(trunk()), 2) << "a cap on the growing tip, and the body";
+    frame(1);
+    frame(1);
+    EXPECT_EQ(fills(twig()), 2) << "the twig ends in a bulb";
+    model.getBranchWithLabel("c")->getTipNode()->setPos(20, -95);
+    frame(1);
+    EXPECT_EQ(fills(trunk()), 1) << "once grown and redrawn as it sways, the trunk has no cap";
+}
+
+TEST_F(TwoBranches, AGradientIsAQuadBetweenEachTwoSamples) {
+    render.setSegColors("z", {0xFFD9A0, 0xB07D45});
+    frame(1);
+    EXPECT_EQ(fills(twig()), 1 + twig().numPts() - 1);
+}
+
+/// A shade that a dangler shows on a branch that does not move is drawn at once, and taken away again.
+TEST_F(TwoBranches, AStillBranchRedrawsWhenItsShadeChanges) {
+    const auto shade = render.addShadedSection(
+        "z", {.progRange = {0.65, 1}, .squish = 0.35, .fillColor = 0x000000, .fadeRange = {2, 3}});
+    for (int i = 0; i < 3; ++i)
+        frame(1);
+    const int plain = fills(twig());
+    shade->forceAlpha(0.5);
+    frame(1);
+    EXPECT_EQ(fills(twig()), plain + 1);
+    frame(1);
+    EXPECT_EQ(fills(twig()), plain) << "the tree's own fade took it away";
+}
+
+} // namespace
+} // namespace quillory::letter_t
