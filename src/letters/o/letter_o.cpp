@@ -8,6 +8,7 @@ namespace {
 
 constexpr double INTRO_ORANGE_LENGTH = 60;
 constexpr double OUTRO_ORANGE_LENGTH = 20;
+constexpr double INTRO_ORBIT_LENGTH = 180;
 constexpr double LABEL_DELAY = 60;
 constexpr int COMPLETION_DELAY = 600;
 
@@ -29,6 +30,7 @@ void LetterO::initBehaviors() {
     _rightFrontLayer = _letter->getFrontLayerByLabel("right");
 
     setupOrange();
+    setupOrbit();
 }
 
 void LetterO::initPhases() {
@@ -39,6 +41,11 @@ void LetterO::initPhases() {
               .end = bind(&LetterO::endIntroOrange)});
     addStaticPhase("orange", {.step = bind(&LetterO::stepOrange)});
     addPhase("outroOrange", OUTRO_ORANGE_LENGTH, {.step = bind(&LetterO::phaseOutOrange)});
+    addPhase("introOrbit", INTRO_ORBIT_LENGTH,
+             {.init = bind(&LetterO::initIntroOrbit),
+              .step = bind(&LetterO::stepIntroOrbit),
+              .end = bind(&LetterO::endIntroOrbit)});
+    addStaticPhase("orbit", {.init = bind(&LetterO::initOrbit), .step = bind(&LetterO::stepOrbit)});
 }
 
 void LetterO::step() {

@@ -6,9 +6,11 @@
 namespace quillory::letter_o {
 
 class OrangeIntroAndRollHandler;
+class OrbitHandler;
 
 /// O is an orange, then a sun with its planets, then an ostrich. Touching the O makes its right half bulge
-/// and an orange roll out of it, to be thrown about and bounced on the floor.
+/// and an orange roll out of it, to be thrown about and bounced on the floor. The orange then shrinks into
+/// mars, circling the O as the sun, and the other planets join them one by one until the system falls apart.
 class LetterO : public LetterModule {
 public:
     static constexpr int NUM_SPECKS = 99;
@@ -25,6 +27,7 @@ protected:
 
     const Ref<OrangeIntroAndRollHandler>& orangeHandler() const { return _orangeHandler; }
     double orangeRad() const { return _orangeRad; }
+    const Ref<OrbitHandler>& orbitHandler() const { return _orbitHandler; }
 
 private:
     void setupOrange();
@@ -39,11 +42,26 @@ private:
     void onOrangeTouch(bool touching);
     bool checkOrangeToOrbitPhaseAdvance() const;
 
+    void setupOrbit();
+    void initIntroOrbit();
+    void stepIntroOrbit(double prog);
+    void endIntroOrbit();
+    void initOrbit();
+    void stepOrbit();
+    void stepOrbitIntro();
+    void stepOrbitEnding();
+    bool stepOrbitCollapse();
+    void stepOrbitFadeOut();
+    void onOrbiterTouch(bool touching);
+
     Point2d _centerPt{0, 200};
     double _orangeRad = 0;
     Point3dArray _orbSpeckleData;
     Ref<Sprite> _rightFrontLayer;
     Ref<OrangeIntroAndRollHandler> _orangeHandler;
+    Ref<OrbitHandler> _orbitHandler;
+    bool _orbiterReleased = false;
+    bool _fallingApart = false;
 };
 
 } // namespace quillory::letter_o
