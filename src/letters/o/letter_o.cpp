@@ -31,6 +31,7 @@ void LetterO::initBehaviors() {
 
     setupOrange();
     setupOrbit();
+    setupOstrich();
 }
 
 void LetterO::initPhases() {
@@ -46,6 +47,7 @@ void LetterO::initPhases() {
               .step = bind(&LetterO::stepIntroOrbit),
               .end = bind(&LetterO::endIntroOrbit)});
     addStaticPhase("orbit", {.init = bind(&LetterO::initOrbit), .step = bind(&LetterO::stepOrbit)});
+    addStaticPhase("ostrich", {.init = bind(&LetterO::initOstrich), .step = bind(&LetterO::stepOstrich)});
 }
 
 void LetterO::step() {

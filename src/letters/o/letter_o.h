@@ -7,10 +7,12 @@ namespace quillory::letter_o {
 
 class OrangeIntroAndRollHandler;
 class OrbitHandler;
+class OstrichHandler;
 
 /// O is an orange, then a sun with its planets, then an ostrich. Touching the O makes its right half bulge
 /// and an orange roll out of it, to be thrown about and bounced on the floor. The orange then shrinks into
 /// mars, circling the O as the sun, and the other planets join them one by one until the system falls apart.
+/// Last the O becomes the body of an ostrich, which walks after a falling orange and pokes it.
 class LetterO : public LetterModule {
 public:
     static constexpr int NUM_SPECKS = 99;
@@ -28,6 +30,7 @@ protected:
     const Ref<OrangeIntroAndRollHandler>& orangeHandler() const { return _orangeHandler; }
     double orangeRad() const { return _orangeRad; }
     const Ref<OrbitHandler>& orbitHandler() const { return _orbitHandler; }
+    const Ref<OstrichHandler>& ostrichHandler() const { return _ostrichHandler; }
 
 private:
     void setupOrange();
@@ -54,12 +57,18 @@ private:
     void stepOrbitFadeOut();
     void onOrbiterTouch(bool touching);
 
+    void setupOstrich();
+    void initOstrich();
+    void stepOstrich();
+
     Point2d _centerPt{0, 200};
     double _orangeRad = 0;
     Point3dArray _orbSpeckleData;
     Ref<Sprite> _rightFrontLayer;
     Ref<OrangeIntroAndRollHandler> _orangeHandler;
     Ref<OrbitHandler> _orbitHandler;
+    Ref<OstrichHandler> _ostrichHandler;
+    bool _showMenuAgain = true;
     bool _orbiterReleased = false;
     bool _fallingApart = false;
 };
