@@ -138,8 +138,7 @@ TEST_F(System, InactiveBodiesMoveOnTheirOrbitsToo) {
 class Planet : public testing::Test {
 protected:
     Planet() {
-        const Ref<ThreeDeePoint> root = ThreeDeePoint::makeRoot(1000);
-        anchor = make<ThreeDeePoint>(root);
+        anchor->locate();
         model->step(1, false);
         orbiter = make<Orbiter>(space, anchor, model, form, -200, Invoker<void(bool)>(), "planet");
         orbiter->forceGrowth(1);
@@ -147,9 +146,9 @@ protected:
     }
 
     DepthContainer space;
-    Ref<ThreeDeePoint> anchor;
+    Ref<ThreeDeePoint> anchor = make<ThreeDeePoint>(ThreeDeePoint::makeRoot(1000));
     Ref<PlanetModel> model = makePlanet(40);
-    Ref<PlanetOrb> form = make<PlanetOrb>(make<ThreeDeePoint>(), Point3dArray{});
+    Ref<PlanetOrb> form = make<PlanetOrb>(anchor, Point3dArray{});
     Ref<Orbiter> orbiter;
 };
 

@@ -306,7 +306,7 @@ void Orbiter::traceShadowPolygon(double radius) {
             ShortCuts::wrapAngle(std::atan2(next.screen.y - middle.y, next.screen.x - middle.x) - from);
         const int steps = static_cast<int>(std::ceil(std::abs(span) * SILHOUETTE_DENSITY)) + 1;
         for (int s = 0; s < steps; ++s) {
-            const double angle = from + span * s / (steps - 1);
+            const double angle = steps > 1 ? from + span * s / (steps - 1) : from;
             _polygon.push(middle + Point2d{silhouette * std::cos(angle), silhouette * std::sin(angle)});
         }
     }
