@@ -9,6 +9,7 @@
 #include "letters/k/letter_k.h"
 #include "letters/l/letter_l.h"
 #include "letters/n/letter_n.h"
+#include "letters/o/letter_o.h"
 #include "letters/plain/plain_letter.h"
 #include "letters/q/letter_q.h"
 #include "letters/r/letter_r.h"
@@ -49,7 +50,7 @@ void registerModules() {
     addLetter<letter_l::LetterL>("L");
     addLetter<PlainLetter>("M");
     addLetter<letter_n::LetterN>("N");
-    addLetter<PlainLetter>("O");
+    addLetter<letter_o::LetterO>("O");
     addLetter<PlainLetter>("P");
     addLetter<letter_q::LetterQ>("Q");
     addLetter<letter_r::LetterR>("R");
