@@ -1,0 +1,37 @@
+#pragma once
+
+#include "letters/framework/letter_module.h"
+
+namespace quillory::letter_m {
+
+class MarchHandler;
+
+/// The M steps off on its two stems and marches on the spot, then fattens into a furry monster whose mouth
+/// opens under the finger, and the view zooms into that mouth.
+class LetterM : public LetterModule {
+public:
+    void initBehaviors() override;
+    bool stepModuleComplete() override;
+    void initBookmarks() override;
+    int getPortalBgColor() const override { return getColor("mouth.bg"); }
+
+    const Ref<MarchHandler>& getMarchHandler() const { return marchHandler; }
+
+private:
+    void initPhases() override;
+    void step() override;
+    bool checkPhaseAdvance(std::string_view phase, int age) override;
+    void onLetterPress(const Ref<TouchTracker>& tracker) override;
+
+    // The march.
+    void initMarch();
+    void stepMarch();
+    void cleanupMarch();
+    void showLetterBeforeMonster();
+    void stepFattenForMonster(double prog);
+
+    Ref<MarchHandler> marchHandler;
+    double _monsterThickness = 0; ///< The letter fattens to this before it turns into the monster.
+};
+
+} // namespace quillory::letter_m
