@@ -3,6 +3,8 @@
 
 #include "display/frame_bounds.h"
 #include "letters/m/march/march_handler.h"
+#include "letters/m/monster/monster_handler.h"
+#include "sound/sound_shortcuts.h"
 #include "timing/curves.h"
 
 namespace quillory::letter_m {
@@ -10,6 +12,8 @@ namespace {
 
 constexpr double VIEW_THROTTLE = 0.4;
 constexpr double FATTEN_LENGTH = 8;
+constexpr double MARCH_TO_MONSTER_LENGTH = 40;
+constexpr double MONSTER_LABEL_DELAY = 60;
 constexpr double MARCH_LABEL_DELAY = 120;
 constexpr double MARCH_PAN_LENGTH = 120;
 constexpr int COMPLETE_LENGTH = 450;
@@ -24,6 +28,12 @@ void LetterM::initBehaviors() {
                                                                          .side = getColor("letter.side"),
                                                                          .heel = getColor("heel"),
                                                                          .shadow = getColor("shadow")});
+    monster = make<MonsterHandler>(_contentAnchorPoint, _monsterThickness,
+                                   MonsterColors{.face = getColor("letter.face"),
+                                                 .side = getColor("letter.side"),
+                                                 .heel = getColor("heel"),
+                                                 .bg = _bgColor},
+                                   *getPalette("monster"), bind(&LetterM::onMonsterMouthActivate));
     initTouchViewSphere();
     activateLetterTouch();
     initPhases();
@@ -41,6 +51,13 @@ void LetterM::initPhases() {
              {.init = bind([this] { showLetter(); }),
               .step = bind(&LetterM::stepFattenForMonster),
               .end = bind([this] { hideLetter(); })});
+    addPhase("marchToMonster", MARCH_TO_MONSTER_LENGTH,
+             {.init = bind(&LetterM::initMarchToMonster),
+              .step = bind(&LetterM::stepMarchToMonster),
+              .end = bind([this] { monster->endTransform(); })});
+    addStaticPhase("monster", {.init = bind(&LetterM::initMonster),
+                               .step = bind(&LetterM::stepMonster),
+                               .end = bind(&LetterM::endMonster)});
 }
 
 void LetterM::initBookmarks() {
@@ -105,6 +122,51 @@ void LetterM::stepFattenForMonster(double prog) {
     _poseData.thickness = blendNumbers(getPose("marchPan").thickness, _monsterThickness, curveEaseOut(prog));
     throttleTouchViewSphere(VIEW_THROTTLE * (1 - prog));
     stepLetter();
+}
+
+/// The letter is swapped for the monster in the letter's shape, which swells, grows fur, heels and antennae.
+void LetterM::initMarchToMonster() {
+    deactivateLabel("march");
+    hideLetter();
+    _defaultContent->addFgClip(monster);
+    monster->beginTransform();
+    monster->doRadialFuzzGrow();
+    updateMonsterPoseAndBounds(0);
+    throttleTouchViewSphere(0);
+    fireSoundAtVolume("monster.transform", 1);
+}
+
+void LetterM::updateMonsterPoseAndBounds(double prog) {
+    const Point2d contentOrigin = getContentClipAdjustmentForPose(_poseData) / _poseData.zoom;
+    monster->initBoundsAndTransform(_finalViewTransform, getScreenBoundsForContentClip(contentOrigin));
+    setPoseBlend(prog, "marchPan", "monster");
+}
+
+void LetterM::stepMarchToMonster(double prog) {
+    updateMonsterPoseAndBounds(curveScurve(prog));
+    monster->setTransformIn(prog);
+    stepMonster();
+}
+
+void LetterM::initMonster() {
+    updateMonsterPoseAndBounds(1);
+    throttleTouchViewSphere(0);
+}
+
+void LetterM::stepMonster() {
+    activateLabelOnce("monster", MONSTER_LABEL_DELAY);
+    monster->step();
+    monster->render(_finalViewTransform, 0);
+}
+
+void LetterM::endMonster() {
+    monster->setMouthTouchActive(false);
+    monster->setTouchActive(false);
+}
+
+/// The opened mouth was touched: the view goes into it.
+void LetterM::onMonsterMouthActivate() {
+    if (isPhase("monster")) advancePhase();
 }
 
 } // namespace quillory::letter_m

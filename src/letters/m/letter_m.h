@@ -5,6 +5,7 @@
 namespace quillory::letter_m {
 
 class MarchHandler;
+class MonsterHandler;
 
 /// The M steps off on its two stems and marches on the spot, then fattens into a furry monster whose mouth
 /// opens under the finger, and the view zooms into that mouth.
@@ -16,6 +17,7 @@ public:
     int getPortalBgColor() const override { return getColor("mouth.bg"); }
 
     const Ref<MarchHandler>& getMarchHandler() const { return marchHandler; }
+    const Ref<MonsterHandler>& getMonster() const { return monster; }
 
 private:
     void initPhases() override;
@@ -30,7 +32,17 @@ private:
     void showLetterBeforeMonster();
     void stepFattenForMonster(double prog);
 
+    // The monster.
+    void initMarchToMonster();
+    void updateMonsterPoseAndBounds(double prog);
+    void stepMarchToMonster(double prog);
+    void initMonster();
+    void stepMonster();
+    void endMonster();
+    void onMonsterMouthActivate();
+
     Ref<MarchHandler> marchHandler;
+    Ref<MonsterHandler> monster;
     double _monsterThickness = 0; ///< The letter fattens to this before it turns into the monster.
 };
 
