@@ -1,9 +1,11 @@
 // The story, and its words.
 #include "letters/m/letter_m.h"
 
+#include "display/color_tools.h"
 #include "display/frame_bounds.h"
 #include "letters/m/march/march_handler.h"
 #include "letters/m/monster/monster_handler.h"
+#include "letters/m/mouth/mouth.h"
 #include "sound/sound_shortcuts.h"
 #include "timing/curves.h"
 
@@ -14,6 +16,12 @@ constexpr double VIEW_THROTTLE = 0.4;
 constexpr double FATTEN_LENGTH = 8;
 constexpr double MARCH_TO_MONSTER_LENGTH = 40;
 constexpr double MONSTER_LABEL_DELAY = 60;
+constexpr double MONSTER_TO_MOUTH_LENGTH = 60;
+constexpr double MOUTH_LABEL_DELAY = 60;
+constexpr Point2d END_MOUTH_COORDS{0, -410};
+
+/// The monster's mouth is drawn at this share of the mouth scene's size.
+constexpr double MOUTH_SCALE_IN_MONSTER = 0.38;
 constexpr double MARCH_LABEL_DELAY = 120;
 constexpr double MARCH_PAN_LENGTH = 120;
 constexpr int COMPLETE_LENGTH = 450;
@@ -34,6 +42,7 @@ void LetterM::initBehaviors() {
                                                  .heel = getColor("heel"),
                                                  .bg = _bgColor},
                                    *getPalette("monster"), bind(&LetterM::onMonsterMouthActivate));
+    buildMouth();
     initTouchViewSphere();
     activateLetterTouch();
     initPhases();
@@ -58,6 +67,31 @@ void LetterM::initPhases() {
     addStaticPhase("monster", {.init = bind(&LetterM::initMonster),
                                .step = bind(&LetterM::stepMonster),
                                .end = bind(&LetterM::endMonster)});
+    addPhase("monsterToMouth", MONSTER_TO_MOUTH_LENGTH,
+             {.init = bind(&LetterM::initMonsterToMouth),
+              .step = bind(&LetterM::stepMonsterToMouth),
+              .end = bind([this] { monster->setMouthTouchActive(false); })});
+    addStaticPhase("mouth",
+                   {.init = bind(&LetterM::initMouth), .step = bind([this] { mouthHandler->step(); })});
+}
+
+/// The mouth scene, with its word inside it, and the colours that the zoom passes through: the monster's
+/// mouth's and the scene's, each less what the other lacks.
+void LetterM::buildMouth() {
+    mouthHandler = make<MouthHandler>();
+    mouthHandler->setPalette(*getPalette("mouth"));
+    mouthHandler->addLabel(getLabelManager().removeLabelObject("mouth"));
+
+    const Ref<Palette> from = getPalette("monster.mouth")->copy();
+    from->addColor("bg", getColor("letter.face"));
+    const Ref<Palette> to = getPalette("mouth")->copy();
+    const Array<std::string> fromPaths = from->getAllPathsWithin();
+    const Array<std::string> toPaths = to->getAllPathsWithin();
+    for (const std::string& path : fromPaths)
+        if (!toPaths.contains(path)) from->removeColor(path);
+    for (const std::string& path : toPaths)
+        if (!fromPaths.contains(path)) to->removeColor(path);
+    monsterToMouthPaletteBlend = make<PaletteBlended>(from, to);
 }
 
 void LetterM::initBookmarks() {
@@ -162,6 +196,72 @@ void LetterM::stepMonster() {
 void LetterM::endMonster() {
     monster->setMouthTouchActive(false);
     monster->setTouchActive(false);
+}
+
+/// The view flies into the monster's open mouth, which then becomes the mouth scene.
+void LetterM::initMonsterToMouth() {
+    initMouthCoords = monster->getMouthVizCoords();
+    endMouthCoords = END_MOUTH_COORDS;
+    _defaultContent->addFgClip(mouthHandler->getMouth());
+    mouthHandler->setViz(false);
+    fireSoundAtVolume("mouth.intro", 1);
+    deactivateLabel("monster");
+}
+
+void LetterM::stepMonsterToMouth(double prog) {
+    const double eased = curveEaseOut(prog);
+    if (eased > 0.5)
+        zoomMouth(eased);
+    else
+        zoomMonster(eased);
+}
+
+/// The first half: the monster grows about its mouth, turns it level and fades into the mouth's colour.
+void LetterM::zoomMonster(double eased) {
+    monster->setVisible(true);
+    mouthHandler->setViz(false);
+    const double b = clampToUnit(2 * eased);
+    const double rotation = monster->getMouthRotation();
+    const Point3d mouth = monster->getMouthCoords();
+    const double shift = curveScurve(b);
+    monster->shiftSkin(-shift * mouth.x, -shift * mouth.y, -shift * mouth.z);
+    setPoseBlend(curveScurve(b), "monster", "mouth");
+    monster->setZoom(curveScurve(2 * eased));
+    monster->step();
+    monster->render(_finalViewTransform, b);
+
+    monster->centerSkinVisually();
+    monster->setPosition(blendPoint2d(initMouthCoords, endMouthCoords, curveScurve(eased)));
+    monster->setScaleXY(1 + curveScurve(eased) * 31 / 19);
+    monster->setRotation(-radiansToDegrees(curveScurve(b) * rotation));
+
+    monster->setFadeIntoBg(getColor("mouth.bg"), b);
+    drawBg(blendColors(getColor("bg"), getColor("mouth.bg"), b));
+    showMenuIcon(blendColors(getColor("link"), getColor("linkMouth"), b));
+}
+
+/// The second half: the mouth scene takes over at the same size and place, and opens to fill the stage.
+void LetterM::zoomMouth(double eased) {
+    const double m = clampToUnit(2 * eased - 1);
+    monsterToMouthPaletteBlend->setBlend(m);
+    monster->setVisible(false);
+    mouthHandler->setViz(true);
+    mouthHandler->setFadeIn(curveScurve(m));
+    mouthHandler->setPalette(*monsterToMouthPaletteBlend);
+    const Point2d place = blendPoint2d(initMouthCoords, endMouthCoords, curveScurve(eased));
+    mouthHandler->shiftPos(place.x, place.y);
+    mouthHandler->setScale(MOUTH_SCALE_IN_MONSTER + (1 - MOUTH_SCALE_IN_MONSTER) * curveScurve(eased));
+    if (eased > 0.8) mouthHandler->setTouchActive(true);
+    mouthHandler->step();
+}
+
+void LetterM::initMouth() {
+    activateLabelOnce("mouth", MOUTH_LABEL_DELAY);
+    setCurrPose(getPose("mouth"));
+    monster->setVisible(false);
+    _defaultContent->addFgClip(mouthHandler->getMouth());
+    drawBg(getPalette("mouth")->getColor("bg"));
+    mouthHandler->setTouchActive(true);
 }
 
 /// The opened mouth was touched: the view goes into it.

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "data/palette.h"
 #include "letters/framework/letter_module.h"
 
 namespace quillory::letter_m {
 
 class MarchHandler;
 class MonsterHandler;
+class MouthHandler;
 
 /// The M steps off on its two stems and marches on the spot, then fattens into a furry monster whose mouth
 /// opens under the finger, and the view zooms into that mouth.
@@ -41,8 +43,20 @@ private:
     void endMonster();
     void onMonsterMouthActivate();
 
+    // Into the mouth.
+    void buildMouth();
+    void initMonsterToMouth();
+    void stepMonsterToMouth(double prog);
+    void zoomMonster(double eased);
+    void zoomMouth(double eased);
+    void initMouth();
+
     Ref<MarchHandler> marchHandler;
     Ref<MonsterHandler> monster;
+    Ref<MouthHandler> mouthHandler;
+    Ref<PaletteBlended> monsterToMouthPaletteBlend;
+    Point2d initMouthCoords;
+    Point2d endMouthCoords;
     double _monsterThickness = 0; ///< The letter fattens to this before it turns into the monster.
 };
 
