@@ -97,7 +97,9 @@ void LetterM::buildMouth() {
 void LetterM::initBookmarks() {
     LetterModule::initBookmarks();
     addBookmark({"marchToMonster"});
-    addBookmark({"mouthSkip"});
+    addBookmark({.bookmarkName = "mouthSkip",
+                 .preInitFunction = bind([this] { cycleThroughPhases("mouth"); }),
+                 .autoAdvance = false});
 }
 
 void LetterM::step() {

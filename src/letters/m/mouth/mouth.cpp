@@ -265,17 +265,18 @@ MouthHandler::MouthHandler() {
     const Ref<BezierPath> open = DataManager::getBezierPath("M_mouth", "skeletonFinal");
     const Ref<BezierPath> capClosed = DataManager::getBezierPath("M_mouth", "toothCapInit");
     const Ref<BezierPath> capOpen = DataManager::getBezierPath("M_mouth", "toothCapFinal");
-    // Each tooth is joined to its neighbours along the lip, so the guide must reach past the last tooth.
-    const bool fit = closed && open && capClosed && capOpen &&
-                     closed->getPoints().count() >= Mouth::MIN_OUTLINE_POINTS &&
-                     open->getPoints().count() == closed->getPoints().count();
-    if (!fit) {
+    if (!isUsableGuide(closed.get(), open.get()) || !capClosed || !capOpen) {
         reportMissing("bezier group", "M_mouth");
         _display = make<Sprite>();
         return;
     }
     _mouth = make<Mouth>(make<BezierPathBlended>(closed, open), make<BezierPathBlended>(capClosed, capOpen));
     _display = _mouth;
+}
+
+bool MouthHandler::isUsableGuide(const BezierPath* closed, const BezierPath* open) {
+    return closed && open && closed->getPoints().count() >= Mouth::MIN_OUTLINE_POINTS &&
+           open->getPoints().count() == closed->getPoints().count();
 }
 
 void MouthHandler::setPalette(const Palette& palette) {

@@ -92,6 +92,10 @@ class MouthHandler : public Object {
 public:
     MouthHandler();
 
+    /// Each tooth is joined to its neighbours along the lip, so the lips need points past the last tooth,
+    /// and both of their shapes the same number.
+    static bool isUsableGuide(const BezierPath* closed, const BezierPath* open);
+
     /// An empty sprite when the drawings of the mouth are missing or unfit.
     const Ref<Sprite>& getMouth() const { return _display; }
     const Ref<Mouth>& getMouthScene() const { return _mouth; }
