@@ -1,4 +1,5 @@
 #include "letters/m/monster/monster_model.h"
+#include "runtime/device_motion.h"
 #include "support/scene_content.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,30 @@ TEST_F(MonsterModelTest, MouthLingersOpenAfterItIsLetGo) {
     EXPECT_LT(model->getOpenFrac(), 0.9);
     run(400);
     EXPECT_LT(model->getOpenFrac(), 0.05);
+}
+
+/// The body falls the way the device is tilted, and straight down when it stands upright or lies flat.
+TEST_F(MonsterModelTest, FallsWithTheDevicesGravity) {
+    struct Case {
+        const char* held;
+        Point3d acceleration;
+        double drift; ///< The sign of the body's sideways motion.
+    };
+    for (const Case c : {Case{"upright", {-1, 0, 0}, 0}, Case{"flat", {0, 0, -1}, 0},
+                         Case{"tilted", {-0.8, 0.6, 0}, 1}, Case{"tilted back", {-0.8, -0.6, 0}, -1}}) {
+        DeviceMotion::setReading({.acceleration = c.acceleration});
+        const Ref<MonsterModel> body = make<MonsterModel>();
+        body->setBounds({-2000, -INF, 2000, INF});
+        for (int i = 0; i < 20; ++i)
+            body->step();
+        const Point2d motion = body->getTotalMotion();
+        EXPECT_LT(motion.y, 0) << c.held;
+        if (c.drift == 0)
+            EXPECT_NEAR(motion.x, 0, 1e-6) << c.held;
+        else
+            EXPECT_GT(motion.x * c.drift, 0.1) << c.held;
+    }
+    DeviceMotion::setReading({});
 }
 
 TEST_F(MonsterModelTest, LockedMouthStaysOpen) {
