@@ -11,7 +11,10 @@
 #include "letters/m/letter_m.h"
 #include "letters/n/letter_n.h"
 #include "letters/plain/plain_letter.h"
+#include "letters/q/letter_q.h"
 #include "letters/r/letter_r.h"
+#include "letters/s/letter_s.h"
+#include "letters/v/letter_v.h"
 #include "letters/w/letter_w.h"
 #include "letters/x/letter_x.h"
 #include "letters/y/letter_y.h"
@@ -47,12 +50,12 @@ void registerModules() {
     addLetter<letter_n::LetterN>("N");
     addLetter<PlainLetter>("O");
     addLetter<PlainLetter>("P");
-    addLetter<PlainLetter>("Q");
+    addLetter<letter_q::LetterQ>("Q");
     addLetter<letter_r::LetterR>("R");
-    addLetter<PlainLetter>("S");
+    addLetter<letter_s::LetterS>("S");
     addLetter<PlainLetter>("T");
     addLetter<PlainLetter>("U");
-    addLetter<PlainLetter>("V");
+    addLetter<letter_v::LetterV>("V");
     addLetter<letter_w::LetterW>("W");
     addLetter<letter_x::LetterX>("X");
     addLetter<letter_y::LetterY>("Y");

@@ -56,7 +56,7 @@ private:
     Ref<DepthContainer> _headShell = make<DepthContainer>();
     Ref<ThreeDeeDome> _faceDome;
     Ref<ThreeDeeDome> _hairDome;
-    Ref<KidFace> _features;
+    Ref<KidFace> _features; ///< Eyes, cheeks and mouth: without them a head reads as a ball, not a child.
     Ref<DepthContainerEntry> _faceDepthEntry;
     Ref<DepthContainerEntry> _featuresDepthEntry;
     Array<Ref<ThreeDeeDisc>> _freckles;

@@ -32,6 +32,7 @@ void MenuScreen::buildTitleTab() {
         *DataManager::getWeightedBezierGroup("title_icon_ragged"), look));
     _titleTab->arrangeDefault();
     _titleTab->setTouchName("title");
+    // On the menu's own ground, so that the tab's torn paper edge reads against the page it lies on.
     _titleTab->setBgColor(getBgColor());
     _titleTab->setIconColor(getColor(SystemConfig::isPhoneOrPod ? "homeLink" : "link"));
     _titleTab->setCallbacks(bind(&MenuScreen::onTitleTabFirstClick),

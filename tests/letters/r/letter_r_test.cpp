@@ -1,5 +1,6 @@
 #include "data/data_manager.h"
 #include "geometry/bezier/bezier_group.h"
+#include "geometry/points/point_set.h"
 #include "letters/r/letter_r.h"
 #include "letters/r/rain/rain_handler.h"
 #include "letters/r/robot/robot_handler.h"
@@ -190,6 +191,28 @@ TEST_F(RScene, TheRainDiesWhileTheRobotIsCarriedAndReturnsWhenItStands) {
     EXPECT_LT(model().getHeadPos().y, standingHeight - 50) << "carried up";
     stage.up();
     EXPECT_TRUE(waitFor([this] { return scene->rain().getActiveProg() == 1; }, 400));
+}
+
+// A slab's face judges which way it faces from three of its points, a third of the way round from each
+// other. If those three turned against the outline, the head would show its back face and its far
+// edges in front.
+TEST(RobotDrawing, TheHeadsSlabsFaceTheWayTheirOutlinesRun) {
+    loadSceneContent("R");
+    const Ref<BezierGroup> drawing = DataManager::getWeightedBezierGroup("R_robot");
+    auto turn = [](Point2d a, Point2d b, Point2d c) {
+        return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    };
+    for (const char* label : {"top", "bottom"}) {
+        SCOPED_TRACE(label);
+        const Ref<PointSet> outline = PointSet::makeFromWeightedBezierPath(*drawing->getPath(label), true);
+        const int count = outline->numPoints();
+        double area = 0;
+        for (int i = 0; i < count; ++i)
+            area += turn({0, 0}, outline->getPoint(i), outline->getWrappedPoint(i + 1));
+        const double judged =
+            turn(outline->getPoint(0), outline->getPoint(count / 3), outline->getPoint(2 * count / 3));
+        EXPECT_GT(area * judged, 0);
+    }
 }
 
 } // namespace

@@ -1,0 +1,74 @@
+#include "letters/s/snake/multi_snake_handler.h"
+#include "runtime/journal.h"
+#include "support/scene_content.h"
+#include "touch/touch_tracker.h"
+
+#include <gtest/gtest.h>
+
+namespace quillory::letter_s {
+namespace {
+
+/// One snake of the bundle's shapes on a straight chain, and the ticks it makes.
+class Snakes : public testing::Test, public Object {
+protected:
+    Snakes() {
+        loadSceneContent("S");
+        Journal::setListener(bind([this](Journal::Kind kind, std::string_view what) {
+            if (kind == Journal::Kind::Sound && what == "snake.move.tick") ++ticks;
+        }));
+        handler = make<MultiSnakeHandler>(ThreeDeePoint::makeRoot(1000), 1280, 40, 8, 10);
+        snake = handler->addSnake("regular", true);
+        NodeChain source;
+        for (int i = 0; i < 14; ++i)
+            source.addNodeToEndOfChain(i * 90, 0, 0);
+        handler->activateSnake("regular", source, {0, 0});
+        handler->setModelBlendProg(1);
+    }
+    ~Snakes() override { Journal::setListener({}); }
+
+    /// Drags the head along x at a steady speed.
+    void drag(double speed, int frames) {
+        const Ref<Node>& head = snake->getNodeChain().getNode(0);
+        auto finger = make<TouchTracker>(make<TouchVector>(*head), handler.get(), make<CoordTranslator>());
+        snake->getNodeChain().manuallySetTouchToNode(finger, head);
+        for (int i = 0; i < frames; ++i) {
+            finger->getTouchVector()->x -= speed;
+            handler->step();
+        }
+        snake->getNodeChain().onTouchRelease(finger);
+    }
+
+    Ref<MultiSnakeHandler> handler;
+    Ref<SnakeModel> snake;
+    int ticks = 0;
+};
+
+TEST_F(Snakes, OnlyTravelTurnsTheDoubledSockIntoASnake) {
+    const TubeOutline sockShape = handler->getOutline().copy();
+    drag(0.3, 60);
+    EXPECT_EQ(handler->getFormProg(), 0);
+    EXPECT_EQ(handler->getOutline(), sockShape);
+    EXPECT_EQ(ticks, 0);
+
+    drag(10, 80);
+    EXPECT_GT(handler->getFormProg(), 0);
+    EXPECT_NE(handler->getOutline(), sockShape);
+    EXPECT_GE(ticks, 5);
+    drag(10, 200);
+    EXPECT_TRUE(handler->isTransformed());
+}
+
+TEST_F(Snakes, TheSockShapeIsTheLongSockAndItsTwinTurnedAboutTheOpenings) {
+    // Its rings are stored from the far end: both ends are toes, and the middle two openings.
+    const TubeOutline& outline = handler->getOutline();
+    const int last = outline.count() - 1;
+    EXPECT_DOUBLE_EQ(outline[0].x, 1);
+    EXPECT_DOUBLE_EQ(outline[last].x, 0);
+    EXPECT_NEAR(outline[0].y, outline[last].y, 1e-9);
+    EXPECT_GT(outline[last / 2].y, 2 * outline[0].y);
+    for (int i = 0; i <= last; ++i)
+        EXPECT_NEAR(outline[i].z, -outline[last - i].z, 1e-6) << i;
+}
+
+} // namespace
+} // namespace quillory::letter_s
