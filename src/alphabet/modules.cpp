@@ -8,6 +8,7 @@
 #include "letters/j/letter_j.h"
 #include "letters/k/letter_k.h"
 #include "letters/l/letter_l.h"
+#include "letters/m/letter_m.h"
 #include "letters/n/letter_n.h"
 #include "letters/o/letter_o.h"
 #include "letters/plain/plain_letter.h"
@@ -48,7 +49,7 @@ void registerModules() {
     addLetter<letter_j::LetterJ>("J");
     addLetter<letter_k::LetterK>("K");
     addLetter<letter_l::LetterL>("L");
-    addLetter<PlainLetter>("M");
+    addLetter<letter_m::LetterM>("M");
     addLetter<letter_n::LetterN>("N");
     addLetter<letter_o::LetterO>("O");
     addLetter<PlainLetter>("P");

@@ -1,0 +1,157 @@
+#include "letters/m/march/march_behavior.h"
+#include "letters/m/march/march_model.h"
+#include "runtime/journal.h"
+#include "support/scene_content.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace quillory::letter_m {
+namespace {
+
+constexpr double LEG = 200;
+constexpr double HEEL = 50;
+
+MarchModel standingModel() {
+    MarchModel model;
+    model.updateLength(LEG);
+    model.updateThickness(HEEL);
+    return model;
+}
+
+TEST(MarchModel, FirstLegRisesFromStraightDownToTheTopOfItsSwing) {
+    struct Case {
+        double walkProg;
+        double angle;
+    };
+    for (const Case c : {Case{0, HALF_PI}, Case{0.25, 0.9 * PI}}) {
+        MarchModel model = standingModel();
+        model.step(c.walkProg);
+        EXPECT_NEAR(model.getLegAngle(0), c.angle, 1e-9) << c.walkProg;
+    }
+}
+
+/// The pivot measures the foot with the leg's length and turns it back through the sole's corner.
+TEST(MarchModel, PivotStartsNearerUprightThanTheContactAngleWhenTheHeelHasWidth) {
+    MarchModel model = standingModel();
+    model.step(0.25);
+    model.step(0.49);
+    model.step(0.5);
+    const double contact = 2 * PI / 3;
+    EXPECT_NEAR(model.getLegAngle(0), std::acos(LEG * std::cos(contact) / hypotenuse(LEG, HEEL)), 1e-9);
+    EXPECT_LT(model.getLegAngle(0), contact);
+}
+
+TEST(MarchModel, AfterReturnToStandingTheLegComesBackStraightDown) {
+    MarchModel model = standingModel();
+    for (double walk = 0; walk < 3; walk += 0.05)
+        model.step(walk);
+    model.initReturnToStanding();
+    for (double walk = 0.25; walk >= 0; walk -= 0.01)
+        model.step(std::max(walk, 0.0));
+    model.step(0);
+    EXPECT_NEAR(model.getLegAngle(0), HALF_PI, 1e-9);
+    EXPECT_NEAR(model.getLegAngle(1), HALF_PI, 1e-6);
+}
+
+TEST(MarchModel, SolesCornersLieEitherSideOfEachFoot) {
+    MarchModel model = standingModel();
+    model.step(0);
+    const PointArray& heels = model.getAllToePoints();
+    ASSERT_EQ(heels.count(), 4);
+    EXPECT_NEAR(heels[0].x, HEEL, 1e-9);
+    EXPECT_NEAR(heels[0].y, LEG, 1e-9);
+    EXPECT_NEAR(heels[1].x, -HEEL, 1e-9);
+}
+
+/// A letter standing on a sole to one side of its middle rolls over that sole, and springs back once the
+/// tumble lets go.
+TEST(TumbleModel, HeldUpItRollsOverAndLetGoItComesBackUpright) {
+    const PointArray sole{{20, LEG}, {60, LEG}};
+    TumbleModel tumble;
+    PointAnglePair held{};
+    for (int frame = 0; frame < 60; ++frame)
+        for (int i = 0; i < 10; ++i)
+            held = tumble.step(sole, 0.1, {0, 180}, 1);
+    EXPECT_LT(held.ang, -0.01);
+    // The corner it rolls on stays on the ground.
+    const Point2d corner = rotatePoint(sole[0], held.ang);
+    EXPECT_NEAR(held.pt.y, -corner.y, 1e-6);
+
+    PointAnglePair released{};
+    for (int frame = 0; frame < 30; ++frame)
+        for (int i = 0; i < 10; ++i)
+            released = tumble.step(sole, 0.1, {0, 180}, 0);
+    EXPECT_NEAR(released.ang, 0, 1e-6);
+}
+
+struct MarchBehaviorTest : testing::Test, Object {
+    MarchBehaviorTest() {
+        loadSceneContent("M");
+        Journal::setListener(bind([this](Journal::Kind kind, std::string_view event) {
+            if (kind != Journal::Kind::Sound) return;
+            if (event == "march.step") ++steps;
+            if (event == "march.leg.raised") ++raised;
+        }));
+        behavior = make<MarchBehavior>();
+        behavior->updateLegLength(LEG);
+        behavior->setThickness(2 * HEEL);
+    }
+
+    void run(bool engaged, int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            behavior->step(engaged);
+            const double lift = behavior->getInitialLegLiftProg();
+            liftFell = liftFell || lift < lastLift;
+            lastLift = lift;
+            everStill = everStill || behavior->isStill();
+        }
+    }
+
+    Ref<MarchBehavior> behavior;
+    int steps = 0;
+    int raised = 0;
+    double lastLift = 0;
+    bool liftFell = false;
+    bool everStill = false;
+};
+
+TEST_F(MarchBehaviorTest, ShortHoldOnlyTwitchesTheLeg) {
+    run(true, 12);
+    run(false, 200);
+    EXPECT_GT(behavior->getInitialLegLiftProg(), 0);
+    EXPECT_LT(behavior->getInitialLegLiftProg(), 1);
+    EXPECT_FALSE(liftFell);
+    EXPECT_EQ(behavior->numWalkCyclesBegun(), 0);
+    EXPECT_EQ(raised, 0);
+    EXPECT_TRUE(behavior->isStill());
+    EXPECT_NEAR(behavior->getLegAngles()[0], HALF_PI, 1e-9);
+}
+
+/// Held long enough the leg stays up; let go, the letter marches, stepping only while it marches, and stands
+/// still again only once the leg is down.
+TEST_F(MarchBehaviorTest, LongHoldAndReleaseMarchesAndPutsTheLegDown) {
+    run(true, 60);
+    EXPECT_EQ(raised, 1);
+    EXPECT_FALSE(behavior->isStill());
+    EXPECT_EQ(steps, 0);
+
+    everStill = false;
+    run(false, 500);
+    EXPECT_EQ(behavior->numWalkCyclesBegun(), 1);
+    EXPECT_FALSE(everStill);
+    EXPECT_GE(steps, 2 * MarchBehavior::NUM_STEP_PER_CYCLE - 1);
+    EXPECT_LE(steps, 2 * MarchBehavior::NUM_STEP_PER_CYCLE);
+
+    const int stepsInMarch = steps;
+    run(false, 120);
+    EXPECT_EQ(steps, stepsInMarch);
+    EXPECT_TRUE(behavior->isStill());
+    EXPECT_NEAR(behavior->getLegAngles()[0], HALF_PI, 1e-6);
+    EXPECT_NEAR(behavior->getTumbleOffset().ang, 0, 1e-6);
+    EXPECT_EQ(behavior->getInitialLegLiftProg(), 1);
+}
+
+} // namespace
+} // namespace quillory::letter_m
