@@ -84,7 +84,9 @@ struct ZScene : testing::Test, Object {
 };
 
 TEST_F(ZScene, PressingTheLetterGrowsTheFirstZipperAndItsWord) {
+    savePicture("z_before_press", stage.picture());
     stage.tap(findTarget("letter").value());
+    savePicture("z_after_press", stage.picture());
     EXPECT_EQ(phase, "zipper");
     EXPECT_EQ(heardCount("zipper.appear"), 1);
     ASSERT_TRUE(outerZipper().zipperVisible());

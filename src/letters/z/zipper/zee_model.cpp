@@ -220,8 +220,9 @@ Point2d ZeeModelWithZipper::getHeadPos() const {
     return _headPath->getRawPointAtFrac(_headProg + 2 * _minHeadProgFudge * (_zipperIntroProg - 1));
 }
 
+/// The way from the head back to the slider, along which the tab lies.
 double ZeeModelWithZipper::getZipperHeadRote() const {
-    return angleBetweenPoints(getHeadPos(), getZipBasePos());
+    return angleBetweenPoints(getZipBasePos(), getHeadPos());
 }
 
 double ZeeModelWithZipper::getZipperHeadFlapAng() {

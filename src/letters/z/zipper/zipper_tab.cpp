@@ -94,7 +94,8 @@ void ZipperTabAndSlider::customRender(Point2d headPos, Point2d zipBasePos, doubl
 
     turned = transform;
     turned.insertRotation(rote3dAboutY(-headAngle));
-    turned.insertRotation(rote3dAboutZ(flapAngle));
+    // A negative flap lifts the tip towards the viewer, so the tab leans back down to its hinge.
+    turned.insertRotation(rote3dAboutZ(-flapAngle));
     _zipperHead->customLocate(transform);
     _zipperHead->customRender(turned, std::cos(flapAngle) * headTurn * zipDirection);
 }
