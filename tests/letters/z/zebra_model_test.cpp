@@ -1,7 +1,9 @@
 #include "data/data_manager.h"
+#include "data/palette.h"
 #include "geometry/bezier/bezier_group.h"
 #include "geometry/bezier/bezier_path.h"
 #include "letters/z/zebra/zebra_part.h"
+#include "letters/z/zebra/zebra_render_half.h"
 #include "letters/z/zebra/zee_model_zebra.h"
 #include "letters/z/zipper/stripe_segments.h"
 #include "runtime/numbers.h"
@@ -35,8 +37,8 @@ TEST_F(ZebraModel, EveryStripeBoundaryHasAnAngleOnEachSide) {
     const BezierPath& middle = *shape->getPath("topInner");
     for (int i = 0; i < top.count(); ++i) {
         const double along = middle.getAngleAtDistroIndex(i * segsPerStripe());
-        EXPECT_NEAR(top[i], along - HALF_PI, 1e-9) << i;
-        EXPECT_NEAR(btm[i], along + HALF_PI, 1e-9) << i;
+        EXPECT_NEAR(top[i], along, 1e-9) << i;
+        EXPECT_NEAR(btm[i], along, 1e-9) << i;
     }
 }
 
@@ -57,6 +59,62 @@ TEST_F(ZebraModel, ATouchFindsTheNearestNodeOfTheMiddleLine) {
     EXPECT_EQ(model.getNearestSpineIndexToPoint({a.x, -a.y}), 10);
     EXPECT_EQ(model.getNearestSpineIndexToPoint({b.x + 0.01, -b.y}), 11);
     EXPECT_EQ(model.getNearestSpineIndexToPoint({(a.x + b.x) / 2, -(a.y + b.y) / 2}), 10);
+}
+
+struct ZebraHalf : ZebraModel {
+    ZebraHalf() { half.updateForm(model->getMidAngleArrayTop()); }
+    static Point3d at(const ThreeDeePoint& point) { return point.toPoint3d(); }
+
+    Ref<ThreeDeePoint> root = ThreeDeePoint::makeRoot(1000);
+    Ref<ZeeModelZebra> model = make<ZeeModelZebra>(*shape);
+    Ref<Palette> palette = DataManager::getPaletteForKey("Z")->getPalette("zebra");
+    ZebraRenderHalf half{root, model->topStrip(), 100, 1, *palette};
+};
+
+TEST_F(ZebraHalf, TheMuzzleIsBlackThenTheStripesTakeTurns) {
+    const int stripes = half.getNumStripes();
+    const int nodes = model->getTopStrip().getNumPts();
+    EXPECT_EQ(stripes, (nodes - 1 + segsPerStripe() - 1) / segsPerStripe());
+    ASSERT_EQ(half.getFaceSides().count(), stripes);
+    const int black = palette->getColor("face.black");
+    const int white = palette->getColor("face.white");
+    // The face list runs from the last stripe to the first.
+    const auto colorOf = [&](int stripe) { return half.getFaceSides()[stripes - 1 - stripe]->getColor(1); };
+    for (const auto& [stripe, color] :
+         {std::pair{0, black}, {1, black}, {2, black}, {3, white}, {4, black}, {5, white}})
+        EXPECT_EQ(colorOf(stripe), color) << stripe;
+    EXPECT_EQ(half.getFaceSides()[0]->numPoints(), 2 * segsPerStripe() + 4);
+}
+
+TEST_F(ZebraHalf, EndBordersRunStraightAndSharpCornersKeepTheirNode) {
+    const int stripes = half.getNumStripes();
+    const int s = segsPerStripe();
+    for (const int border : {0, stripes}) {
+        const Point3d inner = at(*half.getInnerPointsNear()[border * s]);
+        const Point3d outer = at(*half.getOuterPointsNear()[border * s]);
+        const Point3d bow = at(*half.getCurvePointsNear()[border]);
+        EXPECT_NEAR(bow.x, (outer.x - inner.x) / 2, 1e-9) << border;
+        EXPECT_NEAR(bow.z, (outer.z - inner.z) / 2, 1e-9) << border;
+    }
+    EXPECT_NEAR(at(*half.getOuterPointsCurved()[7]).x, at(*half.getOuterPointsNear()[7 * s]).x, 1e-9);
+    EXPECT_NEAR(at(*half.getOuterPointsCurved()[3]).x, at(*half.getOuterPointsNear()[3 * s + 2]).x, 1e-9);
+    EXPECT_EQ(at(*half.getOuterPointsCurved()[3]).y, 0);
+}
+
+TEST_F(ZebraHalf, ATwistTurnsTheHeadAndFadesAlongTheNeck) {
+    const Point3d before = at(*half.getOuterPointsNear()[2]);
+    const Point3d past = at(*half.getOuterPointsNear()[40]);
+    half.setTwist(10, 20, 0);
+    half.updateForm(model->getMidAngleArrayTop());
+    EXPECT_EQ(at(*half.getOuterPointsNear()[2]).x, before.x);
+    const double pivot = half.getInnerPointsNear()[10]->x;
+    half.setTwist(10, 20, 0.5);
+    half.updateForm(model->getMidAngleArrayTop());
+    const Point2d turned = rotatePoint({before.x - pivot, before.y}, 0.5);
+    EXPECT_NEAR(half.getOuterPointsNear()[2]->x, turned.x + pivot, 1e-9);
+    EXPECT_NEAR(half.getOuterPointsNear()[2]->y, turned.y, 1e-9);
+    EXPECT_EQ(at(*half.getOuterPointsNear()[40]).x, past.x);
+    EXPECT_EQ(at(*half.getOuterPointsNear()[40]).y, past.y);
 }
 
 TEST(ZebraPartTwist, TurnsItsPointAboutTheUprightThroughThePivot) {
