@@ -3,6 +3,7 @@
 #include "geometry/bezier/bezier_group.h"
 #include "geometry/bezier/bezier_path.h"
 #include "letters/z/zebra/zebra_part.h"
+#include "letters/z/zebra/zebra_render.h"
 #include "letters/z/zebra/zebra_render_half.h"
 #include "letters/z/zebra/zee_model_zebra.h"
 #include "letters/z/zipper/stripe_segments.h"
@@ -115,6 +116,29 @@ TEST_F(ZebraHalf, ATwistTurnsTheHeadAndFadesAlongTheNeck) {
     EXPECT_NEAR(half.getOuterPointsNear()[2]->y, turned.y, 1e-9);
     EXPECT_EQ(at(*half.getOuterPointsNear()[40]).x, past.x);
     EXPECT_EQ(at(*half.getOuterPointsNear()[40]).y, past.y);
+}
+
+TEST_F(ZebraHalf, AnUninflatedZebraEndsItsStripesAlikeOnBothSides) {
+    // Lean the two sides' stripes apart, as a zebra's would be.
+    FloatArray& top = model->getMidAngleArrayTop();
+    FloatArray& btm = model->getMidAngleArrayBtm();
+    for (int i = 0; i < top.count(); ++i)
+        top[i] += 0.3, btm[i] -= 0.1;
+    const FloatArray ownTop = top.copy();
+    const FloatArray ownBtm = btm.copy();
+    ZebraRender render(root, model, 100, *palette, 0, 0);
+    render.updateForm(1);
+    for (int i = 0; i < top.count(); ++i) {
+        EXPECT_EQ(top[i], ownTop[i]);
+        EXPECT_EQ(btm[i], ownBtm[i]);
+    }
+    render.updateForm(0);
+    for (int i = 0; i < top.count(); ++i) {
+        EXPECT_NEAR(top[i], btm[i], 1e-12) << i;
+        EXPECT_NEAR(top[i], ownTop[i] - 0.2, 1e-9) << i;
+    }
+    // With no band left on the bottom half past its first stripe, nothing of it flips colour.
+    EXPECT_EQ(render.getHalf(1).getOuterSides().count(), 0);
 }
 
 TEST(ZebraPartTwist, TurnsItsPointAboutTheUprightThroughThePivot) {
