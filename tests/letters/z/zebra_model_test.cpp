@@ -2,6 +2,7 @@
 #include "data/palette.h"
 #include "geometry/bezier/bezier_group.h"
 #include "geometry/bezier/bezier_path.h"
+#include "letters/z/zebra/mouth_open_form_handler.h"
 #include "letters/z/zebra/zebra_part.h"
 #include "letters/z/zebra/zebra_render.h"
 #include "letters/z/zebra/zebra_render_half.h"
@@ -139,6 +140,49 @@ TEST_F(ZebraHalf, AnUninflatedZebraEndsItsStripesAlikeOnBothSides) {
     }
     // With no band left on the bottom half past its first stripe, nothing of it flips colour.
     EXPECT_EQ(render.getHalf(1).getOuterSides().count(), 0);
+}
+
+TEST_F(ZebraModel, TheMouthOpensTheSameWayWhateverTheTilt) {
+    const Ref<BezierGroup> sleep = DataManager::getWeightedBezierGroup("Z_zipperDrift")->clone();
+    const Ref<BezierGroup> open = shape->clone();
+    open->shiftPoints(12, -5);
+    MouthOpenFormHandler mouth(*shape, *sleep, *open);
+    const auto firstPoint = [](const BezierGroup& group) {
+        return group.getPath("topOuter")->getPoint(3)->toPoint();
+    };
+    struct Case {
+        double opening;
+        Point2d expected;
+    };
+    const Point2d base = firstPoint(*shape);
+    for (const Case& test : {Case{0.5, base}, Case{0, firstPoint(*sleep)}, Case{1, base + Point2d{12, -5}},
+                             Case{0.75, base + Point2d{6, -2.5}}}) {
+        const Ref<BezierGroup> pose = shape->clone();
+        mouth.applyToGroup(*pose, test.opening);
+        EXPECT_NEAR(firstPoint(*pose).x, test.expected.x, 1e-9) << test.opening;
+        EXPECT_NEAR(firstPoint(*pose).y, test.expected.y, 1e-9) << test.opening;
+    }
+    // Tilted, the pose opens along the same turn.
+    const Ref<BezierGroup> tilted = shape->clone();
+    tilted->rotatePoints(0.4);
+    const Point2d before = firstPoint(*tilted);
+    mouth.applyToGroup(*tilted, 1);
+    const Point2d moved = firstPoint(*tilted) - before;
+    const Point2d expected = rotatePoint({12, -5}, 0.4);
+    EXPECT_NEAR(moved.x, expected.x, 1e-6);
+    EXPECT_NEAR(moved.y, expected.y, 1e-6);
+}
+
+TEST(ZebraMouthEdge, FindsHowFarAlongAnXLies) {
+    const PointSet nodes(PointArray{{0, 0}, {10, 3}, {20, 1}, {20, 4}, {40, 0}});
+    struct Case {
+        double x;
+        double frac;
+    };
+    for (const Case& test :
+         {Case{-5, 0}, Case{0, 0}, Case{5, 0.3}, Case{20, 0.6}, Case{30, 0.6}, Case{100, 0.6}})
+        EXPECT_NEAR(getFracForX(nodes, test.x), test.frac, 1e-12) << test.x;
+    EXPECT_EQ(getFracForX(PointSet(PointArray{{0, 0}, {10, 0}}), 5), 0);
 }
 
 TEST(ZebraPartTwist, TurnsItsPointAboutTheUprightThroughThePivot) {
