@@ -26,6 +26,11 @@ void LetterZ::initPhases() {
                               .end = bind(&LetterZ::endZipper)});
 }
 
+void LetterZ::initBookmarks() {
+    LetterModule::initBookmarks();
+    addBookmark({.bookmarkName = "zipper"});
+}
+
 void LetterZ::step() {
     if (isPhase("zipper")) stepTouchViewSphere();
     stepPhase();

@@ -22,6 +22,7 @@ public:
     static constexpr int VIEW_THROTTLE_LENGTH = 30;
 
     void initBehaviors() override;
+    void initBookmarks() override;
     int getPortalBgColor() const override { return getColor("eye.hole.inner"); }
 
     const Ref<ZeeStackManager>& stack() const { return _nestedZipperHandler; }
