@@ -5,6 +5,7 @@
 #include "display/graphics.h"
 #include "geometry/bezier/bezier_path.h"
 #include "geometry/points/point_set.h"
+#include "letters/z/zipper/slab_nodes.h"
 #include "letters/z/zipper/stripe_segments.h"
 #include "letters/z/zipper/zee_model.h"
 #include "runtime/numbers.h"
@@ -104,18 +105,10 @@ void ZebraRenderHalf::drawCurvedSide(const ThreeDeeLooseShape& stripe, Graphics&
 }
 
 void ZebraRenderHalf::updateForm(const FloatArray& stripeAngles) {
+    SlabNodes{*outerPointsNear, *outerPointsFar, *innerPointsNear, *innerPointsFar}.place(*_zipperStrip,
+                                                                                          _thickness);
     const PointSet& outer = _zipperStrip->getOuterNodePositions();
     const PointSet& inner = _zipperStrip->getInnerNodePositions();
-    const double near = -_thickness / 2;
-    const double far = _thickness / 2;
-    for (int i = 0; i < numPts; ++i) {
-        const Point2d o = outer.getPoint(i);
-        const Point2d n = inner.getPoint(i);
-        outerPointsNear->setPoint(i, o.x, near, -o.y);
-        outerPointsFar->setPoint(i, o.x, far, -o.y);
-        innerPointsNear->setPoint(i, n.x, near, -n.y);
-        innerPointsFar->setPoint(i, n.x, far, -n.y);
-    }
     for (int i = 0; i <= numStripes; ++i) {
         const int node = std::min(i * SEGS_PER_STRIPE, numPts - 1);
         const Point2d o = outer.getPoint(node);

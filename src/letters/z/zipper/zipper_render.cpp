@@ -2,6 +2,7 @@
 
 #include "data/palette.h"
 #include "display/display_short_cuts.h"
+#include "letters/z/zipper/slab_nodes.h"
 #include "letters/z/zipper/stripe_segments.h"
 #include "letters/z/zipper/zee_model.h"
 
@@ -65,20 +66,10 @@ Ref<ThreeDeeLooseShape> ZeeRenderWithZipperHalf::getStripe(int span, const Three
     return make<ThreeDeeLooseShape>(ThreeDeePointList{a[span], a[span + 1], b[span + 1], b[span]});
 }
 
-/// The strip's y runs up the letter, the scene's z down it.
 void ZeeRenderWithZipperHalf::prepareSides(const ThreeDeeTransform& transform) {
-    const PointSet& outer = _zipperStrip->getOuterNodePositions();
+    SlabNodes{*outerPointsNear, *outerPointsFar, *innerPointsNear, *innerPointsFar}.place(*_zipperStrip,
+                                                                                          _thickness);
     const PointSet& inner = _zipperStrip->getInnerNodePositions();
-    const double near = -_thickness / 2;
-    const double far = _thickness / 2;
-    for (int i = 0; i < numPts; ++i) {
-        const Point2d o = outer.getPoint(i);
-        const Point2d n = inner.getPoint(i);
-        outerPointsNear->setPoint(i, o.x, near, -o.y);
-        outerPointsFar->setPoint(i, o.x, far, -o.y);
-        innerPointsNear->setPoint(i, n.x, near, -n.y);
-        innerPointsFar->setPoint(i, n.x, far, -n.y);
-    }
     outerPointsNear->customLocate(transform);
     outerPointsFar->customLocate(transform);
     innerPointsNear->customLocate(transform);
