@@ -1,6 +1,7 @@
 #include "data/data_manager.h"
 #include "data/palette.h"
 #include "letters/z/zebra/eyelid_form.h"
+#include "letters/z/zebra/zebra_eye.h"
 #include "runtime/system_config.h"
 #include "support/scene_content.h"
 #include "support/test_stage.h"
@@ -56,6 +57,23 @@ TEST_F(Eyelids, TheLidsSwingApartOverTheSphere) {
     lids->setOpen(0.5);
     EXPECT_GT(lids->topLid->lipPoints->get(lids->numEyelidPoints())->z, 0);
     EXPECT_LT(lids->btmLid->lipPoints->get(lids->numEyelidPoints())->z, 0);
+}
+
+TEST(ZebraEyeBlink, ShutsTheLidsMidwayAndNeverOpensThemWiderThanAsked) {
+    loadSceneContent("Z");
+    ZebraEye eye(ThreeDeePoint::makeRoot(1000), 20,
+                 *DataManager::getPaletteForKey("Z")->getPalette("zebra.eye"), 0);
+    struct Case {
+        double asked;
+        double blink;
+        double open;
+    };
+    for (const Case& test : {Case{0.6, 0, 0.6}, Case{0.6, 0.5, 0}, Case{0.6, 1, 0.6}, Case{1, 0.5, 0},
+                             Case{1, 0.25, 0.5}, Case{0.3, 0.25, 0.3}, Case{0, 0, 0}}) {
+        eye.setOpen(test.asked);
+        eye.setBlink(test.blink);
+        EXPECT_NEAR(eye.eyelid().openProg(), test.open, 1e-12) << test.asked << " " << test.blink;
+    }
 }
 
 TEST(EyelidPoints, FollowTheDeviceClass) {
