@@ -2,7 +2,9 @@
 #include "data/palette.h"
 #include "geometry/bezier/bezier_group.h"
 #include "geometry/bezier/bezier_path.h"
+#include "geometry/morph/bezier_sequence.h"
 #include "letters/z/zebra/mouth_open_form_handler.h"
+#include "letters/z/zebra/zebra_mouth.h"
 #include "letters/z/zebra/zebra_part.h"
 #include "letters/z/zebra/zebra_render.h"
 #include "letters/z/zebra/zebra_render_half.h"
@@ -183,6 +185,47 @@ TEST(ZebraMouthEdge, FindsHowFarAlongAnXLies) {
          {Case{-5, 0}, Case{0, 0}, Case{5, 0.3}, Case{20, 0.6}, Case{30, 0.6}, Case{100, 0.6}})
         EXPECT_NEAR(getFracForX(nodes, test.x), test.frac, 1e-12) << test.x;
     EXPECT_EQ(getFracForX(PointSet(PointArray{{0, 0}, {10, 0}}), 5), 0);
+}
+
+TEST_F(ZebraHalf, TeethGrowInAndNeverReachPastTheOutline) {
+    const auto row = [](std::string_view name) {
+        return DataManager::getWeightedBezierPath("Z_zebraCurves", name);
+    };
+    const auto nodes = [](const PointSet& set) { return make<PointSet>(set.getPoints().copy()); };
+    const Ref<PointSet> mouth = nodes(model->getTopNodesInner());
+    // A muzzle so thin at the corner that a full row would stand out past it.
+    Ref<PointSet> outer = mouth->copy();
+    outer->shift(0, -4);
+    ZebraTeeth teeth(root, 100,
+                     make<BezierPathBlended>(row("teethShut")->clone(), row("teethUpper")->clone()), mouth,
+                     outer, *palette->getPalette("teeth"), half.getCap());
+    teeth.setIntroProg(0);
+    EXPECT_FALSE(teeth.isShown());
+    EXPECT_FALSE(teeth.visible());
+    teeth.setIntroProg(1);
+    EXPECT_TRUE(teeth.isShown());
+    double tallest = 0;
+    for (const double reach : teeth.reaches()) {
+        EXPECT_GE(reach, 0);
+        EXPECT_LE(reach, 1);
+        tallest = std::max(tallest, reach);
+    }
+    EXPECT_EQ(tallest, 1);
+    teeth.setIntroProg(0.01);
+    for (const double reach : teeth.reaches())
+        EXPECT_LT(reach, 0.1);
+}
+
+TEST_F(ZebraHalf, TheLipGrowsFromItsRoot) {
+    ZebraLip lip(root, 20, 1, 0, 0);
+    const Ref<ThreeDeeLooseShape> face = lip.getNearFace();
+    ASSERT_GT(face->numPoints(), 3);
+    lip.setIntroProg(1);
+    const double full = face->getPoint(face->numPoints() / 2)->x;
+    lip.setIntroProg(0.5);
+    EXPECT_NEAR(face->getPoint(face->numPoints() / 2)->x, full / 2, 1e-9);
+    EXPECT_NE(full, 0);
+    EXPECT_EQ(face->parent(), nullptr);
 }
 
 TEST(ZebraPartTwist, TurnsItsPointAboutTheUprightThroughThePivot) {
