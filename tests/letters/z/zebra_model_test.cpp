@@ -4,6 +4,7 @@
 #include "geometry/bezier/bezier_path.h"
 #include "geometry/morph/bezier_sequence.h"
 #include "letters/z/zebra/mouth_open_form_handler.h"
+#include "letters/z/zebra/zebra_ear.h"
 #include "letters/z/zebra/zebra_mouth.h"
 #include "letters/z/zebra/zebra_part.h"
 #include "letters/z/zebra/zebra_render.h"
@@ -226,6 +227,26 @@ TEST_F(ZebraHalf, TheLipGrowsFromItsRoot) {
     EXPECT_NEAR(face->getPoint(face->numPoints() / 2)->x, full / 2, 1e-9);
     EXPECT_NE(full, 0);
     EXPECT_EQ(face->parent(), nullptr);
+}
+
+TEST_F(ZebraHalf, AnEarIsFlickedByTheHeadAndSpringsBackAlone) {
+    struct Case {
+        int inner;
+        double spring;
+    };
+    for (const Case& test : {Case{palette->getColor("ear.inner"), 0.05}, Case{-1, 0.025}}) {
+        ZebraEar ear(root, 0.5, 0.5, palette->getColor("face.white"), test.inner, "ear");
+        const double rest = ear.getFlap();
+        ear.setRote(rest + 0.5);
+        EXPECT_NEAR(ear.getFlapVel(), -0.05, 1e-12);
+        ear.step();
+        EXPECT_NEAR(ear.getFlapVel(), (-0.05 + 0.5 * test.spring) * 0.9, 1e-12) << test.spring;
+        // However it swings, an ear that no finger holds passes nothing on.
+        ear.pushVel(3);
+        ear.step();
+        EXPECT_EQ(ear.transmitVel, 0);
+        EXPECT_FALSE(ear.isBeingTugged());
+    }
 }
 
 TEST(ZebraPartTwist, TurnsItsPointAboutTheUprightThroughThePivot) {
