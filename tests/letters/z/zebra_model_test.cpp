@@ -4,6 +4,7 @@
 #include "geometry/bezier/bezier_path.h"
 #include "geometry/morph/bezier_sequence.h"
 #include "letters/z/zebra/mouth_open_form_handler.h"
+#include "letters/z/zebra/zebra_crest.h"
 #include "letters/z/zebra/zebra_ear.h"
 #include "letters/z/zebra/zebra_mouth.h"
 #include "letters/z/zebra/zebra_part.h"
@@ -247,6 +248,31 @@ TEST_F(ZebraHalf, AnEarIsFlickedByTheHeadAndSpringsBackAlone) {
         EXPECT_EQ(ear.transmitVel, 0);
         EXPECT_FALSE(ear.isBeingTugged());
     }
+}
+
+TEST_F(ZebraHalf, TheManeStandsInWholeStripesAndGrowsOutOfTheOutline) {
+    Ref<BezierPath> profile = DataManager::getBezierPath("Z_zebraCurves", "crest")->clone();
+    profile->zeroX();
+    profile->scalePointsY(-1);
+    Ref<PointSet> guide = PointSet::make(61);
+    for (int i = 0; i < 61; ++i)
+        guide->setPoint(i, {10.0 * i, -100});
+    const auto crestPalette = palette->getPalette("crest");
+    ZebraCrest crest(root, *profile, guide, *crestPalette, 0.18, 0.5, nullptr);
+    ASSERT_EQ(segsPerStripe(), 6);
+    EXPECT_EQ(crest.firstNode(), 11);
+    EXPECT_EQ(crest.lastNode(), 31);
+    EXPECT_EQ(crest.stripeCount(), 5);
+    crest.setIntroProg(0);
+    crest.onFormUpdate(0);
+    for (int i = 0; i <= 20; ++i) {
+        EXPECT_NEAR(crest.topPointsNear()[i]->z, 100, 1e-9) << i;
+        EXPECT_NEAR(crest.basePointsFar()[i]->y, 0, 1e-9) << i;
+    }
+    crest.setIntroProg(1);
+    crest.onFormUpdate(0);
+    EXPECT_GT(crest.topPointsNear()[10]->z, 100 + 20);
+    EXPECT_NEAR(crest.basePointsFar()[10]->y, ZebraCrest::THICKNESS / 2, 1e-9);
 }
 
 TEST(ZebraPartTwist, TurnsItsPointAboutTheUprightThroughThePivot) {
