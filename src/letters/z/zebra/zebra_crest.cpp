@@ -14,12 +14,6 @@ namespace quillory::letter_z {
 
 namespace {
 
-/// A turn about the upright line x = pivot, in the plane of x and depth.
-Point2d twistPoint(double x, double depth, double angle, double pivot) {
-    const Point2d turned = rotatePoint({x - pivot, depth}, angle);
-    return {turned.x + pivot, turned.y};
-}
-
 ThreeDeePointList band(const ThreeDeePointSet& along, const ThreeDeePointSet& back, int first, int span) {
     ThreeDeePointList points;
     for (int k = 0; k <= span; ++k)
@@ -77,10 +71,10 @@ void ZebraCrest::onFormUpdate(double headTwist) {
         }
         const double twist = _twistHandler ? _twistHandler->getTwistAtIndex(b) : 0;
         const double pivot = _twistHandler ? _twistHandler->getTwistXAtIndex(b) : 0;
-        const Point2d baseNear = twistPoint(p.x, -thickness / 2, twist, pivot);
-        const Point2d baseFar = twistPoint(p.x, thickness / 2, twist, pivot);
-        const Point2d topNear = twistPoint(top.x, -thickness / 2, twist, pivot);
-        const Point2d topFar = twistPoint(top.x, thickness / 2, twist, pivot);
+        const Point2d baseNear = twistAboutUpright({p.x, -thickness / 2}, twist, pivot);
+        const Point2d baseFar = twistAboutUpright({p.x, thickness / 2}, twist, pivot);
+        const Point2d topNear = twistAboutUpright({top.x, -thickness / 2}, twist, pivot);
+        const Point2d topFar = twistAboutUpright({top.x, thickness / 2}, twist, pivot);
         _basePointsNear->setPoint(i, baseNear.x, baseNear.y, -p.y);
         _basePointsFar->setPoint(i, baseFar.x, baseFar.y, -p.y);
         _topPointsNear->setPoint(i, topNear.x, topNear.y, -top.y);

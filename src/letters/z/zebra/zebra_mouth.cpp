@@ -85,10 +85,10 @@ void ZebraTeeth::customRender(const ThreeDeeTransform& transform) {
         const Point2d gum = PointSet::getPointAtFrac(*_mouthNodes, _mouthFracs[i], false);
         const Point2d edge = PointSet::getPointAtFrac(*_outerNodes, _outerFracs[i], false);
         const Point2d tip = blendPoint2d(gum, edge, _blendFracs[i]);
-        const Point2d upper = rotatePoint({tip.x - _headTwistX, front}, _headTwist);
-        _pointsUpper3d[i]->setCoords(_headTwistX + upper.x, upper.y, -tip.y);
-        const Point2d lower = rotatePoint({gum.x - _headTwistX, front}, _headTwist);
-        _pointsLower3d[NUM_POINTS - 1 - i]->setCoords(_headTwistX + lower.x, lower.y, -gum.y);
+        const Point2d upper = twistAboutUpright({tip.x, front}, _headTwist, _headTwistX);
+        _pointsUpper3d[i]->setCoords(upper.x, upper.y, -tip.y);
+        const Point2d lower = twistAboutUpright({gum.x, front}, _headTwist, _headTwistX);
+        _pointsLower3d[NUM_POINTS - 1 - i]->setCoords(lower.x, lower.y, -gum.y);
     }
     customLocatePoints(_pointsUpper3d, untwisted);
     customLocatePoints(_pointsLower3d, untwisted);

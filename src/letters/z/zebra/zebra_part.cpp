@@ -4,8 +4,8 @@ namespace quillory::letter_z {
 
 void ZebraPart::setHeadTwist(double twist, double pivotX) {
     ThreeDeePoint& point = *anchorPoint;
-    const Point2d turned = rotatePoint({point.x - pivotX, point.y}, twist);
-    point.x = turned.x + pivotX;
+    const Point2d turned = twistAboutUpright({point.x, point.y}, twist, pivotX);
+    point.x = turned.x;
     point.y = turned.y;
 }
 

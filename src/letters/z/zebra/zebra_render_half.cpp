@@ -1,5 +1,7 @@
 #include "letters/z/zebra/zebra_render_half.h"
 
+#include "letters/z/zebra/zebra_part.h"
+
 #include "data/palette.h"
 #include "display/frame_bounds.h"
 #include "display/graphics.h"
@@ -31,10 +33,9 @@ Point2d projected(const ThreeDeePoint& point) {
     return {point.vx, point.vy};
 }
 
-/// A turn about the upright line x = pivot, in the plane of x and depth.
 void twistPoint(ThreeDeePoint& point, double pivotX, double twist) {
-    const Point2d turned = rotatePoint({point.x - pivotX, point.y}, twist);
-    point.x = turned.x + pivotX;
+    const Point2d turned = twistAboutUpright({point.x, point.y}, twist, pivotX);
+    point.x = turned.x;
     point.y = turned.y;
 }
 
