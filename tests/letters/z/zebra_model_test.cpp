@@ -3,9 +3,12 @@
 #include "geometry/bezier/bezier_group.h"
 #include "geometry/bezier/bezier_path.h"
 #include "geometry/morph/bezier_sequence.h"
+#include "letters/z/zebra/eyelid_form.h"
 #include "letters/z/zebra/mouth_open_form_handler.h"
 #include "letters/z/zebra/zebra_crest.h"
+#include "letters/z/zebra/zebra_decorations.h"
 #include "letters/z/zebra/zebra_ear.h"
+#include "letters/z/zebra/zebra_eye.h"
 #include "letters/z/zebra/zebra_mouth.h"
 #include "letters/z/zebra/zebra_part.h"
 #include "letters/z/zebra/zebra_render.h"
@@ -273,6 +276,39 @@ TEST_F(ZebraHalf, TheManeStandsInWholeStripesAndGrowsOutOfTheOutline) {
     crest.onFormUpdate(0);
     EXPECT_GT(crest.topPointsNear()[10]->z, 100 + 20);
     EXPECT_NEAR(crest.basePointsFar()[10]->y, ZebraCrest::THICKNESS / 2, 1e-9);
+}
+
+TEST_F(ZebraHalf, TheFeaturesRideTheBodyAndTheEyeBlinksOnlyWhenAllowed) {
+    ZebraRender render(root, model, 100, *palette, 0, 0);
+    ZebraDecorations features(root, model, render, 100, {}, palette, nullptr, render.getHalf(0).getCap(),
+                              render.getHalf(1).getCap());
+    EXPECT_EQ(features.foreParts().count(), 5);
+    EXPECT_EQ(features.midParts().count(), 1);
+    EXPECT_EQ(features.aftParts().count(), 3);
+    EXPECT_EQ(features.forePieces().count(), 2);
+    // The eye sits on the top half, on the front face.
+    const Point2d eye = model->getForeCoords(0.2, 0.5, true);
+    features.customRenderWithHeadTwist(ThreeDeeTransform::nullTransform(), 0, 0, false);
+    EXPECT_NEAR(features.getEyePos().pt.x, eye.x, 1e-9);
+    EXPECT_NEAR(features.getEyePos().pt.y, -eye.y, 1e-9);
+    EXPECT_EQ(features.foreParts()[0]->anchorPoint->y, -50);
+    EXPECT_EQ(features.earTwistDir(), -1);
+
+    features.setAllowBlink(false);
+    const double shut = static_cast<ZebraEye&>(*features.foreParts()[0]).eyelid().openProg();
+    features.setEyeOpen(1);
+    for (int frame = 0; frame < 400; ++frame) {
+        features.step();
+        ASSERT_EQ(static_cast<ZebraEye&>(*features.foreParts()[0]).eyelid().openProg(), 1) << frame;
+    }
+    EXPECT_EQ(shut, 0);
+    features.setAllowBlink(true);
+    double least = 1;
+    for (int frame = 0; frame < 400; ++frame) {
+        features.step();
+        least = std::min(least, static_cast<ZebraEye&>(*features.foreParts()[0]).eyelid().openProg());
+    }
+    EXPECT_LT(least, 0.1);
 }
 
 TEST(ZebraPartTwist, TurnsItsPointAboutTheUprightThroughThePivot) {
