@@ -1,0 +1,111 @@
+#include "letters/z/zebra/zebra_ear.h"
+
+#include "data/data_manager.h"
+#include "geometry/bezier/bezier_group.h"
+#include "geometry/bezier/bezier_path.h"
+#include "runtime/numbers.h"
+#include "runtime/system_config.h"
+#include "threedee/forms/three_dee_bezier_shape.h"
+#include "touch/touch_interface.h"
+
+namespace quillory::letter_z {
+
+namespace {
+
+constexpr double REST_ANGLE = -PI / 3;
+constexpr double NEAR_SPRING = 0.05;
+constexpr double FAR_SPRING = 0.025;
+constexpr double FLAP_DRAG = 0.9;
+constexpr double ROOT_OFFSET = -10;
+constexpr double OUTLINE_WEIGHT = 5;
+constexpr double TIP_RADIUS = 2.5;
+constexpr double FINGER_PULL = 0.1;
+constexpr double HEAD_FLICK = -0.1;
+
+/// Finer outlines where the device can afford them: the rim more than the back.
+void roundEarDetail(BezierPath& rim, BezierPath& back) {
+    const int level = SystemConfig::iPadEquivalent;
+    if (level >= 6) {
+        rim.roundDistroToScale(4);
+        back.roundDistroToScale(2);
+    } else if (level >= 3) {
+        rim.roundDistroToScale(2);
+    }
+}
+
+} // namespace
+
+ZebraEar::ZebraEar(const Ref<ThreeDeePoint>& anchor, double twist, double tiltOutwards, int color,
+                   int innerColor, std::string_view touchName)
+    : ZebraPart(anchor), _twist(twist), _tiltOutwards(tiltOutwards),
+      flapModel(REST_ANGLE, 0, innerColor != -1 ? NEAR_SPRING : FAR_SPRING, FLAP_DRAG, REST_ANGLE),
+      _tipColor(color) {
+    Ref<BezierGroup> shape = DataManager::getWeightedBezierGroup("Z_zebraEar")->clone();
+    shape->scalePointsY(-1);
+    Ref<BezierPath> rim = shape->getPath("rim");
+    Ref<BezierPath> back = shape->getPath("back");
+    roundEarDetail(*rim, *back);
+    if (innerColor != -1) {
+        _rimForm = make<ThreeDeeBezierShape>(anchorPoint, *rim, Vector3D::Y_AXIS, Vector3D::Z_AXIS);
+        _rimForm->setColors(innerColor, color);
+        _rimForm->setLineWeight(OUTLINE_WEIGHT);
+        _rimForm->setLineColor(color);
+        addFgClip(_rimForm);
+        _rimForm->setAX(ROOT_OFFSET);
+    }
+    _backForm = make<ThreeDeeBezierShape>(anchorPoint, *back, Vector3D::X_AXIS, Vector3D::Z_AXIS);
+    _backForm->setAX(ROOT_OFFSET);
+    _backForm->setColor(color);
+    _backForm->setLineWeight(OUTLINE_WEIGHT);
+    _backForm->setLineColor(color);
+    _tipPoint = _backForm->getPoint(back->getDistroIndexForSourceIndex(1));
+    addBgClip(_backForm);
+    _touchHandler = make<TouchHandler>(*this, TouchInterface::fromDispObj(*this), TouchHandler::Callback(),
+                                       TouchHandler::Callback(), touchName);
+    _touchHandler->setPickup(innerColor != -1);
+}
+
+void ZebraEar::setTouchActive(bool on) {
+    _touchHandler->setActive(on, true);
+}
+
+void ZebraEar::setRote(double angle) {
+    const double turn = angleDifference(angle, _rote);
+    _rote = angle;
+    flapModel.setTarget(angle);
+    flapModel.addVel(HEAD_FLICK * turn);
+}
+
+/// A finger pulls the ear round towards itself, half at once.
+void ZebraEar::step() {
+    if (_touchHandler->isEngaged()) {
+        const Point2d root{anchorPoint->vx, anchorPoint->vy};
+        const double towardsFinger = angleBetweenPoints(_touchHandler->getCoords(), root);
+        const double flap = flapModel.getPos();
+        flapModel.setVel(
+            blendAngle(flapModel.getVel(), angleDifference(towardsFinger, flap) * FINGER_PULL, 0.5));
+        transmitVel = angleDifference(flap + flapModel.getVel(), _rote);
+    } else {
+        transmitVel = 0;
+    }
+    flapModel.step();
+}
+
+void ZebraEar::customRender(const ThreeDeeTransform& transform) {
+    ThreeDeeTransform turned = transform;
+    turned.insertRotation(rote3dAboutY(-HALF_PI - flapModel.getPos()));
+    turned.insertRotation(rote3dAboutX(_tiltOutwards));
+    turned.insertRotation(rote3dAboutZ(_twist));
+    if (_rimForm) {
+        _rimForm->customLocate(turned);
+        _rimForm->customRender(turned);
+    }
+    _backForm->customLocate(turned);
+    _backForm->customRender(turned);
+    graphics().clear();
+    graphics().beginFill(_tipColor);
+    graphics().drawCircle(_tipPoint->vx, _tipPoint->vy, TIP_RADIUS);
+    graphics().endFill();
+}
+
+} // namespace quillory::letter_z

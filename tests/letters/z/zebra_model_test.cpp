@@ -1,0 +1,331 @@
+#include "data/data_manager.h"
+#include "data/palette.h"
+#include "geometry/bezier/bezier_group.h"
+#include "geometry/bezier/bezier_path.h"
+#include "geometry/morph/bezier_sequence.h"
+#include "letters/z/zebra/eyelid_form.h"
+#include "letters/z/zebra/mouth_open_form_handler.h"
+#include "letters/z/zebra/zebra_crest.h"
+#include "letters/z/zebra/zebra_decorations.h"
+#include "letters/z/zebra/zebra_ear.h"
+#include "letters/z/zebra/zebra_eye.h"
+#include "letters/z/zebra/zebra_mouth.h"
+#include "letters/z/zebra/zebra_part.h"
+#include "letters/z/zebra/zebra_render.h"
+#include "letters/z/zebra/zebra_render_half.h"
+#include "letters/z/zebra/zee_model_zebra.h"
+#include "letters/z/zipper/stripe_segments.h"
+#include "runtime/numbers.h"
+#include "support/scene_content.h"
+
+#include <gtest/gtest.h>
+
+namespace quillory::letter_z {
+namespace {
+
+/// The unzipped Z has the four paths of a zebra, in whole stripes.
+struct ZebraModel : testing::Test {
+    ZebraModel() {
+        loadSceneContent("Z");
+        shape = DataManager::getWeightedBezierGroup("Z_zipperEnd")->clone();
+        shape->roundDistroToScale(segsPerStripe());
+    }
+    Ref<BezierGroup> shape;
+};
+
+TEST_F(ZebraModel, EveryStripeBoundaryHasAnAngleOnEachSide) {
+    const ZeeModelZebra model(*shape);
+    const int nodes = model.getTopStrip().getNumPts();
+    ASSERT_EQ((nodes - 1) % segsPerStripe(), 0);
+    EXPECT_DOUBLE_EQ(model.numStripes(), static_cast<double>(nodes) / segsPerStripe());
+    auto& zebra = const_cast<ZeeModelZebra&>(model);
+    const FloatArray& top = zebra.getMidAngleArrayTop();
+    const FloatArray& btm = zebra.getMidAngleArrayBtm();
+    ASSERT_EQ(top.count(), (nodes - 1) / segsPerStripe() + 1);
+    ASSERT_EQ(btm.count(), top.count());
+    const BezierPath& middle = *shape->getPath("topInner");
+    for (int i = 0; i < top.count(); ++i) {
+        const double along = middle.getAngleAtDistroIndex(i * segsPerStripe());
+        EXPECT_NEAR(top[i], along, 1e-9) << i;
+        EXPECT_NEAR(btm[i], along, 1e-9) << i;
+    }
+}
+
+TEST_F(ZebraModel, TheStripsTakeTheShapeAsItIs) {
+    const ZeeModelZebra model(*shape);
+    const Ref<PointSet> outer = PointSet::makeFromWeightedBezierPath(*shape->getPath("btmOuter"));
+    ASSERT_EQ(model.getBtmNodesOuter().numPoints(), outer->numPoints());
+    for (int i = 0; i < outer->numPoints(); i += 7)
+        EXPECT_EQ(model.getBtmNodesOuter().getPoint(i), outer->getPoint(i)) << i;
+}
+
+TEST_F(ZebraModel, ATouchFindsTheNearestNodeOfTheMiddleLine) {
+    const ZeeModelZebra model(*shape);
+    const PointSet& spine = model.getTopNodesInner();
+    const Point2d a = spine.getPoint(10);
+    const Point2d b = spine.getPoint(11);
+    // Touches come z up: a node at (x, y) is met at (x, -y).
+    EXPECT_EQ(model.getNearestSpineIndexToPoint({a.x, -a.y}), 10);
+    EXPECT_EQ(model.getNearestSpineIndexToPoint({b.x + 0.01, -b.y}), 11);
+    EXPECT_EQ(model.getNearestSpineIndexToPoint({(a.x + b.x) / 2, -(a.y + b.y) / 2}), 10);
+}
+
+struct ZebraHalf : ZebraModel {
+    ZebraHalf() { half.updateForm(model->getMidAngleArrayTop()); }
+    static Point3d at(const ThreeDeePoint& point) { return point.toPoint3d(); }
+
+    Ref<ThreeDeePoint> root = ThreeDeePoint::makeRoot(1000);
+    Ref<ZeeModelZebra> model = make<ZeeModelZebra>(*shape);
+    Ref<Palette> palette = DataManager::getPaletteForKey("Z")->getPalette("zebra");
+    ZebraRenderHalf half{root, model->topStrip(), 100, 1, *palette};
+};
+
+TEST_F(ZebraHalf, TheMuzzleIsBlackThenTheStripesTakeTurns) {
+    const int stripes = half.getNumStripes();
+    const int nodes = model->getTopStrip().getNumPts();
+    EXPECT_EQ(stripes, (nodes - 1 + segsPerStripe() - 1) / segsPerStripe());
+    ASSERT_EQ(half.getFaceSides().count(), stripes);
+    const int black = palette->getColor("face.black");
+    const int white = palette->getColor("face.white");
+    // The face list runs from the last stripe to the first.
+    const auto colorOf = [&](int stripe) { return half.getFaceSides()[stripes - 1 - stripe]->getColor(1); };
+    for (const auto& [stripe, color] :
+         {std::pair{0, black}, {1, black}, {2, black}, {3, white}, {4, black}, {5, white}})
+        EXPECT_EQ(colorOf(stripe), color) << stripe;
+    EXPECT_EQ(half.getFaceSides()[0]->numPoints(), 2 * segsPerStripe() + 4);
+}
+
+TEST_F(ZebraHalf, EndBordersRunStraightAndSharpCornersKeepTheirNode) {
+    const int stripes = half.getNumStripes();
+    const int s = segsPerStripe();
+    for (const int border : {0, stripes}) {
+        const Point3d inner = at(*half.getInnerPointsNear()[border * s]);
+        const Point3d outer = at(*half.getOuterPointsNear()[border * s]);
+        const Point3d bow = at(*half.getCurvePointsNear()[border]);
+        EXPECT_NEAR(bow.x, (outer.x - inner.x) / 2, 1e-9) << border;
+        EXPECT_NEAR(bow.z, (outer.z - inner.z) / 2, 1e-9) << border;
+    }
+    EXPECT_NEAR(at(*half.getOuterPointsCurved()[7]).x, at(*half.getOuterPointsNear()[7 * s]).x, 1e-9);
+    EXPECT_NEAR(at(*half.getOuterPointsCurved()[3]).x, at(*half.getOuterPointsNear()[3 * s + 2]).x, 1e-9);
+    EXPECT_EQ(at(*half.getOuterPointsCurved()[3]).y, 0);
+}
+
+TEST_F(ZebraHalf, ATwistTurnsTheHeadAndFadesAlongTheNeck) {
+    const Point3d before = at(*half.getOuterPointsNear()[2]);
+    const Point3d past = at(*half.getOuterPointsNear()[40]);
+    half.setTwist(10, 20, 0);
+    half.updateForm(model->getMidAngleArrayTop());
+    EXPECT_EQ(at(*half.getOuterPointsNear()[2]).x, before.x);
+    const double pivot = half.getInnerPointsNear()[10]->x;
+    half.setTwist(10, 20, 0.5);
+    half.updateForm(model->getMidAngleArrayTop());
+    const Point2d turned = rotatePoint({before.x - pivot, before.y}, 0.5);
+    EXPECT_NEAR(half.getOuterPointsNear()[2]->x, turned.x + pivot, 1e-9);
+    EXPECT_NEAR(half.getOuterPointsNear()[2]->y, turned.y, 1e-9);
+    EXPECT_EQ(at(*half.getOuterPointsNear()[40]).x, past.x);
+    EXPECT_EQ(at(*half.getOuterPointsNear()[40]).y, past.y);
+}
+
+TEST_F(ZebraHalf, AnUninflatedZebraEndsItsStripesAlikeOnBothSides) {
+    // Lean the two sides' stripes apart, as a zebra's would be.
+    FloatArray& top = model->getMidAngleArrayTop();
+    FloatArray& btm = model->getMidAngleArrayBtm();
+    for (int i = 0; i < top.count(); ++i)
+        top[i] += 0.3, btm[i] -= 0.1;
+    const FloatArray ownTop = top.copy();
+    const FloatArray ownBtm = btm.copy();
+    ZebraRender render(root, model, 100, *palette, 0, 0);
+    render.updateForm(1);
+    for (int i = 0; i < top.count(); ++i) {
+        EXPECT_EQ(top[i], ownTop[i]);
+        EXPECT_EQ(btm[i], ownBtm[i]);
+    }
+    render.updateForm(0);
+    for (int i = 0; i < top.count(); ++i) {
+        EXPECT_NEAR(top[i], btm[i], 1e-12) << i;
+        EXPECT_NEAR(top[i], ownTop[i] - 0.2, 1e-9) << i;
+    }
+    // With no band left on the bottom half past its first stripe, nothing of it flips colour.
+    EXPECT_EQ(render.getHalf(1).getOuterSides().count(), 0);
+}
+
+TEST_F(ZebraModel, TheMouthOpensTheSameWayWhateverTheTilt) {
+    const Ref<BezierGroup> sleep = DataManager::getWeightedBezierGroup("Z_zipperDrift")->clone();
+    const Ref<BezierGroup> open = shape->clone();
+    open->shiftPoints(12, -5);
+    MouthOpenFormHandler mouth(*shape, *sleep, *open);
+    const auto firstPoint = [](const BezierGroup& group) {
+        return group.getPath("topOuter")->getPoint(3)->toPoint();
+    };
+    struct Case {
+        double opening;
+        Point2d expected;
+    };
+    const Point2d base = firstPoint(*shape);
+    for (const Case& test : {Case{0.5, base}, Case{0, firstPoint(*sleep)}, Case{1, base + Point2d{12, -5}},
+                             Case{0.75, base + Point2d{6, -2.5}}}) {
+        const Ref<BezierGroup> pose = shape->clone();
+        mouth.applyToGroup(*pose, test.opening);
+        EXPECT_NEAR(firstPoint(*pose).x, test.expected.x, 1e-9) << test.opening;
+        EXPECT_NEAR(firstPoint(*pose).y, test.expected.y, 1e-9) << test.opening;
+    }
+    // Tilted, the pose opens along the same turn.
+    const Ref<BezierGroup> tilted = shape->clone();
+    tilted->rotatePoints(0.4);
+    const Point2d before = firstPoint(*tilted);
+    mouth.applyToGroup(*tilted, 1);
+    const Point2d moved = firstPoint(*tilted) - before;
+    const Point2d expected = rotatePoint({12, -5}, 0.4);
+    EXPECT_NEAR(moved.x, expected.x, 1e-6);
+    EXPECT_NEAR(moved.y, expected.y, 1e-6);
+}
+
+TEST(ZebraMouthEdge, FindsHowFarAlongAnXLies) {
+    const PointSet nodes(PointArray{{0, 0}, {10, 3}, {20, 1}, {20, 4}, {40, 0}});
+    struct Case {
+        double x;
+        double frac;
+    };
+    for (const Case& test :
+         {Case{-5, 0}, Case{0, 0}, Case{5, 0.3}, Case{20, 0.6}, Case{30, 0.6}, Case{100, 0.6}})
+        EXPECT_NEAR(getFracForX(nodes, test.x), test.frac, 1e-12) << test.x;
+    EXPECT_EQ(getFracForX(PointSet(PointArray{{0, 0}, {10, 0}}), 5), 0);
+}
+
+TEST_F(ZebraHalf, TeethGrowInAndNeverReachPastTheOutline) {
+    const auto row = [](std::string_view name) {
+        return DataManager::getWeightedBezierPath("Z_zebraCurves", name);
+    };
+    const auto nodes = [](const PointSet& set) { return make<PointSet>(set.getPoints().copy()); };
+    const Ref<PointSet> mouth = nodes(model->getTopNodesInner());
+    // A muzzle so thin at the corner that a full row would stand out past it.
+    Ref<PointSet> outer = mouth->copy();
+    outer->shift(0, -4);
+    ZebraTeeth teeth(root, 100,
+                     make<BezierPathBlended>(row("teethShut")->clone(), row("teethUpper")->clone()), mouth,
+                     outer, *palette->getPalette("teeth"), half.getCap());
+    teeth.setIntroProg(0);
+    EXPECT_FALSE(teeth.isShown());
+    EXPECT_FALSE(teeth.visible());
+    teeth.setIntroProg(1);
+    EXPECT_TRUE(teeth.isShown());
+    double tallest = 0;
+    for (const double reach : teeth.reaches()) {
+        EXPECT_GE(reach, 0);
+        EXPECT_LE(reach, 1);
+        tallest = std::max(tallest, reach);
+    }
+    EXPECT_EQ(tallest, 1);
+    teeth.setIntroProg(0.01);
+    for (const double reach : teeth.reaches())
+        EXPECT_LT(reach, 0.1);
+}
+
+TEST_F(ZebraHalf, TheLipGrowsFromItsRoot) {
+    ZebraLip lip(root, 20, 1, 0, 0);
+    const Ref<ThreeDeeLooseShape> face = lip.getNearFace();
+    ASSERT_GT(face->numPoints(), 3);
+    lip.setIntroProg(1);
+    const double full = face->getPoint(face->numPoints() / 2)->x;
+    lip.setIntroProg(0.5);
+    EXPECT_NEAR(face->getPoint(face->numPoints() / 2)->x, full / 2, 1e-9);
+    EXPECT_NE(full, 0);
+    EXPECT_EQ(face->parent(), nullptr);
+}
+
+TEST_F(ZebraHalf, AnEarIsFlickedByTheHeadAndSpringsBackAlone) {
+    struct Case {
+        int inner;
+        double spring;
+    };
+    for (const Case& test : {Case{palette->getColor("ear.inner"), 0.05}, Case{-1, 0.025}}) {
+        ZebraEar ear(root, 0.5, 0.5, palette->getColor("face.white"), test.inner, "ear");
+        const double rest = ear.getFlap();
+        ear.setRote(rest + 0.5);
+        EXPECT_NEAR(ear.getFlapVel(), -0.05, 1e-12);
+        ear.step();
+        EXPECT_NEAR(ear.getFlapVel(), (-0.05 + 0.5 * test.spring) * 0.9, 1e-12) << test.spring;
+        // However it swings, an ear that no finger holds passes nothing on.
+        ear.pushVel(3);
+        ear.step();
+        EXPECT_EQ(ear.transmitVel, 0);
+        EXPECT_FALSE(ear.isBeingTugged());
+    }
+}
+
+TEST_F(ZebraHalf, TheManeStandsInWholeStripesAndGrowsOutOfTheOutline) {
+    Ref<BezierPath> profile = DataManager::getBezierPath("Z_zebraCurves", "crest")->clone();
+    profile->zeroX();
+    profile->scalePointsY(-1);
+    Ref<PointSet> guide = PointSet::make(61);
+    for (int i = 0; i < 61; ++i)
+        guide->setPoint(i, {10.0 * i, -100});
+    const auto crestPalette = palette->getPalette("crest");
+    ZebraCrest crest(root, *profile, guide, *crestPalette, 0.18, 0.5, nullptr);
+    ASSERT_EQ(segsPerStripe(), 6);
+    EXPECT_EQ(crest.firstNode(), 11);
+    EXPECT_EQ(crest.lastNode(), 31);
+    EXPECT_EQ(crest.stripeCount(), 5);
+    crest.setIntroProg(0);
+    crest.onFormUpdate(0);
+    for (int i = 0; i <= 20; ++i) {
+        EXPECT_NEAR(crest.topPointsNear()[i]->z, 100, 1e-9) << i;
+        EXPECT_NEAR(crest.basePointsFar()[i]->y, 0, 1e-9) << i;
+    }
+    crest.setIntroProg(1);
+    crest.onFormUpdate(0);
+    EXPECT_GT(crest.topPointsNear()[10]->z, 100 + 20);
+    EXPECT_NEAR(crest.basePointsFar()[10]->y, ZebraCrest::THICKNESS / 2, 1e-9);
+}
+
+TEST_F(ZebraHalf, TheFeaturesRideTheBodyAndTheEyeBlinksOnlyWhenAllowed) {
+    ZebraRender render(root, model, 100, *palette, 0, 0);
+    ZebraDecorations features(root, model, render, 100, {}, palette, nullptr, render.getHalf(0).getCap(),
+                              render.getHalf(1).getCap());
+    EXPECT_EQ(features.foreParts().count(), 5);
+    EXPECT_EQ(features.midParts().count(), 1);
+    EXPECT_EQ(features.aftParts().count(), 3);
+    EXPECT_EQ(features.forePieces().count(), 2);
+    // The eye sits on the top half, on the front face.
+    const Point2d eye = model->getForeCoords(0.2, 0.5, true);
+    features.customRenderWithHeadTwist(ThreeDeeTransform::nullTransform(), 0, 0, false);
+    EXPECT_NEAR(features.getEyePos().pt.x, eye.x, 1e-9);
+    EXPECT_NEAR(features.getEyePos().pt.y, -eye.y, 1e-9);
+    EXPECT_EQ(features.foreParts()[0]->anchorPoint->y, -50);
+    EXPECT_EQ(features.earTwistDir(), -1);
+
+    features.setAllowBlink(false);
+    const double shut = static_cast<ZebraEye&>(*features.foreParts()[0]).eyelid().openProg();
+    features.setEyeOpen(1);
+    for (int frame = 0; frame < 400; ++frame) {
+        features.step();
+        ASSERT_EQ(static_cast<ZebraEye&>(*features.foreParts()[0]).eyelid().openProg(), 1) << frame;
+    }
+    EXPECT_EQ(shut, 0);
+    features.setAllowBlink(true);
+    double least = 1;
+    for (int frame = 0; frame < 400; ++frame) {
+        features.step();
+        least = std::min(least, static_cast<ZebraEye&>(*features.foreParts()[0]).eyelid().openProg());
+    }
+    EXPECT_LT(least, 0.1);
+}
+
+TEST(ZebraPartTwist, TurnsItsPointAboutTheUprightThroughThePivot) {
+    const auto root = ThreeDeePoint::makeRoot(1000);
+    struct Case {
+        double twist;
+        Point3d expected;
+    };
+    for (const Case& test : {Case{0, {70, -20, 5}}, Case{PI, {-30, 20, 5}}, Case{HALF_PI, {40, 50, 5}}}) {
+        ZebraPart part(root);
+        part.anchorPoint->setCoords(70, -20, 5);
+        part.setHeadTwist(test.twist, 20);
+        EXPECT_NEAR(part.anchorPoint->x, test.expected.x, 1e-9) << test.twist;
+        EXPECT_NEAR(part.anchorPoint->y, test.expected.y, 1e-9) << test.twist;
+        EXPECT_EQ(part.anchorPoint->z, test.expected.z);
+    }
+}
+
+} // namespace
+} // namespace quillory::letter_z
