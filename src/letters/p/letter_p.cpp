@@ -11,6 +11,7 @@ void LetterP::initBehaviors() {
     initPhases();
     _letter->disableTouches(true);
     buildPaperWheel();
+    buildPinwheel();
 }
 
 void LetterP::initPhases() {
@@ -20,6 +21,7 @@ void LetterP::initPhases() {
     addStaticPhase("paper", {.init = bind(&LetterP::initPaper),
                              .step = bind(&LetterP::stepPaper),
                              .end = bind(&LetterP::endPaper)});
+    addStaticPhase("pinwheel", {.init = bind(&LetterP::initPinwheel), .step = bind(&LetterP::stepPinwheel)});
 }
 
 void LetterP::step() {
@@ -30,6 +32,10 @@ void LetterP::step() {
 
 void LetterP::onLetterPress(const Ref<TouchTracker>&) {
     if (isPhase("letter")) advancePhase();
+}
+
+void LetterP::initBookmarks() {
+    addBookmark({"pinwheel"});
 }
 
 bool LetterP::stepModuleComplete() {

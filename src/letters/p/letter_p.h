@@ -5,14 +5,18 @@
 namespace quillory::letter_p {
 
 class PaperHandler;
+class PinWheelHandler;
 
-/// P opens into a wheel of paper pages that the finger spins, which later fold back together.
+/// P opens into a wheel of paper pages that the finger spins. They fold back together into a pinwheel, whose
+/// blades pop off at a touch on its hub.
 class LetterP : public LetterModule {
 public:
     void initBehaviors() override;
     bool stepModuleComplete() override;
+    void initBookmarks() override;
 
     PaperHandler& paperHandler() const { return *_paperHandler; }
+    PinWheelHandler& pinwheel() const { return *_pinWheel; }
 
 private:
     void initPhases() override;
@@ -29,7 +33,17 @@ private:
     void stepPaperFold();
     void endPaper();
 
+    void buildPinwheel();
+    void initPinwheel();
+    void stepPinwheel();
+    /// Answers the progress of the spread and of the curl, which are 0 once both have run.
+    std::pair<double, double> spreadAndCurl();
+    void popOff();
+    void zoomOutOnPhones(double spread, double curl);
+    void onPinwheelHubTouch();
+
     Ref<PaperHandler> _paperHandler;
+    Ref<PinWheelHandler> _pinWheel;
 };
 
 } // namespace quillory::letter_p

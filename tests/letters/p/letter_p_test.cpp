@@ -3,6 +3,7 @@
 #include "letters/p/letter_p.h"
 #include "letters/p/paper/paper_handler.h"
 #include "letters/p/paper/paper_wheel_model.h"
+#include "letters/p/pinwheel/pinwheel_handler.h"
 #include "runtime/journal.h"
 #include "support/letter_stage.h"
 #include "support/scene_content.h"
@@ -47,6 +48,26 @@ struct PScene : testing::Test, Object {
                 return;
             }
         FAIL() << "no page can be taken";
+    }
+
+    int count(std::string_view sound) const { return std::ranges::count(heard, std::string(sound)); }
+
+    /// Straight to the pinwheel, and on until its blades have curled.
+    void openPinwheel() {
+        scene->initBookmarks();
+        scene->gotoBookmarkByName("pinwheel");
+        for (int frame = 0; frame < 200 && !scene->counterComplete("pinwheelCurl"); ++frame)
+            stage.step();
+        ASSERT_EQ(phase, "pinwheel");
+    }
+
+    /// A finger once round the hub.
+    void spinThePinwheel() {
+        const Point2d hub = scene->pinwheel().stemEndGlobalCoords();
+        stage.down(hub + Point2d{150, 0});
+        for (int i = 1; i <= 40; ++i)
+            stage.move(hub + polarToPoint(150, TWO_PI * i / 40), 1);
+        stage.up();
     }
 
     bool folding() const { return scene->getCounterProg("pageCollapse") > 0; }
@@ -111,6 +132,107 @@ TEST_F(PScene, APagePointingIntoTheDepthCannotBeTaken) {
         }
     }
     EXPECT_GT(turnedAway, 0);
+}
+
+TEST_F(PScene, TheFoldEndsThePaperWheelAndOpensThePinwheel) {
+    openWheel();
+    dragAPage();
+    ASSERT_GT(framesUntilFold(400), 0);
+    stage.step(120);
+    EXPECT_EQ(phase, "pinwheel") << scene->getCounterProg("pageCollapse");
+    EXPECT_FALSE(scene->paperHandler().visible());
+}
+
+TEST_F(PScene, AnUntouchedPinwheelWaitsForATouchOnItsHub) {
+    openPinwheel();
+    stage.step(2000);
+    EXPECT_EQ(count("pinwheel.outro"), 0);
+    stage.tap(scene->pinwheel().stemEndGlobalCoords() + Point2d{0, 40});
+    EXPECT_EQ(count("pinwheel.outro"), 1);
+    EXPECT_TRUE(scene->pinwheel().bladesPopping());
+}
+
+TEST_F(PScene, ASpunPinwheelPopsOffByItselfAfterItIsLeftAlone) {
+    openPinwheel();
+    spinThePinwheel();
+    heard.clear();
+    int frames = 0;
+    while (frames < 1000 && count("pinwheel.outro") == 0) {
+        stage.step();
+        ++frames;
+    }
+    // Counting begins with the first spin and pauses only while the wheel is held.
+    EXPECT_GT(frames, 900 - 45);
+    EXPECT_LE(frames, 900);
+    // The time-out pops the blades as the hub would, and says so once more.
+    EXPECT_EQ(count("pinwheel.outro"), 2);
+}
+
+TEST_F(PScene, AHubTouchDuringTheSpreadPopsAtOnceButTheBladesUncurlOnlyOnceCurled) {
+    scene->initBookmarks();
+    scene->gotoBookmarkByName("pinwheel");
+    stage.step(30);
+    stage.tap(scene->pinwheel().stemEndGlobalCoords());
+    EXPECT_TRUE(scene->pinwheel().bladesPopping());
+    EXPECT_FALSE(scene->counterComplete("pinwheelCurl"));
+    EXPECT_EQ(scene->getCounterProg("popOffUnfurl"), 0);
+    stage.step(130);
+    EXPECT_GT(scene->getCounterProg("popOffUnfurl"), 0);
+}
+
+TEST_F(PScene, TheWheelTicksEveryTenthOfATurnUntilTheBladesPop) {
+    openPinwheel();
+    heard.clear();
+    const double before = scene->pinwheel().spin();
+    spinThePinwheel();
+    const double after = scene->pinwheel().spin();
+    const int tenths = std::abs(floorToInt(after * 5 / PI) - floorToInt(before * 5 / PI));
+    EXPECT_GE(tenths, 5);
+    EXPECT_NEAR(count("pinwheel.spin.tick"), tenths, 2);
+    stage.tap(scene->pinwheel().stemEndGlobalCoords());
+    heard.clear();
+    spinThePinwheel();
+    stage.step(60);
+    EXPECT_EQ(count("pinwheel.spin.tick"), 0);
+}
+
+TEST_F(PScene, PoppedBladesLeaveAtRightAnglesAndFall) {
+    openPinwheel();
+    PinWheelHandler& pinwheel = scene->pinwheel();
+    Array<double> angles;
+    for (int i = 0; i < PinWheelHandler::NUM_BLADES; ++i)
+        angles.push(pinwheel.getRotationForIndex(i));
+    const double wheelVel = pinwheel.spinVel();
+    pinwheel.popOffBlades();
+    for (int i = 0; i < PinWheelHandler::NUM_BLADES; ++i) {
+        const PinWheelAnchorHandler& blade = pinwheel.getBladeHandler(i);
+        EXPECT_NEAR(pointLength(blade.getLaunchVel()), 10, 1e-9);
+        EXPECT_NEAR(
+            angleDifference(std::atan2(blade.getLaunchVel().y, blade.getLaunchVel().x), angles[i] - HALF_PI),
+            0, 1e-9);
+        EXPECT_LE(std::abs(blade.getRoteVel() - wheelVel), 0.05);
+        EXPECT_LE(std::abs(blade.getTwistVel()), 0.05);
+    }
+    PinWheelAnchorHandler blade = pinwheel.getBladeHandler(0);
+    const Point2d launch = blade.getLaunchVel();
+    const double spin = blade.getRoteVel();
+    blade.step();
+    EXPECT_NEAR(blade.getLaunchVel().x, launch.x * 0.975, 1e-9);
+    EXPECT_NEAR(blade.getLaunchVel().y, (launch.y - 0.5) * 0.975, 1e-9);
+    EXPECT_NEAR(blade.getRoteVel(), spin * 0.995, 1e-12);
+}
+
+TEST_F(PScene, FlatBladesDoNotCatchTheBreeze) {
+    scene->initBookmarks();
+    scene->gotoBookmarkByName("pinwheel");
+    stage.step();
+    const double spin = scene->pinwheel().spin();
+    PinWheelHandler& pinwheel = scene->pinwheel();
+    for (int frame = 0; frame < 300; ++frame) {
+        pinwheel.setCurlProg(0);
+        pinwheel.step();
+    }
+    EXPECT_EQ(pinwheel.spin(), spin);
 }
 
 TEST(PaperLetter, EverySliceMeetsEachPieceTopFirst) {
