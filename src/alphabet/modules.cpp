@@ -9,6 +9,7 @@
 #include "letters/k/letter_k.h"
 #include "letters/l/letter_l.h"
 #include "letters/n/letter_n.h"
+#include "letters/p/letter_p.h"
 #include "letters/plain/plain_letter.h"
 #include "letters/r/letter_r.h"
 #include "letters/w/letter_w.h"
@@ -45,7 +46,7 @@ void registerModules() {
     addLetter<PlainLetter>("M");
     addLetter<letter_n::LetterN>("N");
     addLetter<PlainLetter>("O");
-    addLetter<PlainLetter>("P");
+    addLetter<letter_p::LetterP>("P");
     addLetter<PlainLetter>("Q");
     addLetter<letter_r::LetterR>("R");
     addLetter<PlainLetter>("S");

@@ -12,6 +12,7 @@ void LetterP::initBehaviors() {
     _letter->disableTouches(true);
     buildPaperWheel();
     buildPinwheel();
+    buildParade();
 }
 
 void LetterP::initPhases() {
@@ -22,6 +23,9 @@ void LetterP::initPhases() {
                              .step = bind(&LetterP::stepPaper),
                              .end = bind(&LetterP::endPaper)});
     addStaticPhase("pinwheel", {.init = bind(&LetterP::initPinwheel), .step = bind(&LetterP::stepPinwheel)});
+    addStaticPhase("paradeIntro",
+                   {.init = bind(&LetterP::initParadeIntro), .step = bind(&LetterP::stepParadeIntro)});
+    addStaticPhase("parade", {.step = bind(&LetterP::stepParade)});
 }
 
 void LetterP::step() {
@@ -35,11 +39,13 @@ void LetterP::onLetterPress(const Ref<TouchTracker>&) {
 }
 
 void LetterP::initBookmarks() {
-    addBookmark({"pinwheel"});
+    for (const auto name : {"pinwheel", "paradeIntro", "parade"})
+        addBookmark({name});
 }
 
+/// The scene is done a while after the parade's word has shown.
 bool LetterP::stepModuleComplete() {
-    return false;
+    return labelShown("parade") && stepCounterToComplete("moduleEnd", 240);
 }
 
 } // namespace quillory::letter_p

@@ -3,8 +3,10 @@
 #include "letters/p/letter_p.h"
 #include "letters/p/paper/paper_handler.h"
 #include "letters/p/paper/paper_wheel_model.h"
+#include "letters/p/parade/parade_handler.h"
 #include "letters/p/pinwheel/pinwheel_handler.h"
 #include "runtime/journal.h"
+#include "runtime/system_config.h"
 #include "support/letter_stage.h"
 #include "support/scene_content.h"
 #include "touch/touch_map.h"
@@ -25,6 +27,7 @@ struct PScene : testing::Test, Object {
         Journal::setListener(bind([this](Journal::Kind kind, std::string_view event) {
             if (kind == Journal::Kind::Phase) phase = event;
             if (kind == Journal::Kind::Sound) heard.push(std::string(event));
+            if (kind == Journal::Kind::Label) words.push(std::string(event));
         }));
         scene = openLetter<LetterP>(stage, "P");
         stage.step();
@@ -85,6 +88,7 @@ struct PScene : testing::Test, Object {
     Ref<LetterP> scene;
     std::string phase;
     Array<std::string> heard;
+    Array<std::string> words;
 };
 
 TEST_F(PScene, TheWheelWaitsForItsFirstDragHoweverLongItTakes) {
@@ -233,6 +237,81 @@ TEST_F(PScene, FlatBladesDoNotCatchTheBreeze) {
         pinwheel.step();
     }
     EXPECT_EQ(pinwheel.spin(), spin);
+}
+
+TEST_F(PScene, TheParadeCompletesAWhileAfterItsWord) {
+    scene->initBookmarks();
+    scene->gotoBookmarkByName("paradeIntro");
+    bool complete = false;
+    int frames = 0;
+    for (; frames < 1000 && !complete; ++frames) {
+        stage.step();
+        complete = scene->stepModuleComplete();
+        if (!words.contains("parade")) {
+            EXPECT_FALSE(complete) << frames;
+        }
+    }
+    EXPECT_TRUE(complete);
+    EXPECT_EQ(phase, "parade");
+}
+
+TEST_F(PScene, MarchersStandBackToFrontAndAGrabDoesNotMoveThem) {
+    scene->initBookmarks();
+    scene->gotoBookmarkByName("paradeIntro");
+    for (int frame = 0; frame < 600 && phase != "parade"; ++frame)
+        stage.step();
+    const auto& members = scene->parade().members();
+    ASSERT_EQ(members.count(), 6);
+    for (int i = 1; i < members.count(); ++i) {
+        EXPECT_LE(members[i - 1]->scale(), members[i]->scale());
+        EXPECT_LT(scene->parade().getChildIndex(*members[i - 1]), scene->parade().getChildIndex(*members[i]));
+    }
+    EXPECT_LT(scene->parade().getChildIndex(scene->parade().trees()),
+              scene->parade().getChildIndex(*members[0]));
+
+    ParadeMember& marcher = scene->parade().getMember("c");
+    const Point2d before{marcher.getOffsetX(), marcher.getOffsetY()};
+    stage.down(placeOf("marcherC"));
+    stage.step();
+    EXPECT_TRUE(marcher.isDragging());
+    EXPECT_NEAR(marcher.getOffsetX(), before.x, 4);
+    EXPECT_NEAR(marcher.getOffsetY(), before.y, 4);
+    // Sideways it follows the finger and stays; up and down it springs back.
+    stage.move(placeOf("marcherC") + Point2d{120, -120}, 20);
+    stage.up();
+    stage.step(60);
+    EXPECT_GT(marcher.getOffsetX() - before.x, 60);
+    EXPECT_LT(std::abs(marcher.getOffsetY() - before.y), 20);
+}
+
+TEST(ParadeHandler, WithoutTheBandTheMarchersWalkAtAFixedPace) {
+    loadSceneContent("P");
+    const auto walk =
+        make<BezierGroupSequence>(BezierGroups{DataManager::getWeightedBezierGroup("P_paradeWalkA"),
+                                               DataManager::getWeightedBezierGroup("P_paradeWalkB"),
+                                               DataManager::getWeightedBezierGroup("P_paradeWalkC")});
+    const auto places = DataManager::getObjPosSet("P_parade");
+    const auto palette = DataManager::getPaletteForKey("P");
+    const auto parade =
+        make<ParadeHandler>(ParadeHandler::Setup{*walk, *palette->getPalette("parade"), *places, 0, 1024});
+    // A rolling sound does not start at signal 0, as before the pan.
+    for (int frame = 0; frame < 8; ++frame)
+        parade->step(0);
+    EXPECT_NEAR(parade->walkProg(), 8 * ParadeHandler::SILENT_WALK_RATE, 1e-12);
+
+    // Off stage before the parade; in place after it, a little further left on a classic phone, and by depth.
+    for (const auto& [classic, shift] : {std::pair{false, 0.0}, {true, -25.0}}) {
+        SystemConfig::isClassicPhoneSize = classic;
+        for (const double x : {0.0, 1.0}) {
+            parade->setViewShiftX(x);
+            for (const auto& member : parade->members()) {
+                const double depth = (member->scale() - 1) / 0.0005;
+                EXPECT_NEAR(member->getViewShiftX(), blendNumbers(-1100, shift, x) * 0.0005 * (depth + 2000),
+                            1e-9);
+            }
+        }
+    }
+    SystemConfig::isClassicPhoneSize = false;
 }
 
 TEST(PaperLetter, EverySliceMeetsEachPieceTopFirst) {
