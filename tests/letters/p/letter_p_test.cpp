@@ -3,6 +3,7 @@
 #include "letters/p/letter_p.h"
 #include "letters/p/paper/paper_handler.h"
 #include "letters/p/paper/paper_wheel_model.h"
+#include "letters/p/parade/crown_and_beak.h"
 #include "letters/p/parade/parade_handler.h"
 #include "letters/p/pinwheel/pinwheel_handler.h"
 #include "runtime/journal.h"
@@ -282,6 +283,28 @@ TEST_F(PScene, MarchersStandBackToFrontAndAGrabDoesNotMoveThem) {
     stage.step(60);
     EXPECT_GT(marcher.getOffsetX() - before.x, 60);
     EXPECT_LT(std::abs(marcher.getOffsetY() - before.y), 20);
+}
+
+TEST_F(PScene, ADraggedCrownsPointsLagBehindAndItsOthersStay) {
+    scene->initBookmarks();
+    scene->gotoBookmarkByName("paradeIntro");
+    for (int frame = 0; frame < 600 && phase != "parade"; ++frame)
+        stage.step();
+    ParadeMember& marcher = scene->parade().getMember("f");
+    ASSERT_EQ(marcher.decorations().count(), 1);
+    const auto& crown = dynamic_cast<const ParadeCrown&>(*marcher.decorations()[0]);
+    stage.down(placeOf("marcherF"));
+    stage.move(placeOf("marcherF") + Point2d{-150, 0}, 6);
+    const Point2d lag = marcher.configMotionOscillator().getPos() * -0.1;
+    ASSERT_GT(lag.x, 0.5);
+    for (int i = 0; i < crown.sourcePoints().numPoints(); ++i) {
+        const bool lags =
+            std::ranges::find(ParadeCrown::MOTION_INDICES, i) != ParadeCrown::MOTION_INDICES.end();
+        const Point2d expected = crown.sourcePoints().getPoint(i) + (lags ? lag : Point2d{});
+        EXPECT_NEAR(crown.workPoints().getPoint(i).x, expected.x, 1e-9) << i;
+        EXPECT_NEAR(crown.workPoints().getPoint(i).y, expected.y, 1e-9) << i;
+    }
+    stage.up();
 }
 
 TEST(ParadeHandler, WithoutTheBandTheMarchersWalkAtAFixedPace) {

@@ -5,6 +5,7 @@
 #include "data/palette.h"
 #include "display/graphics.h"
 #include "geometry/bezier/bezier_path.h"
+#include "letters/p/parade/crown_and_beak.h"
 #include "runtime/system_config.h"
 #include "sound/sound_shortcuts.h"
 
@@ -63,7 +64,16 @@ void ParadeTreesBezier::render() {
 ParadeHandler::ParadeHandler(const Setup& setup) : _letterGroup(setup.walk), _palette(setup.palette) {
     for (const auto& place : setup.positions.getObjects())
         addMember(place->label, place->x - 20, place->y, place->rote / TWO_PI);
+    dressMembers();
     _trees = addBgClip(make<ParadeTreesBezier>(setup.treeColor, setup.width), 0);
+}
+
+void ParadeHandler::dressMembers() {
+    const auto dress = [this](std::string_view label, Ref<ParadeDecoration> piece, std::string_view colors) {
+        getMember(label).addDecoration(std::move(piece), *_palette.getPalette(colors));
+    };
+    dress("b", make<ParadeBeak>(), "beak");
+    dress("f", make<ParadeCrown>(), "crown");
 }
 
 void ParadeHandler::addMember(std::string_view label, double x, double y, double cycleOffset) {

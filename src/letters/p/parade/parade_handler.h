@@ -69,6 +69,7 @@ public:
 private:
     void addMember(std::string_view label, double x, double y, double cycleOffset);
     void keepTimeWithTheBand(double loopProg);
+    void dressMembers();
 
     Hash<Ref<ParadeMember>> _members;
     const BezierGroupSequence& _letterGroup;

@@ -25,7 +25,7 @@ constexpr int LEG_SAMPLES = 13;
 
 ParadeMember::ParadeMember(DisplayObject& parent, Ref<BezierGroupSequence> walk, int color,
                            std::string_view name)
-    : _formGroup(std::move(walk)), _color(color) {
+    : _parentClip(parent), _formGroup(std::move(walk)), _color(color) {
     addFgClip(_letterForm);
     _touchHandler = make<TouchHandler>(parent, TouchInterface::fromDispObj(*this),
                                        bind(&ParadeMember::onTouch), TouchHandler::Callback{}, name);
@@ -39,7 +39,7 @@ void ParadeMember::setPos(double x, double y, double cycleOffset) {
     _cycleOsc = 0;
 }
 
-void ParadeMember::step(double, double walk) {
+void ParadeMember::step(double pan, double walk) {
     // The phase trails the band a little, and c runs at about twice it.
     const double c = _cycleOsc + walk + _cycleOscOffset;
     _cycleOsc = c / 2;
@@ -57,6 +57,12 @@ void ParadeMember::step(double, double walk) {
     _formGroup->shiftPoints(_currPos);
     _formGroup->rebuild();
     setPosition({_dragPos.x + _viewShiftX, _dragPos.y});
+    if (_motionOscillator) {
+        _motionOscillator->addVel(_dragVel - _motionOscillator->getVel());
+        _motionOscillator->step();
+    }
+    for (const auto& decoration : _decorations)
+        decoration->step(pan);
 }
 
 /// A held marcher goes halfway to the finger each frame. Let go, it drifts back very slowly sideways and
@@ -82,6 +88,8 @@ void ParadeMember::updateRender() {
     stem.setDistroForSeg(1, LEG_SAMPLES);
     _formGroup->drawWithPointDistro(_letterForm->graphics(), _color);
     stem.setDistroForSeg(1, 1);
+    for (const auto& decoration : _decorations)
+        decoration->updateRender();
     updateDepths();
 }
 
@@ -90,7 +98,25 @@ PointAnglePair ParadeMember::getAttachPointAtFrac(bool useArc, double fraction) 
 }
 
 void ParadeMember::onTouch(const Ref<TouchTracker>& tracker) {
+    const Point2d at = tracker->getCoords();
     tracker->grabAt(_totalPos);
+    for (const auto& decoration : _decorations)
+        decoration->onTouch(at);
+}
+
+void ParadeMember::onRelease(const Ref<TouchTracker>&) {
+    for (const auto& decoration : _decorations)
+        decoration->onRelease();
+}
+
+ParadeDecoration& ParadeMember::addDecoration(Ref<ParadeDecoration> decoration, const Palette& palette) {
+    decoration->configWithParent(_parentClip, *this, _scl * SHAPE_SCALE, palette);
+    return *_decorations.push(std::move(decoration));
+}
+
+SimpleOscillator2d& ParadeMember::configMotionOscillator(double springK, double drag) {
+    if (!_motionOscillator) _motionOscillator.emplace(Point2d{}, Point2d{}, springK, drag);
+    return *_motionOscillator;
 }
 
 } // namespace quillory::letter_p

@@ -4,8 +4,11 @@
 #include "display/shape.h"
 #include "geometry/morph/bezier_sequence.h"
 #include "geometry/pairs.h"
+#include "letters/p/parade/parade_decoration.h"
 #include "motion/springs/simple_oscillator.h"
 #include "touch/touch_handler.h"
+
+#include <optional>
 
 namespace quillory::letter_p {
 
@@ -33,13 +36,23 @@ public:
     Point2d getDragVel() const { return _dragVel; }
     Point2d getTotalPos() const { return _totalPos; }
     double scale() const { return _scl; }
+
+    /// Configures the piece to ride on this marcher, at 0.85 of its size.
+    ParadeDecoration& addDecoration(Ref<ParadeDecoration> decoration, const Palette& palette);
+    const Array<Ref<ParadeDecoration>>& decorations() const { return _decorations; }
+    /// The marcher's one record of its recent drag motion. The first piece to ask sets its constants.
+    SimpleOscillator2d& configMotionOscillator(double springK = 0.1, double drag = 0.9);
     const BezierGroupSequence& shape() const { return *_formGroup; }
 
 private:
     void followFinger();
     void onTouch(const Ref<TouchTracker>& tracker);
+    void onRelease(const Ref<TouchTracker>& tracker);
 
     Ref<Shape> _letterForm = make<Shape>();
+    DisplayObject& _parentClip;
+    Array<Ref<ParadeDecoration>> _decorations;
+    std::optional<SimpleOscillator2d> _motionOscillator;
     double _xVal = 0;
     double _cycleOsc = 0;
     Ref<BezierGroupSequence> _formGroup;
