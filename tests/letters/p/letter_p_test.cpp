@@ -4,6 +4,7 @@
 #include "letters/p/paper/paper_handler.h"
 #include "letters/p/paper/paper_wheel_model.h"
 #include "letters/p/parade/crown_and_beak.h"
+#include "letters/p/parade/parade_drum.h"
 #include "letters/p/parade/parade_handler.h"
 #include "letters/p/pinwheel/pinwheel_handler.h"
 #include "runtime/journal.h"
@@ -305,6 +306,39 @@ TEST_F(PScene, ADraggedCrownsPointsLagBehindAndItsOthersStay) {
         EXPECT_NEAR(crown.workPoints().getPoint(i).y, expected.y, 1e-9) << i;
     }
     stage.up();
+}
+
+TEST_F(PScene, TouchingTheDrummerStrikesOnTheSecondFrameAndATouchAgainRestarts) {
+    scene->initBookmarks();
+    scene->gotoBookmarkByName("paradeIntro");
+    for (int frame = 0; frame < 600 && phase != "parade"; ++frame)
+        stage.step();
+    const Point2d drummer = placeOf("marcherB");
+    heard.clear();
+    stage.down(drummer);
+    EXPECT_EQ(count("parade.drum"), 0);
+    stage.step();
+    EXPECT_EQ(count("parade.drum"), 1);
+    stage.up();
+    stage.step(10);
+    ASSERT_TRUE(scene->parade().drum().isDrumming());
+    stage.down(drummer);
+    stage.step();
+    EXPECT_EQ(count("parade.drum"), 2);
+    stage.up();
+}
+
+TEST_F(PScene, WithoutTheBandTheDrumstickRests) {
+    scene->initBookmarks();
+    scene->gotoBookmarkByName("paradeIntro");
+    stage.step();
+    ParadeDrum& drum = scene->parade().drum();
+    drum.setOscProg(0);
+    drum.step(1);
+    EXPECT_DOUBLE_EQ(drum.stick().swingAngle(), drum.stick().restAngle());
+    drum.setOscProg(0.5);
+    drum.step(1);
+    EXPECT_NEAR(drum.stick().swingAngle(), drum.stick().contactAngle(), 1e-12);
 }
 
 TEST(ParadeHandler, WithoutTheBandTheMarchersWalkAtAFixedPace) {

@@ -6,6 +6,7 @@
 #include "display/graphics.h"
 #include "geometry/bezier/bezier_path.h"
 #include "letters/p/parade/crown_and_beak.h"
+#include "letters/p/parade/parade_drum.h"
 #include "runtime/system_config.h"
 #include "sound/sound_shortcuts.h"
 
@@ -73,6 +74,8 @@ void ParadeHandler::dressMembers() {
         getMember(label).addDecoration(std::move(piece), *_palette.getPalette(colors));
     };
     dress("b", make<ParadeBeak>(), "beak");
+    _drum = make<ParadeDrum>();
+    dress("b", _drum, "drum");
     dress("f", make<ParadeCrown>(), "crown");
 }
 
@@ -117,6 +120,9 @@ void ParadeHandler::step(double pan) {
 /// comes round.
 void ParadeHandler::keepTimeWithTheBand(double loopProg) {
     const double beats = BEATS_PER_LOOP * loopProg;
+    // The drum strikes on every beat but the first of the loop.
+    const double beat = beats + 0.9;
+    _drum->setOscProg(floorToInt(std::fmod(beat, BEATS_PER_LOOP)) == 1 ? 0 : std::fmod(beat, 1));
     if (_lastCycleProg > beats) ++_cycleCount;
     _lastCycleProg = beats;
     _finalProg = (beats + BEATS_PER_LOOP * _cycleCount) / 3;

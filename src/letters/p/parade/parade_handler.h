@@ -14,6 +14,8 @@ class Palette;
 namespace quillory::letter_p {
 
 /// An endless band of round trees, one width long, that scrolls behind the parade.
+class ParadeDrum;
+
 class ParadeTreesBezier : public Shape {
 public:
     ParadeTreesBezier(int color, double width);
@@ -65,6 +67,7 @@ public:
     double walkProg() const { return _finalProg; }
     int cycleCount() const { return _cycleCount; }
     ParadeTreesBezier& trees() const { return *_trees; }
+    ParadeDrum& drum() const { return *_drum; }
 
 private:
     void addMember(std::string_view label, double x, double y, double cycleOffset);
@@ -75,6 +78,7 @@ private:
     const BezierGroupSequence& _letterGroup;
     const Palette& _palette;
     Ref<ParadeTreesBezier> _trees;
+    Ref<ParadeDrum> _drum;
     double _treeVel = 0;
     double _lastCycleProg = 0;
     int _cycleCount = 0;
