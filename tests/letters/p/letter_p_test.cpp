@@ -6,6 +6,7 @@
 #include "letters/p/parade/crown_and_beak.h"
 #include "letters/p/parade/parade_drum.h"
 #include "letters/p/parade/parade_handler.h"
+#include "letters/p/parade/parade_horn.h"
 #include "letters/p/pinwheel/pinwheel_handler.h"
 #include "runtime/journal.h"
 #include "runtime/system_config.h"
@@ -339,6 +340,38 @@ TEST_F(PScene, WithoutTheBandTheDrumstickRests) {
     drum.setOscProg(0.5);
     drum.step(1);
     EXPECT_NEAR(drum.stick().swingAngle(), drum.stick().contactAngle(), 1e-12);
+}
+
+TEST_F(PScene, TheHornPlaysItsTuneOnlyWhenItsTopOrBellIsTouchedAndTheBellSwells) {
+    scene->initBookmarks();
+    scene->gotoBookmarkByName("paradeIntro");
+    for (int frame = 0; frame < 600 && phase != "parade"; ++frame)
+        stage.step();
+    ParadeHandler& parade = scene->parade();
+    ParadeMember& player = parade.getMember("e");
+    auto& horn = dynamic_cast<ParadeHorn&>(*player.decorations()[0]);
+    // A marcher dragged away still has its horn judged where it is drawn.
+    stage.drag(placeOf("marcherE"), placeOf("marcherE") + Point2d{-40, 0}, 10);
+    stage.step(60);
+    std::optional<Point2d> onHorn;
+    for (double y = 0; y < 768 && !onHorn; y += 3)
+        for (double x = 0; x < 1024 && !onHorn; x += 3)
+            if (horn.hitForms()[1]->hitTestPoint(x, y, true)) onHorn = Point2d{x, y};
+    ASSERT_TRUE(onHorn);
+    while (horn.isBlowing())
+        stage.step();
+    heard.clear();
+    horn.onTouch(parade.globalToLocal(*onHorn));
+    horn.onTouch(parade.globalToLocal(*onHorn));
+    EXPECT_EQ(count("parade.horn.right"), 1);
+    stage.step(12);
+    EXPECT_GT(horn.swell(), 0.9);
+    for (int frame = 0; frame < 300 && horn.isBlowing(); ++frame)
+        stage.step();
+    ASSERT_FALSE(horn.isBlowing());
+    horn.onTouch(parade.globalToLocal(*onHorn + Point2d{0, 300}));
+    EXPECT_EQ(count("parade.horn.wrong"), 1);
+    EXPECT_EQ(count("parade.horn.right"), 1);
 }
 
 TEST(ParadeHandler, WithoutTheBandTheMarchersWalkAtAFixedPace) {

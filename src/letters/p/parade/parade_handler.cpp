@@ -7,6 +7,7 @@
 #include "geometry/bezier/bezier_path.h"
 #include "letters/p/parade/crown_and_beak.h"
 #include "letters/p/parade/parade_drum.h"
+#include "letters/p/parade/parade_horn.h"
 #include "runtime/system_config.h"
 #include "sound/sound_shortcuts.h"
 
@@ -73,6 +74,7 @@ void ParadeHandler::dressMembers() {
     const auto dress = [this](std::string_view label, Ref<ParadeDecoration> piece, std::string_view colors) {
         getMember(label).addDecoration(std::move(piece), *_palette.getPalette(colors));
     };
+    dress("e", make<ParadeHorn>(), "horn");
     dress("b", make<ParadeBeak>(), "beak");
     _drum = make<ParadeDrum>();
     dress("b", _drum, "drum");
