@@ -4,6 +4,7 @@
 #include "letters/p/paper/paper_handler.h"
 #include "letters/p/paper/paper_wheel_model.h"
 #include "letters/p/parade/crown_and_beak.h"
+#include "letters/p/parade/parade_cymbals.h"
 #include "letters/p/parade/parade_drum.h"
 #include "letters/p/parade/parade_handler.h"
 #include "letters/p/parade/parade_horn.h"
@@ -372,6 +373,33 @@ TEST_F(PScene, TheHornPlaysItsTuneOnlyWhenItsTopOrBellIsTouchedAndTheBellSwells)
     horn.onTouch(parade.globalToLocal(*onHorn + Point2d{0, 300}));
     EXPECT_EQ(count("parade.horn.wrong"), 1);
     EXPECT_EQ(count("parade.horn.right"), 1);
+}
+
+TEST_F(PScene, CymbalsRestOpenAndLevelAndClashOnTheSecondFrameOfATouch) {
+    scene->initBookmarks();
+    scene->gotoBookmarkByName("paradeIntro");
+    stage.step();
+    ParadeCymbals& cymbals = scene->parade().cymbals();
+    cymbals.setOscProg(0);
+    cymbals.step(1);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_DOUBLE_EQ(cymbals.cymbal(i).swingPoint().z, 0);
+    EXPECT_DOUBLE_EQ(cymbals.cymbal(0).swingAngle(), -cymbals.cymbal(1).swingAngle());
+    EXPECT_NEAR(std::abs(cymbals.cymbal(0).swingAngle()), PI / 6, 1e-12);
+    heard.clear();
+    cymbals.onTouch({});
+    cymbals.step(1);
+    EXPECT_EQ(count("parade.cymbals"), 0);
+    cymbals.step(1);
+    EXPECT_EQ(count("parade.cymbals"), 1);
+    // They meet by the fourth frame, and are back apart when the clash is over.
+    cymbals.step(1);
+    cymbals.step(1);
+    EXPECT_NEAR(cymbals.cymbal(1).swingAngle(), 0, 0.05);
+    for (int frame = 0; frame < 30; ++frame)
+        cymbals.step(1);
+    EXPECT_FALSE(cymbals.isClashing());
+    EXPECT_NEAR(std::abs(cymbals.cymbal(0).swingAngle()), PI / 6, 1e-12);
 }
 
 TEST(ParadeHandler, WithoutTheBandTheMarchersWalkAtAFixedPace) {

@@ -6,6 +6,7 @@
 #include "display/graphics.h"
 #include "geometry/bezier/bezier_path.h"
 #include "letters/p/parade/crown_and_beak.h"
+#include "letters/p/parade/parade_cymbals.h"
 #include "letters/p/parade/parade_drum.h"
 #include "letters/p/parade/parade_horn.h"
 #include "runtime/system_config.h"
@@ -79,6 +80,8 @@ void ParadeHandler::dressMembers() {
     _drum = make<ParadeDrum>();
     dress("b", _drum, "drum");
     dress("f", make<ParadeCrown>(), "crown");
+    _cymbals = make<ParadeCymbals>();
+    dress("d", _cymbals, "cymbals");
 }
 
 void ParadeHandler::addMember(std::string_view label, double x, double y, double cycleOffset) {
@@ -122,9 +125,11 @@ void ParadeHandler::step(double pan) {
 /// comes round.
 void ParadeHandler::keepTimeWithTheBand(double loopProg) {
     const double beats = BEATS_PER_LOOP * loopProg;
-    // The drum strikes on every beat but the first of the loop.
     const double beat = beats + 0.9;
-    _drum->setOscProg(floorToInt(std::fmod(beat, BEATS_PER_LOOP)) == 1 ? 0 : std::fmod(beat, 1));
+    // The drum strikes on every beat but the first of the loop, the cymbals on every second.
+    const bool silent = floorToInt(std::fmod(beat, BEATS_PER_LOOP)) == 1;
+    _drum->setOscProg(silent ? 0 : std::fmod(beat, 1));
+    _cymbals->setOscProg(silent ? 0 : std::fmod(beat, 2) * 0.5);
     if (_lastCycleProg > beats) ++_cycleCount;
     _lastCycleProg = beats;
     _finalProg = (beats + BEATS_PER_LOOP * _cycleCount) / 3;

@@ -14,6 +14,7 @@ class Palette;
 namespace quillory::letter_p {
 
 /// An endless band of round trees, one width long, that scrolls behind the parade.
+class ParadeCymbals;
 class ParadeDrum;
 
 class ParadeTreesBezier : public Shape {
@@ -68,6 +69,7 @@ public:
     int cycleCount() const { return _cycleCount; }
     ParadeTreesBezier& trees() const { return *_trees; }
     ParadeDrum& drum() const { return *_drum; }
+    ParadeCymbals& cymbals() const { return *_cymbals; }
 
 private:
     void addMember(std::string_view label, double x, double y, double cycleOffset);
@@ -79,6 +81,7 @@ private:
     const Palette& _palette;
     Ref<ParadeTreesBezier> _trees;
     Ref<ParadeDrum> _drum;
+    Ref<ParadeCymbals> _cymbals;
     double _treeVel = 0;
     double _lastCycleProg = 0;
     int _cycleCount = 0;
