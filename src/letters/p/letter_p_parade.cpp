@@ -48,6 +48,8 @@ void LetterP::initParadeIntro() {
     _paradeHandler->step(0);
     _paradeHandler->setViz(true);
     setParadePan(0);
+    const PointAnglePair stick = _pinWheel->getPoleTipCoords();
+    _paradeHandler->setFlagInitCoords(_defaultContent->localToGlobal(stick.pt), stick.ang);
 }
 
 /// The pinwheel fades over into the parade, which then rises from below.
@@ -70,6 +72,7 @@ void LetterP::stepParadeIntro() {
 void LetterP::setParadePan(double prog) {
     const double eased = curveEaseOut(curveScurve(prog));
     _paradeHandler->setViewShiftY(eased);
+    _paradeHandler->setFlagIntro(prog);
     _paradeShell->setY(_frameH * 0.5 + blendNumbers(PAN_RISE, 0, eased));
     _paradeShell->setScaleXY(blendNumbers(1, _paradeShellScale, eased));
 }

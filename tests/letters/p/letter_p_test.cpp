@@ -6,6 +6,7 @@
 #include "letters/p/parade/crown_and_beak.h"
 #include "letters/p/parade/parade_cymbals.h"
 #include "letters/p/parade/parade_drum.h"
+#include "letters/p/parade/parade_flag.h"
 #include "letters/p/parade/parade_handler.h"
 #include "letters/p/parade/parade_horn.h"
 #include "letters/p/pinwheel/pinwheel_handler.h"
@@ -400,6 +401,23 @@ TEST_F(PScene, CymbalsRestOpenAndLevelAndClashOnTheSecondFrameOfATouch) {
         cymbals.step(1);
     EXPECT_FALSE(cymbals.isClashing());
     EXPECT_NEAR(std::abs(cymbals.cymbal(0).swingAngle()), PI / 6, 1e-12);
+}
+
+TEST_F(PScene, TheFlagpoleStartsOnThePinwheelsStick) {
+    openPinwheel();
+    stage.tap(scene->pinwheel().stemEndGlobalCoords());
+    for (int frame = 0; frame < 300 && phase != "paradeIntro"; ++frame)
+        stage.step();
+    ASSERT_EQ(phase, "paradeIntro");
+    const PointAnglePair stick = scene->pinwheel().getPoleTipCoords();
+    ParadeMember& bearer = scene->parade().getMember("a");
+    const Point2d tip = bearer.globalToLocal(scene->pinwheel().localToGlobal(stick.pt));
+    const Point2d centre = scene->parade().flag().poleCentre();
+    // Upright, its middle half a pole below the stick's tip.
+    EXPECT_NEAR(stick.ang, -HALF_PI, 0.05);
+    EXPECT_NEAR(centre.x, tip.x, 2 * ParadeFlag::POLE_R + 1);
+    EXPECT_NEAR(centre.y, tip.y + 400 * bearer.scale() * 0.85, 2);
+    EXPECT_EQ(scene->parade().flag().numRenderPts(), 0);
 }
 
 TEST(ParadeHandler, WithoutTheBandTheMarchersWalkAtAFixedPace) {

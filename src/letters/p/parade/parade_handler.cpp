@@ -8,6 +8,7 @@
 #include "letters/p/parade/crown_and_beak.h"
 #include "letters/p/parade/parade_cymbals.h"
 #include "letters/p/parade/parade_drum.h"
+#include "letters/p/parade/parade_flag.h"
 #include "letters/p/parade/parade_horn.h"
 #include "runtime/system_config.h"
 #include "sound/sound_shortcuts.h"
@@ -76,6 +77,8 @@ void ParadeHandler::dressMembers() {
         getMember(label).addDecoration(std::move(piece), *_palette.getPalette(colors));
     };
     dress("e", make<ParadeHorn>(), "horn");
+    _flag = make<ParadeFlag>();
+    dress("a", _flag, "flag");
     dress("b", make<ParadeBeak>(), "beak");
     _drum = make<ParadeDrum>();
     dress("b", _drum, "drum");
@@ -103,6 +106,15 @@ void ParadeHandler::setViewShiftX(double x) {
     for (const auto& member : members())
         member->setViewShiftX(blendNumbers(OFF_STAGE_X, place, x));
     _treeVel = x;
+}
+
+void ParadeHandler::setFlagIntro(double prog) {
+    _flag->setIntro(prog);
+}
+
+void ParadeHandler::setFlagInitCoords(Point2d global, double angle) {
+    _flag->setInitCoords(getMember("a").globalToLocal(global), angle);
+    _flag->initStep();
 }
 
 void ParadeHandler::setViewShiftY(double y) {

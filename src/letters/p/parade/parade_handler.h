@@ -16,6 +16,7 @@ namespace quillory::letter_p {
 /// An endless band of round trees, one width long, that scrolls behind the parade.
 class ParadeCymbals;
 class ParadeDrum;
+class ParadeFlag;
 
 class ParadeTreesBezier : public Shape {
 public:
@@ -60,6 +61,9 @@ public:
     void setTouchActive(bool active);
     void setViewShiftX(double x);
     void setViewShiftY(double y);
+    void setFlagIntro(double prog);
+    /// The flag's pole starts on the stick that the pinwheel left: its tip on the stage, and its direction.
+    void setFlagInitCoords(Point2d global, double angle);
     void setViz(bool visible) { setVisible(visible); }
 
     void step(double pan);
@@ -69,6 +73,7 @@ public:
     int cycleCount() const { return _cycleCount; }
     ParadeTreesBezier& trees() const { return *_trees; }
     ParadeDrum& drum() const { return *_drum; }
+    ParadeFlag& flag() const { return *_flag; }
     ParadeCymbals& cymbals() const { return *_cymbals; }
 
 private:
@@ -80,6 +85,7 @@ private:
     const BezierGroupSequence& _letterGroup;
     const Palette& _palette;
     Ref<ParadeTreesBezier> _trees;
+    Ref<ParadeFlag> _flag;
     Ref<ParadeDrum> _drum;
     Ref<ParadeCymbals> _cymbals;
     double _treeVel = 0;

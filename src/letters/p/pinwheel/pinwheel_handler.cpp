@@ -360,9 +360,13 @@ void PinWheelHandler::renderBlades() {
     }
 }
 
+/// The stem's path ends with no speed, so its last two samples can all but coincide: the direction is taken
+/// from the nearest earlier sample that lies clearly apart.
 PointAnglePair PinWheelHandler::getPoleTipCoords() {
     const Point2d tip = getPoleCoords(99);
-    const Point2d before = getPoleCoords(98);
+    Point2d before = getPoleCoords(98);
+    for (int index = 97; index >= 0 && pointDistance(tip, before) < 1; --index)
+        before = getPoleCoords(index);
     return {tip, std::atan2(tip.y - before.y, tip.x - before.x)};
 }
 
