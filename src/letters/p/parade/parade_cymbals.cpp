@@ -140,15 +140,7 @@ void ParadeCymbals::step(double) {
 }
 
 void ParadeCymbals::updateRender() {
-    const double cycle = member().getCycleOscVal();
-    const PointAnglePair at = member().getAttachPointAtFrac(false, 0.2);
-    _anchorPoint->x = at.pt.x;
-    _anchorPoint->z = -at.pt.y;
-    _anchorPoint->locate();
-    const ThreeDeeTransform carried{rote3dAboutY(HALF_PI - at.ang),
-                                    rote3dAboutZ(PI / 8 - PI / 16 * curveScurve(2 * cycle + 0.2)),
-                                    rote3dAboutX(PI / 16)};
-    _attachPoint->customLocate(carried);
+    _attachPoint->customLocate(carryOnStem(*_anchorPoint, 0.2));
     for (const auto& cymbal : _cymbals)
         cymbal->locateAndRender(_renderTrans);
 }

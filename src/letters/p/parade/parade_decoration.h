@@ -6,6 +6,8 @@
 namespace quillory {
 class DisplayObject;
 class Palette;
+class ThreeDeePoint;
+class ThreeDeeTransform;
 } // namespace quillory
 
 namespace quillory::letter_p {
@@ -30,6 +32,10 @@ protected:
     virtual void configForms(ParadeMember& member, double scale, const Palette& palette) = 0;
 
     ParadeMember& member() const { return *_parent; }
+    /// For a piece held at the front of the stem: puts its root on the stem's point at the fraction, and
+    /// answers its turn, which follows the stem's slope, swings with the stride and is seen a little from
+    /// above.
+    ThreeDeeTransform carryOnStem(ThreeDeePoint& root, double fraction) const;
     DisplayObject& container() const { return *_container; }
     double _scl = 1;
 

@@ -95,16 +95,8 @@ void ParadeDrum::step(double) {
     _stick->step(1 - std::abs(std::cos(PI * _oscProg)), hit);
 }
 
-/// The drum follows the stem's slope, turns to and fro with the stride, and is seen a little from above.
 void ParadeDrum::updateRender() {
-    const double cycle = member().getCycleOscVal();
-    const PointAnglePair at = member().getAttachPointAtFrac(false, 0.2);
-    _anchorPoint->x = at.pt.x;
-    _anchorPoint->z = -at.pt.y;
-    _anchorPoint->locate();
-    _localTransform.reset({rote3dAboutY(HALF_PI - at.ang),
-                           rote3dAboutZ(PI / 8 - PI / 16 * curveScurve(2 * cycle + 0.2)),
-                           rote3dAboutX(PI / 16)});
+    _localTransform = carryOnStem(*_anchorPoint, 0.2);
     _attachPoint->customLocate(_localTransform);
     _baseForm->locateAndRender(_localTransform);
     _innerForm->locateAndRender(_localTransform);
