@@ -3,6 +3,7 @@
 #include "letters/p/letter_p.h"
 #include "letters/p/paper/paper_handler.h"
 #include "letters/p/paper/paper_wheel_model.h"
+#include "letters/p/parade/crazy_hair.h"
 #include "letters/p/parade/crown_and_beak.h"
 #include "letters/p/parade/parade_cymbals.h"
 #include "letters/p/parade/parade_drum.h"
@@ -418,6 +419,24 @@ TEST_F(PScene, TheFlagpoleStartsOnThePinwheelsStick) {
     EXPECT_NEAR(centre.x, tip.x, 2 * ParadeFlag::POLE_R + 1);
     EXPECT_NEAR(centre.y, tip.y + 400 * bearer.scale() * 0.85, 2);
     EXPECT_EQ(scene->parade().flag().numRenderPts(), 0);
+}
+
+TEST_F(PScene, TheHairWavesEachStrandButKeepsItsRoots) {
+    scene->initBookmarks();
+    scene->gotoBookmarkByName("paradeIntro");
+    for (int frame = 0; frame < 600 && phase != "parade"; ++frame)
+        stage.step();
+    ParadeMember& bearer = scene->parade().getMember("a");
+    const auto& hair = dynamic_cast<const CrazyHair&>(*bearer.decorations()[0]);
+    stage.drag(placeOf("marcherA"), placeOf("marcherA") + Point2d{80, 0}, 8);
+    double tipsMoved = 0;
+    for (int i = 0; i < hair.strands().numPaths(); ++i) {
+        const BezierPath& strand = *hair.strands().getPaths()[i];
+        const BezierPath& rest = *hair.restingStrands().getPaths()[i];
+        EXPECT_NEAR(pointDistance(strand.getPoint(0)->toPoint(), rest.getPoint(0)->toPoint()), 0, 1e-9) << i;
+        tipsMoved += pointDistance(strand.getLastPoint()->toPoint(), rest.getLastPoint()->toPoint());
+    }
+    EXPECT_GT(tipsMoved, 5);
 }
 
 TEST(ParadeHandler, WithoutTheBandTheMarchersWalkAtAFixedPace) {

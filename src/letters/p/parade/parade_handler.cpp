@@ -5,6 +5,7 @@
 #include "data/palette.h"
 #include "display/graphics.h"
 #include "geometry/bezier/bezier_path.h"
+#include "letters/p/parade/crazy_hair.h"
 #include "letters/p/parade/crown_and_beak.h"
 #include "letters/p/parade/parade_cymbals.h"
 #include "letters/p/parade/parade_drum.h"
@@ -77,6 +78,7 @@ void ParadeHandler::dressMembers() {
         getMember(label).addDecoration(std::move(piece), *_palette.getPalette(colors));
     };
     dress("e", make<ParadeHorn>(), "horn");
+    dress("a", make<CrazyHair>(), "crazyHair");
     _flag = make<ParadeFlag>();
     dress("a", _flag, "flag");
     dress("b", make<ParadeBeak>(), "beak");
