@@ -5,6 +5,7 @@
 #include "letters/p/paper/paper_wheel_model.h"
 #include "letters/p/parade/crazy_hair.h"
 #include "letters/p/parade/crown_and_beak.h"
+#include "letters/p/parade/parade_baton.h"
 #include "letters/p/parade/parade_cymbals.h"
 #include "letters/p/parade/parade_drum.h"
 #include "letters/p/parade/parade_flag.h"
@@ -437,6 +438,28 @@ TEST_F(PScene, TheHairWavesEachStrandButKeepsItsRoots) {
         tipsMoved += pointDistance(strand.getLastPoint()->toPoint(), rest.getLastPoint()->toPoint());
     }
     EXPECT_GT(tipsMoved, 5);
+}
+
+TEST_F(PScene, AHeldBatonSpeedsUpAndTwirlsAndSlowsOnceLetGo) {
+    scene->initBookmarks();
+    scene->gotoBookmarkByName("paradeIntro");
+    stage.step();
+    ParadeMember& twirler = scene->parade().getMember("c");
+    Baton* baton = nullptr;
+    for (const auto& piece : twirler.decorations())
+        if (auto* found = dynamic_cast<Baton*>(piece.get())) baton = found;
+    ASSERT_NE(baton, nullptr);
+    baton->onTouch({});
+    for (int frame = 0; frame < 4; ++frame)
+        baton->step(1);
+    EXPECT_NEAR(baton->speedUp(), 12.0 / 30, 1e-12);
+    baton->onRelease();
+    baton->step(1);
+    EXPECT_LT(baton->speedUp(), 12.0 / 30);
+    for (int frame = 0; frame < 11; ++frame)
+        baton->step(1);
+    EXPECT_EQ(baton->speedUp(), 0);
+    EXPECT_FALSE(baton->isTwirling());
 }
 
 TEST(ParadeHandler, WithoutTheBandTheMarchersWalkAtAFixedPace) {

@@ -7,6 +7,7 @@
 #include "geometry/bezier/bezier_path.h"
 #include "letters/p/parade/crazy_hair.h"
 #include "letters/p/parade/crown_and_beak.h"
+#include "letters/p/parade/parade_baton.h"
 #include "letters/p/parade/parade_cymbals.h"
 #include "letters/p/parade/parade_drum.h"
 #include "letters/p/parade/parade_flag.h"
@@ -87,6 +88,7 @@ void ParadeHandler::dressMembers() {
     dress("f", make<ParadeCrown>(), "crown");
     _cymbals = make<ParadeCymbals>();
     dress("d", _cymbals, "cymbals");
+    dress("c", make<Baton>(), "baton");
 }
 
 void ParadeHandler::addMember(std::string_view label, double x, double y, double cycleOffset) {
