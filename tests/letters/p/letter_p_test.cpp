@@ -5,6 +5,7 @@
 #include "letters/p/paper/paper_wheel_model.h"
 #include "letters/p/parade/crazy_hair.h"
 #include "letters/p/parade/crown_and_beak.h"
+#include "letters/p/parade/fluff_cap.h"
 #include "letters/p/parade/parade_baton.h"
 #include "letters/p/parade/parade_cymbals.h"
 #include "letters/p/parade/parade_drum.h"
@@ -460,6 +461,24 @@ TEST_F(PScene, AHeldBatonSpeedsUpAndTwirlsAndSlowsOnceLetGo) {
         baton->step(1);
     EXPECT_EQ(baton->speedUp(), 0);
     EXPECT_FALSE(baton->isTwirling());
+}
+
+TEST_F(PScene, TheFluffyCapSwingsGentlyWithTheStrideAndFarWithADrag) {
+    scene->initBookmarks();
+    scene->gotoBookmarkByName("paradeIntro");
+    for (int frame = 0; frame < 600 && phase != "parade"; ++frame)
+        stage.step();
+    ParadeMember& wearer = scene->parade().getMember("d");
+    const auto& cap = dynamic_cast<const FluffCap&>(*wearer.decorations()[0]);
+    double widest = 0;
+    for (int frame = 0; frame < 200; ++frame) {
+        stage.step();
+        widest = std::max(widest, std::abs(cap.motionFactor()));
+    }
+    EXPECT_LE(widest, 0.2 + 1e-12);
+    EXPECT_GT(widest, 0.1);
+    stage.drag(placeOf("marcherD"), placeOf("marcherD") + Point2d{-400, 0}, 4);
+    EXPECT_GT(cap.motionFactor(), 0.5);
 }
 
 TEST(ParadeHandler, WithoutTheBandTheMarchersWalkAtAFixedPace) {

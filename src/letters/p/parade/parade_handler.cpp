@@ -7,6 +7,7 @@
 #include "geometry/bezier/bezier_path.h"
 #include "letters/p/parade/crazy_hair.h"
 #include "letters/p/parade/crown_and_beak.h"
+#include "letters/p/parade/fluff_cap.h"
 #include "letters/p/parade/parade_baton.h"
 #include "letters/p/parade/parade_cymbals.h"
 #include "letters/p/parade/parade_drum.h"
@@ -86,6 +87,7 @@ void ParadeHandler::dressMembers() {
     _drum = make<ParadeDrum>();
     dress("b", _drum, "drum");
     dress("f", make<ParadeCrown>(), "crown");
+    dress("d", make<FluffCap>(), "fluff");
     _cymbals = make<ParadeCymbals>();
     dress("d", _cymbals, "cymbals");
     dress("c", make<Baton>(), "baton");
