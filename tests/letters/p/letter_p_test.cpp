@@ -6,6 +6,7 @@
 #include "letters/p/parade/crazy_hair.h"
 #include "letters/p/parade/crown_and_beak.h"
 #include "letters/p/parade/fluff_cap.h"
+#include "letters/p/parade/jester_cap.h"
 #include "letters/p/parade/parade_baton.h"
 #include "letters/p/parade/parade_cymbals.h"
 #include "letters/p/parade/parade_drum.h"
@@ -479,6 +480,31 @@ TEST_F(PScene, TheFluffyCapSwingsGentlyWithTheStrideAndFarWithADrag) {
     EXPECT_GT(widest, 0.1);
     stage.drag(placeOf("marcherD"), placeOf("marcherD") + Point2d{-400, 0}, 4);
     EXPECT_GT(cap.motionFactor(), 0.5);
+}
+
+TEST_F(PScene, JesterBellsLagAtMostSeventyAndBendTheArmsTowardTheLag) {
+    scene->initBookmarks();
+    scene->gotoBookmarkByName("paradeIntro");
+    for (int frame = 0; frame < 600 && phase != "parade"; ++frame)
+        stage.step();
+    ParadeMember& wearer = scene->parade().getMember("b");
+    const JesterCap* cap = nullptr;
+    for (const auto& piece : wearer.decorations())
+        if (const auto* found = dynamic_cast<const JesterCap*>(piece.get())) cap = found;
+    ASSERT_NE(cap, nullptr);
+    stage.down(placeOf("marcherB"));
+    double widest = 0;
+    for (int frame = 0; frame < 6; ++frame) {
+        stage.move(placeOf("marcherB") + Point2d{60.0 * (frame + 1), 0}, 1);
+        for (int h = 0; h < 5; ++h) {
+            EXPECT_LE(std::abs(cap->arm(h).lag().x), JesterCapArm::MAX_LAG + 1e-9);
+            widest = std::max(widest, -cap->arm(h).lag().x);
+        }
+    }
+    stage.up();
+    // Pulled to the right, the bells trail to the left and the arms take the left-leaning poses.
+    EXPECT_GT(widest, 20);
+    EXPECT_LT(cap->arm(2).blend().x, 0.5);
 }
 
 TEST(ParadeHandler, WithoutTheBandTheMarchersWalkAtAFixedPace) {

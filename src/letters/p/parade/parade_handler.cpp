@@ -8,6 +8,7 @@
 #include "letters/p/parade/crazy_hair.h"
 #include "letters/p/parade/crown_and_beak.h"
 #include "letters/p/parade/fluff_cap.h"
+#include "letters/p/parade/jester_cap.h"
 #include "letters/p/parade/parade_baton.h"
 #include "letters/p/parade/parade_cymbals.h"
 #include "letters/p/parade/parade_drum.h"
@@ -84,6 +85,7 @@ void ParadeHandler::dressMembers() {
     _flag = make<ParadeFlag>();
     dress("a", _flag, "flag");
     dress("b", make<ParadeBeak>(), "beak");
+    dress("b", make<JesterCap>(), "jester");
     _drum = make<ParadeDrum>();
     dress("b", _drum, "drum");
     dress("f", make<ParadeCrown>(), "crown");
