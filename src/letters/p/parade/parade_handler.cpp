@@ -14,6 +14,7 @@
 #include "letters/p/parade/parade_drum.h"
 #include "letters/p/parade/parade_flag.h"
 #include "letters/p/parade/parade_horn.h"
+#include "letters/p/parade/shako.h"
 #include "runtime/system_config.h"
 #include "sound/sound_shortcuts.h"
 
@@ -92,6 +93,7 @@ void ParadeHandler::dressMembers() {
     dress("d", make<FluffCap>(), "fluff");
     _cymbals = make<ParadeCymbals>();
     dress("d", _cymbals, "cymbals");
+    dress("c", make<Shako>(), "shako");
     dress("c", make<Baton>(), "baton");
 }
 
