@@ -11,6 +11,7 @@
 #include "letters/m/letter_m.h"
 #include "letters/n/letter_n.h"
 #include "letters/o/letter_o.h"
+#include "letters/p/letter_p.h"
 #include "letters/plain/plain_letter.h"
 #include "letters/q/letter_q.h"
 #include "letters/r/letter_r.h"
@@ -52,7 +53,7 @@ void registerModules() {
     addLetter<letter_m::LetterM>("M");
     addLetter<letter_n::LetterN>("N");
     addLetter<letter_o::LetterO>("O");
-    addLetter<PlainLetter>("P");
+    addLetter<letter_p::LetterP>("P");
     addLetter<letter_q::LetterQ>("Q");
     addLetter<letter_r::LetterR>("R");
     addLetter<letter_s::LetterS>("S");

@@ -1,0 +1,124 @@
+#include "letters/p/paper/paper_page.h"
+
+#include "display/depth_container.h"
+#include "display/sprite.h"
+#include "geometry/bezier/bezier_path.h"
+#include "geometry/points/point_group.h"
+#include "letters/p/paper/paper_wheel_model.h"
+#include "threedee/three_dee_point_set.h"
+
+namespace quillory::letter_p {
+
+PaperPageSection::PaperPageSection(const Ref<ThreeDeePoint>& anchor, int numSlices, int chunkSize)
+    : _bezierBatch(numSlices + 1, true) {
+    for (int j = 0; j <= numSlices; ++j) {
+        const auto spinePoint = _spinePoints.push(make<ThreeDeePoint>(anchor));
+        _upperPoints.push(make<ThreeDeePoint>(spinePoint));
+        _lowerPoints.push(make<ThreeDeePoint>(spinePoint));
+    }
+    _allPoints.concat(_spinePoints);
+    _allPoints.concat(_upperPoints);
+    _allPoints.concat(_lowerPoints);
+
+    Ref<Shape> chunk;
+    for (int i = 0; i < numSlices; ++i) {
+        auto quad = make<ThreeDeeLooseShape>(
+            ThreeDeePointList{_upperPoints[i], _upperPoints[i + 1], _lowerPoints[i + 1], _lowerPoints[i]});
+        quad->setDepthPoint(_spinePoints[i + 1]);
+        if (i % chunkSize == 0) {
+            chunk = _renderChunks.push(make<Shape>());
+            _renderChunkDepthPoints.push(_spinePoints[i + 1]);
+        }
+        quad->setDrawTarget(chunk->graphics());
+        _shapes.push(std::move(quad));
+    }
+}
+
+void PaperPageSection::config(const BezierPath& spine, const PointSet& upper, const PointSet& lower) {
+    const int count = upper.numPoints();
+    const double first = upper.getPoint(0).x;
+    const double last = upper.getPoint(count - 1).x;
+    for (int i = 0; i < count; ++i) {
+        _upperPoints[i]->z = -upper.getPoint(i).y;
+        _lowerPoints[i]->z = -lower.getPoint(i).y;
+        _spinePoints[i]->x = blendNumbers(first, last, ratio(i, count));
+    }
+    const double length = spine.getTotalLength();
+    _minFrac = first / length;
+    _diffFrac = (last - first) / length;
+}
+
+void PaperPageSection::setSortDir(int dir) {
+    if (dir == _sortDir) return;
+    _sortDir = dir;
+    _shapes.reverse();
+}
+
+void PaperPageSection::updateRender(const BezierPath& spine, const ThreeDeeTransform& transform) {
+    const PointArray& samples =
+        _bezierBatch.processNormalizedPointsInRange(spine, _minFrac, _minFrac + _diffFrac);
+    for (int j = 0; j < _spinePoints.count(); ++j) {
+        _spinePoints[j]->x = samples[j].x;
+        _spinePoints[j]->y = samples[j].y;
+    }
+    customLocatePoints(_allPoints, transform);
+    for (const auto& chunk : _renderChunks)
+        chunk->graphics().clear();
+    for (const auto& quad : _shapes)
+        quad->drawShape(false);
+}
+
+void PaperPageSection::setColors(int first, int second) {
+    for (const auto& quad : _shapes)
+        quad->setColors(first, second);
+}
+
+PaperPage::PaperPage(const Ref<ThreeDeePoint>& anchor, PaperWheelSpoke& spoke, int numPaths, int numSlices)
+    : _spoke(spoke) {
+    for (int i = 0; i < numPaths; ++i) {
+        const PaperPageSection& section = _sections.push(PaperPageSection(anchor, numSlices, CHUNK_SIZE));
+        _renderChunks.concat(section.getRenderChunks());
+        _renderChunkDepthPoints.concat(section.getRenderChunkDepthPoints());
+    }
+    updateRenderBezier();
+}
+
+void PaperPage::configPageChunks(const PointGroup& upper, const PointGroup& lower) {
+    const BezierPath& spine = *_spoke.getRenderBezier();
+    for (int i = 0; i < _sections.count(); ++i)
+        _sections[i].config(spine, *upper.getSets()[i], *lower.getSets()[i]);
+}
+
+void PaperPage::setColors(int first, int second) {
+    for (auto& section : _sections)
+        section.setColors(first, second);
+}
+
+void PaperPage::addRenderParts(DepthContainer& container) {
+    for (int i = 0; i < _renderChunks.count(); ++i)
+        container.addPart(_renderChunks[i], _renderChunkDepthPoints[i]);
+}
+
+void PaperPage::removeRenderParts() {
+    for (const auto& chunk : _renderChunks)
+        if (Sprite* parent = chunk->parent()) parent->removeChild(*chunk);
+}
+
+void PaperPage::setFacingDir(int dir) {
+    for (auto& section : _sections)
+        section.setSortDir(dir);
+}
+
+void PaperPage::updatePointsAndRender(const ThreeDeeTransform& transform) {
+    updateRenderBezier();
+    const BezierPath& spine = *_spoke.getRenderBezier();
+    for (auto& section : _sections)
+        section.updateRender(spine, transform);
+}
+
+void PaperPage::updateRenderBezier() {
+    _spoke.updateRenderBezier(0.5, 0.5, 0.666);
+    _spoke.getRenderBezier()->initNormalize();
+}
+
+} // namespace quillory::letter_p
