@@ -83,6 +83,31 @@ TEST_F(SceneT, APressGrowsTheTreeOnceAndNamesItWhenItStands) {
     EXPECT_EQ(tree().model().getGrowth(), 1);
 }
 
+/// A branch drawn a few units off its parent's tip silently drops out of the tree, with all it carries.
+TEST_F(SceneT, EveryBranchOfTheMapJoinsTheTreeAndTheCrownSpreadsWithoutCrossing) {
+    Array<std::string> labels;
+    for (const auto& branch : tree().model().getBranchModels())
+        labels.push(branch->getLabel());
+    std::ranges::sort(labels);
+    const Array<std::string> expected{"aa",        "aaa",    "bbb", "c",     "d",          "h",
+                                      "i",         "kk",     "q",   "table", "tambourine", "tassels",
+                                      "telescope", "tongue", "v",   "x",     "y",          "z"};
+    EXPECT_EQ(labels, expected);
+
+    // The two limbs that leave the top of the trunk's leader part to either side and stay apart.
+    growTree();
+    const BranchModel& left = *tree().model().getBranchWithLabel("kk");
+    const BranchModel& right = *tree().model().getBranchWithLabel("d");
+    for (double f = 0.5; f <= 1; f += 0.1) {
+        for (double g = 0.5; g <= 1; g += 0.1) {
+            const double gap = pointDistance(left.getSpinePath()->getPointAndAngleAtFrac(f).pt,
+                                             right.getSpinePath()->getPointAndAngleAtFrac(g).pt);
+            EXPECT_GT(gap, left.getWidthAtProg(f) + right.getWidthAtProg(g))
+                << f << " along kk, " << g << " along d";
+        }
+    }
+}
+
 TEST_F(SceneT, ABulbTakesNoTouchUntilItsBranchHasGrown) {
     stage.tap(TouchMap::findTarget("letter").value());
     stage.step(80);
