@@ -71,20 +71,20 @@ void U_Part::customRender(const ThreeDeeTransform& transform) {
 
 // U_BezierPart
 
-void U_BezierPart::addShape(const ShapeSpec& spec) {
-    const Point2d origin = DataManager::getBezierRegPoint(FACE_SHAPES, spec.origin);
+void U_BezierPart::addShape(const ShapeSpec& shape) {
+    const Point2d origin = DataManager::getBezierRegPoint(FACE_SHAPES, shape.origin);
     auto prepare = [&](std::string_view label) {
         const Ref<BezierPath> path = DataManager::getWeightedBezierPath(FACE_SHAPES, label);
         if (SystemConfig::iPadEquivalent > 5) path->roundDistroToScale(2);
         path->shiftPoints(-origin);
-        path->scalePoints(spec.scale);
-        if (spec.mirror) path->scalePointsY(-1);
+        path->scalePoints(shape.scale);
+        if (shape.mirror) path->scalePointsY(-1);
         return path;
     };
-    const auto form = make<BezierPathBlended>(prepare(spec.rest), prepare(spec.touched));
+    const auto form = make<BezierPathBlended>(prepare(shape.rest), prepare(shape.touched));
     form->setProg(0);
     _bezierForms.push(form);
-    _bezColors.push(spec.color);
+    _bezColors.push(shape.color);
 }
 
 void U_BezierPart::setTouchProg(double prog) {

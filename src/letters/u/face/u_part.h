@@ -76,7 +76,7 @@ protected:
         bool mirror = false; ///< Drawn upside down, for the other side of the letter.
     };
 
-    void addShape(const ShapeSpec& spec);
+    void addShape(const ShapeSpec& shape);
     void setTouchProg(double prog) override;
     /// How far towards the touched drawing a full touch goes.
     virtual double getMaxProg() const { return 1; }
