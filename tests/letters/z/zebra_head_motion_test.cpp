@@ -2,6 +2,8 @@
 #include "letters/z/zebra/zebra_head_motion.h"
 #include "runtime/numbers.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace quillory::letter_z {
@@ -62,6 +64,21 @@ TEST(ZebraHeadTilt, ReachesAnEndPoseAtATwelfthOfATurn) {
     for (const TwistCase& c : cases)
         EXPECT_NEAR(tiltProgressForHeadBend(c.position, c.throttle), c.twist, 1e-12)
             << c.position << " at " << c.throttle;
+}
+
+TEST(ZebraHeadDrag, MeasuresATouchAlongTheHeadWhicheverWayItPoints) {
+    struct Case {
+        Point2d joint, nose, touch;
+        double along;
+    };
+    const Case cases[] = {
+        {{0, 0}, {140, 0}, {70, 30}, 70},      {{0, 0}, {0, 140}, {25, 90}, 90},
+        {{10, 10}, {-130, 10}, {-40, -5}, 50}, {{0, 350}, {99, 449}, {100, 350}, std::sqrt(5000.0)},
+        {{0, 0}, {140, 0}, {-20, 0}, -20},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(distanceAlongHead(c.joint, c.nose, c.touch), c.along, 1e-9)
+            << c.touch.x << ", " << c.touch.y;
 }
 
 struct TugFrame {

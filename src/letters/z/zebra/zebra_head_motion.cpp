@@ -35,6 +35,10 @@ double tiltProgressForHeadBend(double bend, double throttle) {
     return 0.5 - bend * 6 / PI * throttle;
 }
 
+double distanceAlongHead(Point2d neckJoint, Point2d nose, Point2d touch) {
+    return rotatePoint(touch - neckJoint, -angleBetweenPoints(nose, neckJoint)).x;
+}
+
 void EarTugCounter::step(double velocity, bool held) {
     const bool was = _tuggingEnough;
     _tuggingEnough = std::abs(velocity) > THRESHOLD;

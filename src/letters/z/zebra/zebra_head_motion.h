@@ -1,6 +1,7 @@
 #pragma once
 
 #include "letters/z/zebra/zebra_crest.h"
+#include "runtime/points.h"
 
 namespace quillory {
 class PointSet;
@@ -39,6 +40,10 @@ private:
 /// Where in the row of tilt poses (head down, base, head up) a bend of the head away from its rest angle
 /// lands: 0.5 at rest, an end pose at a twelfth of a turn either way. `throttle` 0 holds the base pose.
 double tiltProgressForHeadBend(double bend, double throttle);
+
+/// How far along the head, from the neck joint towards the nose, a touch lies: sliding a finger along the
+/// head twists it.
+double distanceAlongHead(Point2d neckJoint, Point2d nose, Point2d touch);
 
 /// Counts tugs on the ears: one for each time their motion rises over the threshold, and only once they
 /// have been let go since the last counted tug, so that one long tug counts once.
