@@ -13,6 +13,7 @@
 #include "letters/p/parade/parade_flag.h"
 #include "letters/p/parade/parade_handler.h"
 #include "letters/p/parade/parade_horn.h"
+#include "letters/p/parade/parade_tail.h"
 #include "letters/p/pinwheel/pinwheel_handler.h"
 #include "runtime/journal.h"
 #include "runtime/system_config.h"
@@ -299,7 +300,7 @@ TEST_F(PScene, ADraggedCrownsPointsLagBehindAndItsOthersStay) {
     for (int frame = 0; frame < 600 && phase != "parade"; ++frame)
         stage.step();
     ParadeMember& marcher = scene->parade().getMember("f");
-    ASSERT_EQ(marcher.decorations().count(), 1);
+    ASSERT_EQ(marcher.decorations().count(), 2);
     const auto& crown = dynamic_cast<const ParadeCrown&>(*marcher.decorations()[0]);
     stage.down(placeOf("marcherF"));
     stage.move(placeOf("marcherF") + Point2d{-150, 0}, 6);
@@ -313,6 +314,42 @@ TEST_F(PScene, ADraggedCrownsPointsLagBehindAndItsOthersStay) {
         EXPECT_NEAR(crown.workPoints().getPoint(i).y, expected.y, 1e-9) << i;
     }
     stage.up();
+}
+
+TEST_F(PScene, TheLastMarchersTailLeavesItsStemStreamsBackAndNeverDropsThroughItsFloor) {
+    scene->initBookmarks();
+    scene->gotoBookmarkByName("paradeIntro");
+    for (int frame = 0; frame < 600 && phase != "parade"; ++frame)
+        stage.step();
+    ParadeMember& marcher = scene->parade().getMember("f");
+    const auto& tail = dynamic_cast<const ParadeTail&>(*marcher.decorations()[1]);
+    const auto checkChain = [&](std::string_view when) {
+        const NodeChain& chain = tail.chain();
+        for (int i = 0; i < chain.numNodes(); ++i)
+            EXPECT_LE(chain.getNode(i)->y + chain.getNode(i)->r, 1e-9) << when << " node " << i;
+        // The root rides on the stem, in the marcher's parent's frame.
+        const PointAnglePair at = marcher.getAttachPointAtFrac(false, 0.675);
+        const Point2d root = at.pt + Point2d{marcher.getOffsetX(), marcher.getOffsetY()};
+        EXPECT_LT(pointDistance(chain.getNode(0)->toPoint(), root), 2 * tail.tailScale() * 5 + 1) << when;
+    };
+    stage.step(120);
+    checkChain("walking");
+    // Left alone it streams backwards, and sags below its root.
+    const NodeChain& chain = tail.chain();
+    EXPECT_LT(chain.getLastNode()->x, chain.getNode(1)->x);
+    EXPECT_GT(chain.getLastNode()->y, chain.getNode(1)->y);
+    // Its base disc is about a stem wide, and the discs shrink to the tip.
+    EXPECT_NEAR(2 * tail.tailScale() * 130, 95 * 0.8 * marcher.scale() * 0.85, 1e-6);
+    EXPECT_NEAR(tail.disc(0).getInternalWidth(), 95 * 0.8 * marcher.scale() * 0.85, 2);
+    for (int i = 1; i < ParadeTail::NUM_DISCS; ++i)
+        EXPECT_LT(tail.disc(i).getInternalWidth(), tail.disc(i - 1).getInternalWidth()) << i;
+    stage.down(placeOf("marcherF"));
+    stage.move(placeOf("marcherF") + Point2d{-150, 200}, 6);
+    stage.step(30);
+    checkChain("dragged down");
+    stage.up();
+    stage.step(60);
+    checkChain("let go");
 }
 
 TEST_F(PScene, TouchingTheDrummerStrikesOnTheSecondFrameAndATouchAgainRestarts) {

@@ -14,6 +14,7 @@
 #include "letters/p/parade/parade_drum.h"
 #include "letters/p/parade/parade_flag.h"
 #include "letters/p/parade/parade_horn.h"
+#include "letters/p/parade/parade_tail.h"
 #include "letters/p/parade/shako.h"
 #include "runtime/system_config.h"
 #include "sound/sound_shortcuts.h"
@@ -90,6 +91,7 @@ void ParadeHandler::dressMembers() {
     _drum = make<ParadeDrum>();
     dress("b", _drum, "drum");
     dress("f", make<ParadeCrown>(), "crown");
+    dress("f", make<ParadeTail>(), "tail");
     dress("d", make<FluffCap>(), "fluff");
     _cymbals = make<ParadeCymbals>();
     dress("d", _cymbals, "cymbals");
