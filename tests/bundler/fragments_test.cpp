@@ -78,6 +78,10 @@ TEST_F(Fragments, ASlipIsNamedWithItsFileAndLine) {
         EXPECT_THAT(complaintOf([&] { load(); }), HasSubstr(each.file + ":2: " + each.complaint));
         remove(content / "h" / each.file);
     }
+    content.write("h/palette.xml",
+                  "<palette><color name='a' color='000000'/></palette>\n<palette name='b'/>");
+    EXPECT_THAT(complaintOf([&] { load(); }),
+                HasSubstr("palette.xml:2: <palette> follows the end of <palette>"));
 }
 
 } // namespace

@@ -11,6 +11,12 @@ namespace quillory::bundler {
 XmlSource::XmlSource(Path file) : _file(std::move(file)), _text(readFile(_file)) {
     const pugi::xml_parse_result result = _document.load_buffer(_text.data(), _text.size());
     if (!result) throw ContentError(placeAt(result.offset), result.description());
+    // pugixml reads on past the first element; whatever follows it would be left out without a word.
+    const pugi::xml_node root = _document.document_element();
+    for (pugi::xml_node next = root.next_sibling(); next; next = next.next_sibling())
+        if (next.type() == pugi::node_element)
+            fail(next, fmt::format("<{}> follows the end of <{}>: a file holds one element", next.name(),
+                                   root.name()));
 }
 
 void XmlSource::fail(pugi::xml_node element, std::string_view message) const {
