@@ -125,7 +125,6 @@ TEST_F(SpaceScene, NoKidCastsAShadowWithoutLettersToFallOn) {
 }
 
 TEST_F(SpaceScene, DancingStarsAreTheKidsSeenFromAfarAndStreakWithTheZoom) {
-    dance->setVisible(true);
     for (int i = 0; i < 9; ++i)
         EXPECT_EQ(dance->stars()[i]->getColor(0), figure(i).bodyColor());
     struct Case {
@@ -138,12 +137,25 @@ TEST_F(SpaceScene, DancingStarsAreTheKidsSeenFromAfarAndStreakWithTheZoom) {
             EXPECT_DOUBLE_EQ(star->radius2, test.length);
         }
     }
+
+    // While the zoom flies toward space only the stars show, and they fly the kids' own flights.
+    swarm->setVisible(false);
+    dance->setVisible(true);
+    stage.onStep = [this] {
+        starAnchor->locate();
+        dance->step();
+        dance->locate();
+        dance->render();
+    };
+    dance->setZoomProg(0.2);
     const Point3d before = kid(3).getPos();
-    dance->step();
-    dance->render();
-    EXPECT_NE(kid(3).getPos().x, before.x) << "the stars fly the kids' own flights";
-    EXPECT_EQ(dance->stars()[3]->getCoords().x, kid(3).getPos().x);
+    stage.step(90);
+    EXPECT_GT(point3dDistance(kid(3).getPos(), before), 100);
+    EXPECT_EQ(dance->stars()[3]->getCoords(), kid(3).getPos());
     savePicture("z_space_dancing_stars", stage.picture());
+    dance->setZoomProg(1);
+    stage.step();
+    savePicture("z_space_streaking_stars", stage.picture());
 }
 
 } // namespace

@@ -100,9 +100,8 @@ TEST_F(TheEnd, UntouchedLettersLeaveInTurnAndLeaveNothingBehind) {
 }
 
 TEST_F(TheEnd, LettersNotYetArrivedHoldNoKidAtTheMiddle) {
-    stage.step(2);
-    ASSERT_FALSE(theEnd->getLetter("D")->isActive());
-    EXPECT_FALSE(theEnd->checkBoundsHit({-600, -10, -580, 10})) << "far left of every letter";
+    ASSERT_FALSE(theEnd->lettersPresent());
+    EXPECT_FALSE(theEnd->checkBoundsHit({-5, -5, 5, 5})) << "no letter has come yet";
     stage.step(SpaceTheEnd::INTRO_LENGTH);
     const double t = theEnd->getLetter("T")->aX();
     EXPECT_TRUE(theEnd->checkBoundsHit({t - 5, -5, t + 5, 5})) << "the middle of the T";
