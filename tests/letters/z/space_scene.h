@@ -24,7 +24,7 @@ constexpr double FOCAL_LENGTH = 2000;
 /// Space as the zoom leaves it: a root point at life size in the middle of the stage, the closing letters,
 /// the kids and the dancing stars hung on it, stepped in the order that the scene steps them.
 struct SpaceScene : testing::Test, Object {
-    explicit SpaceScene(int kids = 9) {
+    explicit SpaceScene(int kids = 9, double width = 1024, double height = 768) : stage(width, height) {
         loadSceneContent("Z");
         Journal::setListener(bind([this](Journal::Kind kind, std::string_view event) {
             if (kind == Journal::Kind::Sound) heard.push(std::string(event));

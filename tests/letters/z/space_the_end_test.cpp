@@ -1,3 +1,5 @@
+#include "app/device_profile.h"
+#include "app/stage_size.h"
 #include "space_scene.h"
 #include "touch/touch_map.h"
 
@@ -106,6 +108,30 @@ TEST_F(TheEnd, LettersNotYetArrivedHoldNoKidAtTheMiddle) {
     const double t = theEnd->getLetter("T")->aX();
     EXPECT_TRUE(theEnd->checkBoundsHit({t - 5, -5, t + 5, 5})) << "the middle of the T";
     EXPECT_FALSE(theEnd->checkBoundsHit({-600, -10, -580, 10}));
+}
+
+/// On every device the words stand whole on the screen once they have come to rest.
+TEST(TheEndOnEveryDevice, TheWordsFitTheScreen) {
+    for (const std::string& name : DeviceProfile::names()) {
+        const StageSize size = sizeStage(DeviceProfile::named(name));
+        struct Scene : SpaceScene {
+            Scene(double width, double height) : SpaceScene(9, width, height) {}
+            void TestBody() override {}
+        } scene(size.width, size.height);
+        scene.showTheEnd();
+        scene.stage.step(SpaceTheEnd::INTRO_LENGTH + 10);
+        savePicture("z_space_the_end_" + name, scene.stage.picture());
+        Bounds words = Bounds::cleared();
+        for (const std::string_view key : READING_ORDER) {
+            const Ref<ZoomLetter> letter = scene.theEnd->getLetter(key);
+            letter->updateVizBounds();
+            words.integrateBounds(letter->getVizBounds());
+        }
+        EXPECT_GT(words.xMin, -size.width / 2 + 20) << name;
+        EXPECT_LT(words.xMax, size.width / 2 - 20) << name;
+        EXPECT_GT(words.width(), size.width / 3) << name << ": big enough to read";
+    }
+    sizeStage(DeviceProfile::named("tablet"));
 }
 
 } // namespace
