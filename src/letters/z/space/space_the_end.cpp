@@ -234,13 +234,13 @@ SpaceTheEnd::SpaceTheEnd(const Ref<ThreeDeePoint>& anchor, Ref<Palette> palette,
     addChild(_outroLayer);
     addChild(_foreLayer);
 
-    for (const LetterSpec& spec : {LetterSpec{"T", "T", "a", 1, 0, 0, 1200, "endT"},
-                                   LetterSpec{"H", "H", "b", 1, 105, 0.3, 1215, "endH"},
-                                   LetterSpec{"E", "E_0", "c", 1, 95, 0.7, 1230, "endE0"},
-                                   LetterSpec{"E", "E_1", "d", -1, 120, 1.1, 1245, "endE1"},
-                                   LetterSpec{"N", "N", "e", -1, 90, 1.5, 1260, "endN"},
-                                   LetterSpec{"D", "D", "f", -1, 105, 1.9, 1275, "endD"}})
-        addLetter(spec);
+    for (const LetterLayout& layout : {LetterLayout{"T", "T", "a", 1, 0, 0, 1200, "endT"},
+                                       LetterLayout{"H", "H", "b", 1, 105, 0.3, 1215, "endH"},
+                                       LetterLayout{"E", "E_0", "c", 1, 95, 0.7, 1230, "endE0"},
+                                       LetterLayout{"E", "E_1", "d", -1, 120, 1.1, 1245, "endE1"},
+                                       LetterLayout{"N", "N", "e", -1, 90, 1.5, 1260, "endN"},
+                                       LetterLayout{"D", "D", "f", -1, 105, 1.9, 1275, "endD"}})
+        addLetter(layout);
     for (const std::string_view key : {"T", "H", "E_0", "E_1", "N", "D"})
         addToStage(key);
     for (const std::string_view key : {"E_0", "E_1", "H", "N", "T", "D"})
@@ -249,24 +249,24 @@ SpaceTheEnd::SpaceTheEnd(const Ref<ThreeDeePoint>& anchor, Ref<Palette> palette,
     _shadowPlanePoint = make<ThreeDeePoint>(anchorPoint, 0, SHADOW_PLANE_Y, 0);
 }
 
-void SpaceTheEnd::addLetter(const LetterSpec& spec) {
-    const Ref<BezierPath> path = _endLetterPaths->getPath(spec.pathKey);
-    const Ref<Palette> colors = _letterPalette->getPalette(spec.paletteKey);
-    const ZoomLetter::Build build{.menuLetterKey = spec.menuLetter,
+void SpaceTheEnd::addLetter(const LetterLayout& layout) {
+    const Ref<BezierPath> path = _endLetterPaths->getPath(layout.pathKey);
+    const Ref<Palette> colors = _letterPalette->getPalette(layout.paletteKey);
+    const ZoomLetter::Build build{.menuLetterKey = layout.menuLetter,
                                   .path = path.get(),
-                                  .side = spec.side,
+                                  .side = layout.side,
                                   .scale = _letterScale,
                                   .rotation = 0,
                                   .faceColor = colors->getColor("face"),
                                   .sideColor = colors->getColor("side"),
                                   .fadeColor = _fadeColor,
-                                  .swayPhase = spec.swayPhase,
-                                  .timeOut = spec.timeOut,
-                                  .touchName = spec.touchName};
+                                  .swayPhase = layout.swayPhase,
+                                  .timeOut = layout.timeOut,
+                                  .touchName = layout.touchName};
     const auto letter = make<ZoomLetter>(anchorPoint, build, bind(&SpaceTheEnd::onLetterOutro));
-    _xTracker += _xSpread * spec.spacing;
+    _xTracker += _xSpread * layout.spacing;
     letter->setCoords(_xTracker, 0, 0);
-    _letters.addObject(spec.pathKey, letter);
+    _letters.addObject(layout.pathKey, letter);
 }
 
 void SpaceTheEnd::setFinalStacking() {

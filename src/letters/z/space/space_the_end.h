@@ -134,7 +134,7 @@ public:
     const Ref<Sprite>& outroLayer() const { return _outroLayer; }
 
 private:
-    struct LetterSpec {
+    struct LetterLayout {
         std::string_view menuLetter;
         std::string_view pathKey;
         std::string_view paletteKey;
@@ -145,7 +145,7 @@ private:
         std::string_view touchName;
     };
 
-    void addLetter(const LetterSpec& spec);
+    void addLetter(const LetterLayout& layout);
     void addToStage(std::string_view key) { _foreLayer->addChild(_letters.getObject(key)); }
     void addIntroSequence(std::string_view key) { _lettersInSequence.push(_letters.getObject(key)); }
     void onLetterOutro(ZoomLetter& letter);
