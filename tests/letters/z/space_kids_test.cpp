@@ -1,3 +1,4 @@
+#include "runtime/random.h"
 #include "space_scene.h"
 #include "threedee/forms/three_dee_disc.h"
 #include "touch/touch_map.h"
@@ -48,6 +49,28 @@ TEST_F(SpaceScene, AHeldKidComesUnderTheFingerAndNearerThenFliesOnWhenLetGo) {
     EXPECT_GT(point3dDistance(kid(k).getPos(), before), 100);
     EXPECT_FALSE(kid(k).releasedOnFull()) << "cleared once the drag has faded";
     EXPECT_EQ(kid(k).getDragBlend(), 0);
+}
+
+/// A toddler's fingers all over space: grabbing, flinging and tapping kids and letters.
+TEST_F(SpaceScene, FlailingFingersLeaveEveryKidFlyingAndTheWordsStillGo) {
+    showTheEnd();
+    Random chance(7);
+    const auto anywhere = [&] { return Point2d{chance.fraction() * 1024, chance.fraction() * 768}; };
+    for (int round = 0; round < 120; ++round) {
+        stage.down(anywhere());
+        for (int move = 0; move < 1 + chance.index(12); ++move)
+            stage.move(anywhere(), 1 + chance.index(3));
+        stage.up();
+        stage.step(chance.index(6));
+        for (int i = 0; i < 9; ++i) {
+            const Point3d p = kid(i).getPos();
+            ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) << "kid " << i;
+        }
+    }
+    EXPECT_TRUE(model->hasCaughtAndReleased());
+    EXPECT_FALSE(swarm->anyKidIsDragged());
+    stage.step(1400);
+    EXPECT_FALSE(theEnd->lettersPresent()) << "every letter has gone by now";
 }
 
 TEST_F(SpaceScene, EachGuidePointWandersRoundItsRing) {

@@ -81,7 +81,6 @@ int KidSwarmRender::getAndRemoveColor(Palette& palette, std::string_view subPale
     PaletteEntry* entry = palette.getColorEntry(subPalette);
     if (!entry || !entry->palette || entry->palette->getNumChildren() == 0) {
         // More kids than colours: start again on a fresh set, so that the kids after them still get some.
-        palette.removeColor(subPalette);
         if (entry && entry->palette) palette.removePalette(*entry->palette);
         palette.addPalette(subPalette, _kidPalette->getPalette(subPalette)->copy());
         entry = palette.getColorEntry(subPalette);
