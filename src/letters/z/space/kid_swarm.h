@@ -87,7 +87,6 @@ public:
 
     const Ref<KidSwarmModel>& getModel() const { return _model; }
     const Ref<KidSwarmRender>& getRender() const { return _render; }
-    double yellCountdownLength() const { return _soundCounter.maxVal; }
 
 private:
     Ref<KidSwarmModel> _model;

@@ -120,7 +120,6 @@ void ZoomLetter::stepPathSlide(double x, int dir) {
 }
 
 void ZoomLetter::stepIntro(double x) {
-    _introFlag = x != currSlideProg;
     stepPathSlide(x, 1);
 }
 
@@ -184,7 +183,6 @@ void ZoomLetter::customRender(const ThreeDeeTransform& transform) {
 
     _slidePoint->locate();
     const Point2d lean = _dragTracker.getPos();
-    _introFlag = false;
     _finalTrans = transform;
     _finalTrans.insertRotation(rote3dAboutY(_pathAng + _rote))
         .insertRotation(rote3dAboutX(_oscTilt))

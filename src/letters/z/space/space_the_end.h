@@ -92,7 +92,6 @@ private:
     Ref<TouchHandler> _touchHandler;
     SimpleSpringTracker2d _dragTracker{{}, {}, 0.1, 0.9};
     Point2d _initDragTrackPos;
-    bool _introFlag = false;
     Ref<Shape> _frontLayer = make<Shape>();
     Ref<Shape> _backLayer = make<Shape>();
     Ref<Shape> _sideLayer = make<Shape>();
