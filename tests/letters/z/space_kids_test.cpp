@@ -39,8 +39,14 @@ TEST_F(SpaceScene, AHeldKidComesUnderTheFingerAndNearerThenFliesOnWhenLetGo) {
     EXPECT_TRUE(figure(k).inFront);
     EXPECT_EQ(figure(k).parent(), swarm->getRender()->foreContainer().get());
 
+    const SwooperState held = kid(k).getDragState();
     stage.up();
     EXPECT_FALSE(swarm->anyKidIsDragged());
+    // One frame of flight on from the drag's own heading, climb and speed.
+    const SwooperState& flight = kid(k).getFlightState();
+    EXPECT_LT(std::abs(angleDifference(flight.rote, held.rote)), 0.05);
+    EXPECT_LT(std::abs(angleDifference(flight.vDir, held.vDir)), 0.05);
+    EXPECT_NEAR(flight.currVel, held.currVel, 0.5);
     EXPECT_TRUE(kid(k).releasedOnFull());
     EXPECT_TRUE(model->hasCaughtAndReleased());
     // The kid carries the drag's speed and heading into its flight, and flies on, away from the finger.
