@@ -12,6 +12,8 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 # NaN and infinity are signals, and a replay must give the same numbers in every build.
 add_compile_options(-fno-fast-math -ffp-contract=off)
 
+# The leak check at exit can trip over the thread-local storage of the software GL driver's threads and fail
+# a test that passed; the sanitize test preset therefore runs with ASAN_OPTIONS=intercept_tls_get_addr=0.
 if(QUILLORY_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer)
