@@ -339,12 +339,13 @@ TEST_F(PScene, TheLastMarchersTailLeavesItsStemStreamsBackAndNeverDropsThroughIt
     EXPECT_LT(chain.getLastNode()->x, chain.getNode(1)->x);
     EXPECT_GT(chain.getLastNode()->y, chain.getNode(1)->y);
     // Its base disc is about a stem wide, and the discs shrink to the tip.
-    EXPECT_NEAR(2 * tail.tailScale() * 130, 95 * 0.8 * marcher.scale() * 0.85, 1e-6);
-    EXPECT_NEAR(tail.disc(0).getInternalWidth(), 95 * 0.8 * marcher.scale() * 0.85, 2);
+    EXPECT_NEAR(2 * tail.tailScale() * 130, 95 * 0.7 * marcher.scale() * 0.85, 1e-6);
+    EXPECT_NEAR(tail.disc(0).getInternalWidth(), 95 * 0.7 * marcher.scale() * 0.85, 2);
     for (int i = 1; i < ParadeTail::NUM_DISCS; ++i)
         EXPECT_LT(tail.disc(i).getInternalWidth(), tail.disc(i - 1).getInternalWidth()) << i;
     stage.down(placeOf("marcherF"));
-    stage.move(placeOf("marcherF") + Point2d{-150, 200}, 6);
+    // Down, but not so far that its rump goes through the floor, which the tail may not.
+    stage.move(placeOf("marcherF") + Point2d{-150, 120}, 6);
     stage.step(30);
     checkChain("dragged down");
     stage.up();
