@@ -301,7 +301,7 @@ TEST_F(PScene, ADraggedCrownsPointsLagBehindAndItsOthersStay) {
         stage.step();
     ParadeMember& marcher = scene->parade().getMember("f");
     ASSERT_EQ(marcher.decorations().count(), 2);
-    const auto& crown = dynamic_cast<const ParadeCrown&>(*marcher.decorations()[0]);
+    const auto& crown = dynamic_cast<const ParadeCrown&>(*marcher.decorations()[1]);
     stage.down(placeOf("marcherF"));
     stage.move(placeOf("marcherF") + Point2d{-150, 0}, 6);
     const Point2d lag = marcher.configMotionOscillator().getPos() * -0.1;
@@ -322,7 +322,7 @@ TEST_F(PScene, TheLastMarchersTailLeavesItsStemStreamsBackAndNeverDropsThroughIt
     for (int frame = 0; frame < 600 && phase != "parade"; ++frame)
         stage.step();
     ParadeMember& marcher = scene->parade().getMember("f");
-    const auto& tail = dynamic_cast<const ParadeTail&>(*marcher.decorations()[1]);
+    const auto& tail = dynamic_cast<const ParadeTail&>(*marcher.decorations()[0]);
     const auto checkChain = [&](std::string_view when) {
         const NodeChain& chain = tail.chain();
         for (int i = 0; i < chain.numNodes(); ++i)
