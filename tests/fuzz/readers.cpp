@@ -121,9 +121,10 @@ std::string readEvents(std::string_view bytes) {
 /// What a launch makes of the file, and that a save on top of it is what the next launch reads.
 std::string readProgress(std::string_view bytes) {
     static const std::string file = [] {
-        std::string pattern = std::filesystem::temp_directory_path() / "quillory-progress-XXXXXX";
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-        return pattern + "/progress";
+        static std::string folder = std::filesystem::temp_directory_path() / "quillory-progress-XXXXXX";
+        if (!mkdtemp(folder.data())) throw std::runtime_error("no temporary folder");
+        std::atexit([] { std::filesystem::remove_all(folder); });
+        return folder + "/progress";
     }();
     if (!writeFile(file, bytes)) throw std::runtime_error("cannot write " + file);
     LocalSavedData::useFile(file);
