@@ -7,6 +7,7 @@
 #include "letters/z/zoom/zoom_pane_sky.h"
 #include "letters/z/zoom/zoom_pane_stars.h"
 #include "runtime/journal.h"
+#include "runtime/system_config.h"
 #include "support/scene_content.h"
 #include "support/test_stage.h"
 #include "timing/curves.h"
@@ -38,7 +39,7 @@ PointSets makeStripes(double spacing = 420, int count = 32) {
 }
 
 struct ZoomTunnel : testing::Test, Object {
-    ZoomTunnel() {
+    explicit ZoomTunnel(Point2d size = {1024, 768}, double eyeRad = EYE_RAD) : stage(size.x, size.y) {
         loadSceneContent("Z");
         Journal::setListener(bind([this](Journal::Kind kind, std::string_view event) {
             if (kind == Journal::Kind::Sound) heard.push(std::string(event));
@@ -49,7 +50,7 @@ struct ZoomTunnel : testing::Test, Object {
         eye = stage.addCentered(
             make<ZoomEyeHandler>(FrameBounds::width, FrameBounds::height, *z->getPalette("Zoom")));
         eye->setStripePointsAndEyeRad({.stripes = makeStripes(),
-                                       .eyeRad = EYE_RAD,
+                                       .eyeRad = eyeRad,
                                        .faceWhite = z->getColor("zebra.face.white"),
                                        .faceBlack = z->getColor("zebra.face.black"),
                                        .sideWhite = z->getColor("zebra.side.white"),
@@ -199,6 +200,27 @@ TEST_F(ZoomTunnel, AFrameOfTheTunnelIsCheap) {
     }
     std::printf("tunnel frame: mean %.3f ms, worst %.3f ms over %d frames\n", total / frames, worst, frames);
     EXPECT_LT(total / frames, 5);
+}
+
+/// A small, slow phone on a wide screen, with the smallest eye that still holds the sky.
+struct ZoomTunnelOnAPhone : ZoomTunnel {
+    ZoomTunnelOnAPhone() : ZoomTunnel({1100, 577}, 190) {}
+    static void SetUpTestSuite() { SystemConfig::iPadEquivalent = 2; }
+    static void TearDownTestSuite() { SystemConfig::iPadEquivalent = 7; }
+};
+
+TEST_F(ZoomTunnelOnAPhone, FliesThroughToTheStarsAsWell) {
+    openLid();
+    EXPECT_TRUE(eye->lidLockedOpen());
+    savePicture("zoom_phone_eye", stage.picture());
+    for (; zoom < 1; zoom = std::min(zoom + 0.005, 1.0)) {
+        stage.step();
+        if (std::abs(zoom - 0.04) < 0.0025) savePicture("zoom_phone_forest", stage.picture());
+    }
+    stage.step();
+    EXPECT_FALSE(eye->contains(*eye->sky()));
+    EXPECT_TRUE(eye->getStarLayer()->fillsScreen());
+    EXPECT_TRUE(missing.isEmpty());
 }
 
 } // namespace
