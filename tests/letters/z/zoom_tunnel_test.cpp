@@ -8,6 +8,7 @@
 #include "letters/z/zoom/zoom_pane_stars.h"
 #include "runtime/journal.h"
 #include "runtime/system_config.h"
+#include "support/allocations.h"
 #include "support/scene_content.h"
 #include "support/test_stage.h"
 #include "timing/curves.h"
@@ -190,16 +191,20 @@ TEST_F(ZoomTunnel, AFrameOfTheTunnelIsCheap) {
     openLid();
     using Clock = std::chrono::steady_clock;
     double worst = 0, total = 0;
-    int frames = 0;
+    int frames = 0, allocating = 0;
     for (zoom = 0; zoom < 1; zoom += 0.004, ++frames) {
         const auto start = Clock::now();
-        frame();
+        const long allocations = allocationsDuring([this] { frame(); });
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         worst = std::max(worst, ms);
         total += ms;
+        allocating += allocations > 0;
     }
-    std::printf("tunnel frame: mean %.3f ms, worst %.3f ms over %d frames\n", total / frames, worst, frames);
+    std::printf("tunnel frame: mean %.3f ms, worst %.3f ms, %d of %d frames allocate\n", total / frames,
+                worst, allocating, frames);
     EXPECT_LT(total / frames, 5);
+    // Only a sound's first playing may make room for it.
+    EXPECT_LE(allocating, 2);
 }
 
 /// A small, slow phone on a wide screen, with the smallest eye that still holds the sky.

@@ -55,6 +55,10 @@ ZoomCloud::ZoomCloud(const Ref<ThreeDeePoint>& anchor, int countX, int countY, i
     nodePoints = ThreeDeePointBatch(anchorPoint, nodeObjects.count());
     for (int n = 0; n < nodeObjects.count(); ++n)
         nodeObjects[n]->setPoint(nodePoints[n]);
+    // Drawing every puff once makes room for them all, so that later frames draw without allocating.
+    for (const Ref<ZoomCloudNode>& node : nodeObjects)
+        node->draw(graphics());
+    graphics().clear();
 }
 
 void ZoomCloud::customRender(const ThreeDeeTransform& transform, const Bounds& bounds) {

@@ -65,6 +65,10 @@ ZoomStarField::ZoomStarField(const Ref<ThreeDeePoint>& anchor, double spreadDept
         layer->setAge(TWINKLE_PERIOD * k / NUM_LAYERS + ageOffset);
         panes.push(std::move(layer));
     }
+    // Drawing every star once makes room for them all, so that later frames draw without allocating.
+    for (const Ref<ZoomStarFieldLayer>& layer : panes)
+        layer->updateRender(1, {}, INF, *this, INF, INF, false);
+    graphics().clear();
 }
 
 void ZoomStarField::step() {
