@@ -133,6 +133,9 @@ TEST_F(ZoomTunnel, TheFingerSpinsTheRingItLandsOnAndHoldingTheStarsSpinsBoth) {
         stage.move(c + polarToPoint(270, 0.06 * i));
     EXPECT_GT(std::abs(eye->forest()->getSpinVel()), 0.01);
     EXPECT_EQ(eye->sky()->getSpinVel(), 0);
+    // The ring turns the way the finger went: a point of it moves round as the finger did.
+    const Point3d turned = ThreeDeeTransform{rote3dAboutY(eye->forest()->getSpin())}.getValues(100, 0, 0);
+    EXPECT_GT(vectorAngle({turned.x, -turned.z}), 0.3);
     stage.up();
     const double coasting = eye->forest()->getSpinVel();
     stage.step();
