@@ -76,6 +76,26 @@ TEST_F(StripePane, TheEyeIsAHoleWhicheverWayTheBordersRun) {
     }
 }
 
+TEST_F(StripePane, ABorderThatCrossesTheHoleOffCentreStillLeavesItRound) {
+    // The border through the eye passes 0.75 of its radius from the middle, with few points inside; the
+    // next border runs just outside the hole.
+    PointSets sets = stripeBorders(530, true, -620, 620, 22);
+    for (const Ref<PointSet>& set : sets)
+        set->shift(-225, 0);
+    build(std::move(sets), 300);
+    ASSERT_TRUE(pane->holeIsCut());
+    stage.view().setBgColor(GROUND);
+    const Image picture = stage.picture();
+    savePicture("zoom_stripes_hole_off_centre", picture);
+    const Point2d c = stage.center();
+    for (int i = 0; i < 36; ++i) {
+        const Point2d inside = c + polarToPoint(296, TWO_PI * i / 36);
+        const Point2d outside = c + polarToPoint(325, TWO_PI * i / 36);
+        EXPECT_TRUE(looksLike(picture.colorAt(inside.x, inside.y), GROUND)) << i;
+        EXPECT_FALSE(looksLike(picture.colorAt(outside.x, outside.y), GROUND)) << i;
+    }
+}
+
 TEST_F(StripePane, ABorderThatDoesNotCrossTheHoleCleanlyIsDrawnWhole) {
     struct Case {
         const char* what;

@@ -15,7 +15,8 @@ namespace {
 /// Past these the border is bent so sharply round the hole that its corners would fly off.
 constexpr double MIN_HALF_STEP_COS = 0.1;
 constexpr double INSIDE_MARGIN = 0.2;
-constexpr int COLLAR_STEPS = 15;
+/// The widest turn between two points of a border where it runs round the hole.
+constexpr double MAX_ARC_STEP = PI / 24;
 constexpr double COLLAR_INNER = 1;
 constexpr double COLLAR_OUTER = 20;
 constexpr double CORNER_PATCH = 150;
@@ -121,19 +122,22 @@ void ZoomPaneStripes::pushOutAroundEye(PointSet& a, PointSet& b, Point2d center,
         if (std::cos(sweep / (2 * steps)) <= MIN_HALF_STEP_COS) return;
 
     for (const auto& [path, sweep] : {std::pair{&a, sweepA}, std::pair{&b, sweepB}}) {
-        const double outer = radius / std::cos(sweep / (2 * steps));
-        for (int m = 0; m < steps; ++m)
-            path->setPoint(first + m, center + polarToPoint(outer, startAngle + sweep * m / steps));
-        path->setPoint(first, center + scalePointToLength(*enter - center, outer));
-        path->setPoint(last, center + scalePointToLength(*leave - center, outer));
+        // The border's own points inside the hole may be few: it runs round the hole in steps fine enough
+        // that their corners stay under the collar.
+        const int arcSteps = std::max(steps, static_cast<int>(std::ceil(std::abs(sweep) / MAX_ARC_STEP)));
+        const double outer = radius / std::cos(sweep / (2 * arcSteps));
+        PointArray& border = path->getPoints();
+        border.removeObjects(first, steps + 1);
+        for (int m = arcSteps; m >= 0; --m)
+            border.insert(first, center + polarToPoint(outer, startAngle + sweep * m / arcSteps));
 
         auto collar = make<PointSet>();
-        for (int i = 0; i <= COLLAR_STEPS; ++i) {
-            const double angle = startAngle + sweep * i / COLLAR_STEPS;
+        for (int i = 0; i <= arcSteps; ++i) {
+            const double angle = startAngle + sweep * i / arcSteps;
             collar->addPoint(center + polarToPoint(radius - COLLAR_INNER, angle));
             Point2d rim = center + polarToPoint(radius + COLLAR_OUTER, angle);
             if (i == 0) rim.x += endPad1;
-            if (i == COLLAR_STEPS) rim.x += endPad2;
+            if (i == arcSteps) rim.x += endPad2;
             collar->insertPoint(0, rim);
         }
         _collarPointSets.push(std::move(collar));
