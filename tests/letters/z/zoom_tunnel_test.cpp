@@ -94,7 +94,7 @@ struct ZoomTunnel : testing::Test, Object {
     Ref<ZoomEyeHandler> eye;
     double zoom = 0;
     Array<std::string> heard;
-    Array<std::string> missing; ///< Sounds that the tunnel fires and nothing plays.
+    Array<std::string> missing;
 };
 
 TEST_F(ZoomTunnel, TheLidOpensUnderADragAndFallsBackBelowHalfway) {
