@@ -287,7 +287,7 @@ TEST_F(ZebraHalf, TheFeaturesRideTheBodyAndTheEyeBlinksOnlyWhenAllowed) {
     EXPECT_EQ(features.aftParts().count(), 3);
     EXPECT_EQ(features.forePieces().count(), 2);
     // The eye sits on the top half, on the front face.
-    const Point2d eye = model->getForeCoords(0.2, 0.5, true);
+    const Point2d eye = model->getForeCoords(0.25, 0.5, true);
     features.customRenderWithHeadTwist(ThreeDeeTransform::nullTransform(), 0, 0, false);
     EXPECT_NEAR(features.getEyePos().pt.x, eye.x, 1e-9);
     EXPECT_NEAR(features.getEyePos().pt.y, -eye.y, 1e-9);
