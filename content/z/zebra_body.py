@@ -20,11 +20,11 @@ INNER_AT = [0, 3, 11, 14, 19, 21, 28]
 
 # The zebra at rest, on the letter's stage (y down): at each station the top and the bottom of the outline,
 # and how far up from the bottom to the top the centre line runs there. Between stations they run straight.
-REST = {0: ((-214, -384), (-212, -326), 0.45), 1: ((-190, -397), (-186, -318), 0.45),
+REST = {0: ((-226, -370), (-224, -336), 0.45), 1: ((-196, -398), (-190, -316), 0.45),
         4: ((-100, -416), (-98, -304), 0.45), 7: ((0, -438), (-4, -292), 0.5),
-        9: ((72, -414), (26, -276), 0.5), 14: ((56, -276), (-66, -194), 0.5),
+        9: ((72, -414), (16, -270), 0.62), 14: ((56, -276), (-66, -194), 0.55),
         19: ((20, -150), (-160, -98), 0.5), 21: ((50, -128), (-142, -16), 0.5),
-        28: ((210, -124), (202, -2), 0.5)}
+        28: ((226, -74), (218, -24), 0.5)}
 
 MOUTH_CORNER = 3
 NECK_JOINT = (70, -326)
@@ -137,17 +137,22 @@ def letter_pose():
     return pose
 
 
-def path(label, points, smooth, sharp=()):
+def path(label, points, smooth, sharp=(), ends=None):
     """A path through the points, each span a cubic: with `smooth`, its handles a third of the span long along
     the line through the neighbours, so that the curve bends at the stations without overshooting them; else
-    straight."""
+    straight. `ends` gives the directions in which a smooth path leaves its first point and reaches its last:
+    round the nose and the rump."""
     def handle(i, towards):
+        span = math.hypot(points[towards][0] - points[i][0], points[towards][1] - points[i][1]) / 3
+        if smooth and ends and i in (0, len(points) - 1):
+            dx, dy = ends[0] if i == 0 else ends[1]
+            sign = 1 if i == 0 else -1
+            return (points[i][0] + sign * dx * span, points[i][1] + sign * dy * span)
         if not smooth or i in sharp or i == 0 or i == len(points) - 1:
             return points[i]
         (ax, ay), (bx, by) = points[i - 1], points[i + 1]
         dx, dy = bx - ax, by - ay
         length = math.hypot(dx, dy) or 1
-        span = math.hypot(points[towards][0] - points[i][0], points[towards][1] - points[i][1]) / 3
         sign = 1 if towards > i else -1
         return (points[i][0] + sign * dx / length * span, points[i][1] + sign * dy / length * span)
 
@@ -167,12 +172,12 @@ def group(name, pose, smooth, like=None):
     in_samples = samples(INNER_AT)
     like_attr = f' data-like="{like}"' if like else ""
     lines = [f'  <g id="{name}"{like_attr}>']
-    corners_top = []
-    corners_btm = []
+    # The jaw's back corner, where the outline turns from under the head down the throat.
+    jaw = OUTER_AT.index(HEAD_END)
     top = [pose[s]["top"] for s in OUTER_AT]
     btm = [pose[s]["btm"] for s in OUTER_AT]
-    lines.append(path("topOuter", top, smooth, corners_top).replace("<path", f'<path data-samples="{out_samples}"'))
-    lines.append(path("btmOuter", btm, smooth, corners_btm).replace("<path", f'<path data-samples="{out_samples}"'))
+    lines.append(path("topOuter", top, smooth, (), ((0.3, -1), (0.2, 1))).replace("<path", f'<path data-samples="{out_samples}"'))
+    lines.append(path("btmOuter", btm, smooth, (jaw,), ((0.3, 1), (-0.2, -1))).replace("<path", f'<path data-samples="{out_samples}"'))
     for label in (["inner"] if "inner" in pose[0] else ["topInner", "btmInner"]):
         pts = [pose[s][label] for s in INNER_AT]
         lines.append(path(label, pts, smooth, [1])

@@ -239,7 +239,7 @@ TEST_F(ZebraHalf, AnEarIsFlickedByTheHeadAndSpringsBackAlone) {
         double spring;
     };
     for (const Case& test : {Case{palette->getColor("ear.inner"), 0.05}, Case{-1, 0.025}}) {
-        ZebraEar ear(root, 0.5, 0.5, palette->getColor("face.white"), test.inner, "ear");
+        ZebraEar ear(root, 0.5, 0.5, palette->getColor("face.white"), test.inner, 0, "ear");
         const double rest = ear.getFlap();
         ear.setRote(rest + 0.5);
         EXPECT_NEAR(ear.getFlapVel(), -0.05, 1e-12);
