@@ -77,6 +77,17 @@ struct ZScene : testing::Test, Object {
         stage.up();
     }
 
+    /// Unzips the first two Zs and readies the spotted one's zip.
+    void reachSpottedZ() {
+        openZipper();
+        for (int index = 0; index < 2; ++index) {
+            unzip();
+            stage.step(ZeeStackManager::OUTRO_LENGTH + 2);
+            stage.tap(findTarget(indexed("zeeUnit", index + 1)).value());
+            stage.step(ZeeUnitWithZipper::GROW_LENGTH + 2);
+        }
+    }
+
     TestStage stage;
     Ref<LetterZ> scene;
     std::string phase;
@@ -269,6 +280,19 @@ TEST_F(ZScene, TheSpottedZOpensOntoAStripedZThatGrowsIntoAZebra) {
     stage.step(LetterZ::ZOOM_IN_LENGTH / 2);
     EXPECT_EQ(phase, "zoom");
     EXPECT_TRUE(missing.isEmpty()) << missing.first();
+}
+
+TEST_F(ZScene, ATapOnTheWaitingZebraStartsItAsSoonAsTheSpottedZHasFlown) {
+    reachSpottedZ();
+    unzip();
+    ASSERT_TRUE(stack().isDoingOutro());
+    // It is touched where its striped body shows through the opening.
+    stage.tap(findTarget("zeeUnit3").value());
+    EXPECT_EQ(phase, "zipper");
+    stage.step(ZeeStackManager::OUTRO_LENGTH / 3 + 2);
+    EXPECT_EQ(stack().getCurrUnit(), scene->zebra().get());
+    EXPECT_EQ(phase, "zebra");
+    EXPECT_EQ(heardCount("zebra.transform"), 1);
 }
 
 TEST_F(ZScene, ASkipLandsOnTheZebraAndADragBendsItsNeck) {
