@@ -203,7 +203,7 @@ def main():
             " (node 0) to the tail, in whole stripes. -->",
             group("Z_zebraIntro", letter_pose(), False)]
     for name, pose in poses.items():
-        body.append(group(name, pose, True, None if name == "Z_zebraBase" else None))
+        body.append(group(name, pose, True, None if name == "Z_zebraBase" else "Z_zebraBase"))
     body.append("</svg>\n")
     pathlib.Path(__file__).with_name("zebra_body.svg").write_text("\n".join(body))
 

@@ -14,6 +14,7 @@
 #include "letters/z/zebra/zebra_render.h"
 #include "letters/z/zebra/zebra_render_half.h"
 #include "letters/z/zebra/zee_model_zebra.h"
+#include "letters/z/zebra/zee_unit_zebra.h"
 #include "letters/z/zipper/stripe_segments.h"
 #include "runtime/numbers.h"
 #include "support/scene_content.h"
@@ -324,6 +325,64 @@ TEST(ZebraPartTwist, TurnsItsPointAboutTheUprightThroughThePivot) {
         EXPECT_NEAR(part.anchorPoint->x, test.expected.x, 1e-9) << test.twist;
         EXPECT_NEAR(part.anchorPoint->y, test.expected.y, 1e-9) << test.twist;
         EXPECT_EQ(part.anchorPoint->z, test.expected.z);
+    }
+}
+
+} // namespace
+} // namespace quillory::letter_z
+
+namespace quillory::letter_z {
+namespace {
+
+constexpr std::string_view ZEBRA_FAMILY[] = {"Z_zebraIntro", "Z_zebraSleep", "Z_zebraBase",  "Z_zebraOpen",
+                                             "Z_zebraUpA",   "Z_zebraUpB",   "Z_zebraDownA", "Z_zebraDownB"};
+constexpr std::string_view ZEBRA_PATHS[] = {"topOuter", "btmOuter", "topInner", "btmInner"};
+
+double distanceToSegment(Point2d p, Point2d a, Point2d b) {
+    const Point2d d = b - a;
+    const double length = dot(d, d);
+    const double t = length == 0 ? 0 : clampToUnit(dot(p - a, d) / length);
+    return pointDistance(p, a + d * t);
+}
+
+/// Every drawing of the zebra blends with every other: the same open paths, sampled alike in whole stripes,
+/// the nose at node 0.
+TEST(ZebraFamily, EveryPoseHasTheSamePathsInWholeStripesFromTheNose) {
+    loadSceneContent("Z");
+    const int nodes = ZeeUnitZebra::prepPath("Z_zebraBase")->getPath("topInner")->totalDistroPoints();
+    EXPECT_EQ((nodes - 1) % segsPerStripe(), 0);
+    EXPECT_GE((nodes - 1) / segsPerStripe(), 9);
+    for (std::string_view name : ZEBRA_FAMILY) {
+        const Ref<BezierGroup> group = ZeeUnitZebra::prepPath(name);
+        EXPECT_EQ(group->numPaths(), 4) << name;
+        for (std::string_view label : ZEBRA_PATHS) {
+            const Ref<BezierPath> path = group->getPath(label);
+            ASSERT_NE(path, nullptr) << name << " " << label;
+            EXPECT_FALSE(path->doLoop()) << name << " " << label;
+            EXPECT_EQ(path->totalDistroPoints(), nodes) << name << " " << label;
+        }
+        const Ref<PointSet> mouth = PointSet::makeFromWeightedBezierPath(*group->getPath("topInner"));
+        EXPECT_LT(mouth->getPoint(0).x, mouth->getPoint(1).x) << name;
+    }
+}
+
+/// Before it swells, the zebra is the Z: its outline nodes all lie on the letter's own outline, so that it
+/// takes the Z's place without a jump.
+TEST(ZebraFamily, TheFirstPoseLiesOnTheLettersOutline) {
+    loadSceneContent("Z");
+    const Ref<PointSet> letter = PointSet::makeFromWeightedBezierPath(
+        *DataManager::getLetterDataForKey("Z")->getForm("default")->getFirstPath(), true);
+    const Ref<BezierGroup> intro = ZeeUnitZebra::prepPath("Z_zebraIntro");
+    for (std::string_view label : {"topOuter", "btmOuter"}) {
+        const Ref<PointSet> outline = PointSet::makeFromWeightedBezierPath(*intro->getPath(label));
+        for (int i = 0; i < outline->numPoints(); ++i) {
+            double nearest = INF;
+            for (int k = 0; k < letter->numPoints(); ++k)
+                nearest =
+                    std::min(nearest, distanceToSegment(outline->getPoint(i), letter->getPoint(k),
+                                                        letter->getPoint((k + 1) % letter->numPoints())));
+            EXPECT_LT(nearest, 0.5) << label << " " << i;
+        }
     }
 }
 
