@@ -276,6 +276,8 @@ TEST_F(ZScene, TheSpottedZOpensOntoAStripedZThatGrowsIntoAZebra) {
     stage.tap(findTarget("zebraEye").value());
     stage.step(LetterZ::ZOOM_IN_LENGTH / 2);
     savePicture("zebra_zooming", stage.picture());
+    // Once touched, the eye stays out of reach while the view flies into it.
+    EXPECT_FALSE(findTarget("zebraEye").has_value());
     EXPECT_EQ(phase, "zebra");
     stage.step(LetterZ::ZOOM_IN_LENGTH / 2);
     EXPECT_EQ(phase, "zoom");
