@@ -76,6 +76,8 @@ Ref<Hair> KidHead::makeHair(int type) const {
     }
 }
 
+// An unknown type keeps the hair and its radius. Before any hair that radius is the one the head was made
+// with: shrinking the hair dome to nothing would leave the head's upper half open, a bowl with no lid.
 void KidHead::setHairType(int type) {
     if (_hair) takeOffHair();
     _hair = makeHair(type);

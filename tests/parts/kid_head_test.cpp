@@ -88,6 +88,9 @@ TEST_F(KidHeads, NoStyleHidesTheEyesFromBelow) {
 }
 
 TEST_F(KidHeads, ChangingStyleLeavesNothingBehindAndAnUnknownOneChangesNothing) {
+    const Image bald = pose(turned(20));
+    head->setHairType(11);
+    EXPECT_TRUE(pose(turned(20)).pixels == bald.pixels) << "an unknown style before any hair opens the head";
     dress(CHILDREN[2]);
     const Image curls = pose(turned(20));
     for (const Child& child : CHILDREN)

@@ -230,6 +230,37 @@ TEST_F(Batch, AFrameWithoutMasksIsOneDrawCallHoweverLarge) {
     EXPECT_EQ(build().stats.vertices, 3500 * 49 + 35 * 4);
 }
 
+TEST_F(Batch, WhatAHiddenMaskHidesCostsNoDrawCall) {
+    builder.setDefaultImageName("main_0");
+    shape->addChild(makeCircleShape(0, 5));
+    const auto masked = shape->addChild(makeCircleShape(40, 5));
+    shape->addChild(makeCircleShape(80, 5));
+    const auto stripOf = [](const Frame& frame) {
+        Array<Vertex> strip;
+        for (const DrawRun& run : frame.stageRuns)
+            for (int i = run.firstIndex; i < run.firstIndex + run.indexCount; ++i)
+                strip.push(frame.bin.vertices()[static_cast<int>(frame.bin.indices()[i])]);
+        return strip;
+    };
+    const auto xs = [](const Array<Vertex>& strip) {
+        FloatArray x;
+        for (const Vertex& vertex : strip)
+            x.push(vertex.x);
+        return x;
+    };
+    masked->setVisible(false);
+    const FloatArray without = xs(stripOf(build()));
+
+    const auto mask = root->addChild(makeCircleShape(0, 50));
+    masked->setVisible(true);
+    masked->setTextureMask(mask.get());
+    EXPECT_EQ(build().stats.drawCalls, 4) << "the stage either side of the mask, through it, and its picture";
+    mask->setVisible(false);
+    const Frame& hidden = build();
+    EXPECT_EQ(hidden.stats.drawCalls, 1);
+    EXPECT_EQ(xs(stripOf(hidden)), without);
+}
+
 TEST_F(Batch, AMaskThatMovedWhileOffDutyBringsItsChildrenAlong) {
     const auto mask = root->addChild(make<Sprite>());
     const auto spot = mask->addChild(makeCircleShape(0, 5));

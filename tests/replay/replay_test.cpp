@@ -103,9 +103,10 @@ TEST(Replay, TheMonkeyFollowsItsSeedLetsGoAndStaysIn) {
 
 TEST(Replay, StatsShowAWarmFrameOfOneDrawCallAndNoAllocation) {
     EXPECT_THAT(play("drag @ball +100,0 58", {.printStats = true}),
-                testing::ContainsRegex("stats frames=60 median_ms=[0-9.]+ p99_ms=[0-9.]+ max_ms=[0-9.]+ "
-                                       "draw_calls=1 vertices=[1-9][0-9]* allocations=0 switch_ms=0.000 "
-                                       "masked_frames=0 mask_renders=0\n$"));
+                testing::ContainsRegex(
+                    "stats frames=60 median_ms=[0-9.]+ p99_ms=[0-9.]+ max_ms=[0-9.]+ "
+                    "draw_calls=1 extra_draw_calls=0 vertices=[1-9][0-9]* allocations=0 switch_ms=0.000 "
+                    "masked_frames=0 mask_renders=0\n$"));
 }
 
 } // namespace

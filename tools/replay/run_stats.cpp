@@ -39,6 +39,10 @@ void RunStats::endFrame(const FrameStats& frame, bool switchedModule) {
     else
         _milliseconds.push(milliseconds);
     _drawCalls = std::max(_drawCalls, frame.drawCalls);
+    // The stage takes one call, and each mask seen through two more (what it lets through, and the stage
+    // going on after it), and one to draw its picture again when that changed.
+    _extraDrawCalls =
+        std::max(_extraDrawCalls, frame.drawCalls - 1 - 2 * frame.masksDrawnThrough - frame.maskRenders);
     _vertices = std::max(_vertices, frame.vertices);
     if (frame.masksDrawnThrough > 0) ++_maskedFrames;
     _maskRenders += frame.maskRenders;
@@ -47,11 +51,11 @@ void RunStats::endFrame(const FrameStats& frame, bool switchedModule) {
 
 std::string RunStats::summary() const {
     return fmt::format(
-        "stats frames={} median_ms={:.3f} p99_ms={:.3f} max_ms={:.3f} draw_calls={} vertices={} "
-        "allocations={:.0f} switch_ms={:.3f} masked_frames={} mask_renders={}",
+        "stats frames={} median_ms={:.3f} p99_ms={:.3f} max_ms={:.3f} draw_calls={} extra_draw_calls={} "
+        "vertices={} allocations={:.0f} switch_ms={:.3f} masked_frames={} mask_renders={}",
         _frames, percentile(_milliseconds.copy(), 0.5), percentile(_milliseconds.copy(), 0.99),
-        percentile(_milliseconds.copy(), 1), _drawCalls, _vertices, percentile(_allocations.copy(), 0.5),
-        _switchMs, _maskedFrames, _maskRenders);
+        percentile(_milliseconds.copy(), 1), _drawCalls, _extraDrawCalls, _vertices,
+        percentile(_allocations.copy(), 0.5), _switchMs, _maskedFrames, _maskRenders);
 }
 
 } // namespace quillory::replay

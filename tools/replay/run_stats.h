@@ -26,6 +26,7 @@ private:
     FloatArray _milliseconds;
     FloatArray _allocations;
     int _drawCalls = 0;
+    int _extraDrawCalls = 0;
     int _vertices = 0;
     double _switchMs = 0;
     int _maskedFrames = 0;

@@ -31,13 +31,28 @@ void FrameBuilder::build(DisplayObject& root, const Matrix2d& baseMatrix) {
         batchMask(*mask);
     forgetMasksNotSeen();
 
-    // A mask that is hidden, detached or blank lets nothing through.
-    _frame.stageRuns.removeIf(
-        [&](const DrawRun& run) { return run.maskID != NO_MASK && _frame.findMask(run.maskID) < 0; });
-
+    dropWhatNoMaskLetsThrough();
     markMasksInUse();
     _frame.stats.drawCalls += _frame.stageRuns.count();
     _frame.stats.vertices = _frame.bin.vertexCount();
+}
+
+/// A mask that is hidden, detached or blank lets nothing through. What is drawn either side of what it hides
+/// joins up again, so that a mask costs no draw call while it is off.
+void FrameBuilder::dropWhatNoMaskLetsThrough() {
+    Array<DrawRun>& runs = _frame.stageRuns;
+    int kept = 0;
+    int end = 0; // The stage's runs lie one after the other from the strip's start.
+    for (const DrawRun& run : runs) {
+        if (run.maskID != NO_MASK && _frame.findMask(run.maskID) < 0) continue;
+        if (run.firstIndex != end) _frame.bin.moveIndicesDown(run.firstIndex, run.indexCount, end);
+        if (kept > 0 && runs[kept - 1].maskID == run.maskID && runs[kept - 1].imageName == run.imageName)
+            runs[kept - 1].indexCount += run.indexCount;
+        else
+            runs[kept++] = {end, run.indexCount, run.imageName, run.maskID};
+        end += run.indexCount;
+    }
+    runs.setLength(kept);
 }
 
 void FrameBuilder::markMasksInUse() {

@@ -48,6 +48,7 @@ private:
                           VertexBin::Mark start);
     void forgetMasksNotSeen();
     /// Marks the masks that something is seen through, and counts those whose pictures must be drawn anew.
+    void dropWhatNoMaskLetsThrough();
     void markMasksInUse();
 
     Frame _frame;

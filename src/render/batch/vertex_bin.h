@@ -47,6 +47,11 @@ public:
 
     void close() { _indices.push(_indices.last()); }
 
+    /// Copies a stretch of the strip's indices to an earlier place, over what was there.
+    void moveIndicesDown(int from, int count, int to) {
+        std::copy(_indices.begin() + from, _indices.begin() + from + count, _indices.begin() + to);
+    }
+
     struct Mark {
         int vertices = 0;
         int indices = 0;
