@@ -21,8 +21,8 @@ INNER_AT = [0, 3, 11, 14, 19, 21, 28]
 # The zebra at rest, on the letter's stage (y down): at each station the top and the bottom of the outline,
 # and how far up from the bottom to the top the centre line runs there. Between stations they run straight.
 REST = {0: ((-226, -370), (-224, -336), 0.45), 1: ((-196, -398), (-190, -316), 0.45),
-        4: ((-100, -416), (-98, -304), 0.45), 7: ((0, -438), (-4, -292), 0.5),
-        9: ((72, -414), (16, -270), 0.62), 14: ((56, -276), (-66, -194), 0.55),
+        4: ((-100, -416), (-98, -304), 0.45), 7: ((0, -438), (12, -280), 0.5),
+        9: ((72, -414), (-8, -254), 0.62), 14: ((56, -276), (-66, -194), 0.55),
         19: ((20, -150), (-160, -98), 0.5), 21: ((50, -128), (-142, -16), 0.5),
         28: ((226, -74), (218, -24), 0.5)}
 
@@ -172,8 +172,8 @@ def group(name, pose, smooth, like=None):
     in_samples = samples(INNER_AT)
     like_attr = f' data-like="{like}"' if like else ""
     lines = [f'  <g id="{name}"{like_attr}>']
-    # The jaw's back corner, where the outline turns from under the head down the throat.
-    jaw = OUTER_AT.index(HEAD_END)
+    # The jaw's back corner, where the outline turns from under the head down the throat, below the poll.
+    jaw = OUTER_AT.index(7)
     top = [pose[s]["top"] for s in OUTER_AT]
     btm = [pose[s]["btm"] for s in OUTER_AT]
     lines.append(path("topOuter", top, smooth, (), ((0.3, -1), (0.2, 1))).replace("<path", f'<path data-samples="{out_samples}"'))
