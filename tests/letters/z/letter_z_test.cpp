@@ -269,6 +269,7 @@ TEST_F(ZScene, TheSpottedZOpensOntoAStripedZThatGrowsIntoAZebra) {
     savePicture("zebra_awake", stage.picture());
     tugEar(stage, findTarget("earNear").value());
     EXPECT_EQ(zebra.earIsTuggedEnoughCount(), 2);
+    EXPECT_EQ(heardCount("zebra.awaken"), 1);
     stage.step(ZeeUnitZebra::EYE_OPEN_LENGTH);
     savePicture("zebra_eye_open", stage.picture());
     ASSERT_TRUE(findTarget("zebraEye").has_value());
@@ -311,13 +312,30 @@ TEST_F(ZScene, ASkipLandsOnTheZebraAndADragBendsItsNeck) {
     const Point2d body = findTarget("zebraBody").value();
     stage.down(body);
     for (int i = 1; i <= 20; ++i)
-        stage.move(body + Point2d{4.0 * i, -3.0 * i});
+        stage.move(body + Point2d{-5.0 * i, -4.0 * i});
     savePicture("zebra_dragged", stage.picture());
     EXPECT_GT(zebra.chain().getTotalAngleMotion(), 0);
+    EXPECT_GT(std::abs(zebra.tiltProg() - 0.5), 0.01);
     EXPECT_GT(heardCount("zebra.move"), 0);
     stage.up();
     stage.step(200);
     EXPECT_NEAR(zebra.tiltProg(), 0.5, 0.05);
+}
+
+TEST_F(ZScene, TheZebraHoldsStillForTheCloseUpOfItsEye) {
+    scene->initBookmarks();
+    scene->gotoBookmarkByName("zebraSkip");
+    stage.step(LetterZ::ZEBRA_BLEND_LENGTH + 2);
+    ZeeUnitZebra& zebra = *scene->zebra();
+    zebra.throttleMotion(0);
+    const Point2d body = findTarget("zebraBody").value();
+    stage.down(body);
+    for (int i = 1; i <= 20; ++i)
+        stage.move(body + Point2d{-5.0 * i, -4.0 * i});
+    EXPECT_GT(zebra.chain().getTotalAngleMotion(), 0);
+    EXPECT_EQ(zebra.tiltProg(), 0.5);
+    EXPECT_NEAR(zebra.getHeadTwist(), 0, 1e-12);
+    stage.up();
 }
 
 TEST_F(ZScene, TheCloseUpCentresTheEyeAtASizeTheSkyCanFill) {
