@@ -322,6 +322,17 @@ TEST_F(ZScene, ASkipLandsOnTheZebraAndADragBendsItsNeck) {
     EXPECT_NEAR(zebra.tiltProg(), 0.5, 0.05);
 }
 
+TEST_F(ZScene, AJumpToTheCloseUpPassesTheZebraWithoutAWord) {
+    scene->initBookmarks();
+    scene->gotoBookmarkByName("zoom");
+    EXPECT_EQ(phase, "zoom");
+    EXPECT_EQ(stack().getCurrUnit(), scene->zebra().get());
+    EXPECT_EQ(stack().numQueuedItems(), 2);
+    EXPECT_EQ(heardCount("zebra.transform"), 1);
+    stage.step(10);
+    EXPECT_TRUE(labels.isEmpty());
+}
+
 TEST_F(ZScene, TheZebraHoldsStillForTheCloseUpOfItsEye) {
     scene->initBookmarks();
     scene->gotoBookmarkByName("zebraSkip");
