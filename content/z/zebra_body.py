@@ -2,10 +2,11 @@
 """Writes zebra_body.svg: the zebra's body in all its poses, and the Z it grows out of.
 
 Every pose is one centre line, running from the nose along the head, down the neck and along the body to the
-tail, with the top and bottom outlines laid off from it by a width at each of its stations. The head poses
-turn the stations of the head about the neck joint, fading the turn out down the neck; the mouth poses turn
-the lower jaw about the mouth corner. The Z itself is the same stations laid on the letter's outline, so that
-the zebra grows out of the Z without a jump. Run it again after changing a number here.
+tail, and the top and bottom of the outline across it, at the same stations counted in stripes from the nose.
+The zebra at rest gives the stations; the head poses turn those of the head about the neck joint, fading the
+turn out down the neck, and the mouth poses split the centre line along the mouth and turn the lower jaw about
+its corner. The Z itself is the same stations laid on the letter's outline, so that the zebra grows out of the
+Z without a jump. Run it again after changing a number here.
 """
 import math
 import pathlib

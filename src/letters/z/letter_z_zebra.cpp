@@ -24,7 +24,7 @@ int LetterZ::stripeCurvePoints() {
 
 void LetterZ::buildZebra() {
     _zebraZee = make<ZeeUnitZebra>(_contentAnchorPoint, _thickness, *staticPtSet, getPalette("zebra"),
-                                   bind(&LetterZ::onZebraEyeTouch));
+                                   bind(&LetterZ::onZebraEyeTouch), _nestedZipperHandler->numQueuedItems());
     _nestedZipperHandler->addNestedZeeUnit(_zebraZee);
 }
 

@@ -20,6 +20,7 @@
 #include "touch/touch_interface.h"
 
 #include <cmath>
+#include <string>
 
 namespace quillory::letter_z {
 
@@ -60,9 +61,10 @@ Ref<BezierGroup> ZeeUnitZebra::prepPath(std::string_view name) {
 }
 
 ZeeUnitZebra::ZeeUnitZebra(const Ref<ThreeDeePoint>& anchor, double thickness, const PointSet& staticShape,
-                           Ref<Palette> palette, TouchHandler::Callback onEyeTouch)
+                           Ref<Palette> palette, TouchHandler::Callback onEyeTouch, int index)
     : ZeeUnitLetter(anchor, thickness, staticShape, palette->getColor("face.black"),
-                    palette->getColor("side.black"), palette->getColor("shadow"), "zeeUnit3"),
+                    palette->getColor("side.black"), palette->getColor("shadow"),
+                    "zeeUnit" + std::to_string(index)),
       _twist(0, 0) {
     const Ref<BezierGroup> intro = prepPath("Z_zebraIntro");
     const Ref<BezierGroup> sleep = prepPath("Z_zebraSleep");

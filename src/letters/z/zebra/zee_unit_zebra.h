@@ -32,8 +32,9 @@ public:
     static constexpr double EYE_OPEN_LENGTH = 30;
     static constexpr double MAX_TWIST = HeadTwistProfile::MAX_TWIST;
 
+    /// `index` is its place in the stack, which names its first touch as the zipper Zs' are named.
     ZeeUnitZebra(const Ref<ThreeDeePoint>& anchor, double thickness, const PointSet& staticShape,
-                 Ref<Palette> palette, TouchHandler::Callback onEyeTouch);
+                 Ref<Palette> palette, TouchHandler::Callback onEyeTouch, int index);
     ~ZeeUnitZebra() override;
 
     /// A drawing of the family, in whole stripes, its shared middle line split into the two lips.
