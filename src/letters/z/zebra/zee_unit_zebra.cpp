@@ -253,55 +253,69 @@ void ZeeUnitZebra::reshape() {
     _model->updateBaseForm(*_finalFormGroup);
 }
 
+/// In this order: the finger, the neck and the twist; the mouth; the eye; the ears' tugs; the shape, from the
+/// swelling, the teeth and the head's tilt; the twist; the ears, which sway the neck; and the neck's sound.
 void ZeeUnitZebra::stepActive() {
     dragHead();
     _inkinChain->step();
     _headTwistOscillator.step();
     _headTwistOscillator.runWalls(0, 1, 0);
-
     const MouthMotion mouth =
         _wake.step(_decoration->mouthIsBeingTouched(), _decoration->getEarTransmitVel(), _zoomThrottle);
+    openEye();
+    _earTugs.step(_decoration->getEarTransmitVel(), _decoration->earBeingTugged());
+    swellAndShowTeeth(mouth);
+    tiltHead(mouth.opening);
+    _twist.setTwistPosition(_headTwistOscillator.getPos(), _zoomThrottle);
+    _render->setTwist(_twist.firstIndex(), _twist.lastIndex(), _twist.getHeadTwist());
+    _model->step();
+    swayWithEars();
+    const double motion = _inkinChain->getTotalAngleMotion();
+    sustainSoundOnChannelAboveThreshold("zebra.move", motion > 0 ? 1 : 0, motion * MOVE_VOLUME,
+                                        MOVE_THRESHOLD);
+}
 
+/// The eye opens once it is allowed to, and then blinks, except while the view flies into it.
+void ZeeUnitZebra::openEye() {
     if (_eyeActive && !_eyeActiveCounter.isComplete()) {
         _eyeActiveCounter.step();
         _decoration->setEyeOpen(curveEaseOut(_eyeActiveCounter.getProg()));
     }
     _decoration->setAllowBlink(_eyeActiveCounter.isComplete() && _zoomThrottle == 1);
-    _earTugs.step(_decoration->getEarTransmitVel(), _decoration->earBeingTugged());
+}
 
-    if (_isInflating || mouth.teethReveal != _teethRevealProg) {
-        _isInflating = false;
-        _tiltGroup->setProg(0.5);
-        if (mouth.teethReveal != _teethRevealProg) {
-            _teethRevealProg = mouth.teethReveal;
-            setOpenProg(mouth.opening);
-            reshape();
-            _decoration->setTeethReveal(mouth.teethReveal);
-        } else {
-            reshape();
-        }
-        _decoration->setIntro(_inflateProg);
+/// Only when the swelling or the teeth have changed, from the base pose.
+void ZeeUnitZebra::swellAndShowTeeth(const MouthMotion& mouth) {
+    if (!_isInflating && mouth.teethReveal == _teethRevealProg) return;
+    _isInflating = false;
+    _tiltGroup->setProg(0.5);
+    if (mouth.teethReveal != _teethRevealProg) {
+        _teethRevealProg = mouth.teethReveal;
+        setOpenProg(mouth.opening);
+        reshape();
+        _decoration->setTeethReveal(mouth.teethReveal);
+    } else {
+        reshape();
     }
+    _decoration->setIntro(_inflateProg);
+}
 
+/// The head's bend picks the pose among the tilts, and the mouth opens on it.
+void ZeeUnitZebra::tiltHead(double opening) {
     const double bend = angleDifference(_inkinChain->getCurrRelativeAngle(1), HALF_PI);
     _tiltProg = tiltProgressForHeadBend(bend, _zoomThrottle);
     _tiltGroup->setProg(_tiltProg);
-    setOpenProg(mouth.opening);
+    setOpenProg(opening);
     reshape();
+}
 
-    _twist.setTwistPosition(_headTwistOscillator.getPos(), _zoomThrottle);
-    _render->setTwist(_twist.firstIndex(), _twist.lastIndex(), _twist.getHeadTwist());
-    _model->step();
-
+/// A tugged or twitching ear sways the neck and turns the head towards it.
+void ZeeUnitZebra::swayWithEars() {
     const double twitch = twitchEarsWhenIdle();
     _decoration->step();
     const double earVel = _decoration->getEarTransmitVel() + twitch;
     _inkinChain->addNodeAngleVel(0, earVel * EAR_SWAY);
     _headTwistOscillator.addVel(earVel * EAR_TWIST * _decoration->earTwistDir());
-
-    const double motion = _inkinChain->getTotalAngleMotion();
-    sustainSoundOnChannelAboveThreshold("zebra.move", motion > 0 ? 1 : 0, motion * MOVE_VOLUME,
-                                        MOVE_THRESHOLD);
 }
 
 /// The whole zebra sways with its neck.

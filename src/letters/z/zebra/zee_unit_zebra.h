@@ -85,6 +85,10 @@ private:
     void reshape();
     Ref<DepthContainer> insertDecorationLayer(const Array<Ref<class ZebraPart>>& parts);
     void dragHead();
+    void openEye();
+    void swellAndShowTeeth(const MouthMotion& mouth);
+    void tiltHead(double opening);
+    void swayWithEars();
     double twitchEarsWhenIdle();
 
     Ref<ZeeModelZebra> _model;
