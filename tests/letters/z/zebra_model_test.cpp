@@ -44,11 +44,19 @@ TEST_F(ZebraModel, EveryStripeBoundaryHasAnAngleOnEachSide) {
     const FloatArray& btm = zebra.getMidAngleArrayBtm();
     ASSERT_EQ(top.count(), (nodes - 1) / segsPerStripe() + 1);
     ASSERT_EQ(btm.count(), top.count());
+    // Each side leaves the middle line turned by its own lean, drawn in hundredths of a right angle from the
+    // nose to the tail.
     const BezierPath& middle = *shape->getPath("topInner");
+    const auto lean = [&](std::string_view side, int border) {
+        Ref<BezierPath> curve = DataManager::getBezierPath("Z_zebraStripeCurveAdjust", side)->clone();
+        curve->zeroX();
+        return curve->getYForXFrac(std::min(border / (model.numStripes() - 1), 1.0)) * PI / 200;
+    };
+    EXPECT_GT(lean("top", 0), 0);
     for (int i = 0; i < top.count(); ++i) {
         const double along = middle.getAngleAtDistroIndex(i * segsPerStripe());
-        EXPECT_NEAR(top[i], along, 1e-9) << i;
-        EXPECT_NEAR(btm[i], along, 1e-9) << i;
+        EXPECT_NEAR(top[i], along + lean("top", i), 1e-9) << i;
+        EXPECT_NEAR(btm[i], along + lean("btm", i), 1e-9) << i;
     }
 }
 
@@ -144,7 +152,7 @@ TEST_F(ZebraHalf, AnUninflatedZebraEndsItsStripesAlikeOnBothSides) {
     render.updateForm(0);
     for (int i = 0; i < top.count(); ++i) {
         EXPECT_NEAR(top[i], btm[i], 1e-12) << i;
-        EXPECT_NEAR(top[i], ownTop[i] - 0.2, 1e-9) << i;
+        EXPECT_NEAR(top[i], (ownTop[i] + ownBtm[i]) / 2, 1e-9) << i;
     }
     // With no band left on the bottom half past its first stripe, nothing of it flips colour.
     EXPECT_EQ(render.getHalf(1).getOuterSides().count(), 0);

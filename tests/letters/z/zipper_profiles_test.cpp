@@ -104,6 +104,10 @@ TEST_F(ZipperOnEveryDevice, TheZebraShowsWholeAndItsEyeFillsTheCloseUp) {
         const Ref<PointSet> border = scene->getStripePoints(7, pose, nullptr);
         EXPECT_GT(border->getPoint(0).y, size.height / 2) << name;
         EXPECT_LT(border->getPoint(border->numPoints() - 1).y, -size.height / 2) << name;
+        int inEye = 0;
+        for (int i = 0; i < border->numPoints(); ++i)
+            inEye += pointLength(border->getPoint(i)) < radius;
+        EXPECT_GE(inEye, 3) << name;
         for (const auto& [stripe, side] : {std::pair{5, -1.0}, std::pair{9, 1.0}}) {
             const Ref<PointSet> points = scene->getStripePoints(stripe, pose, nullptr);
             for (int i = 0; i < points->numPoints(); ++i) {
