@@ -24,15 +24,31 @@ void LetterZ::initPhases() {
     addStaticPhase("zipper", {.init = bind(&LetterZ::initZipper),
                               .step = bind(&LetterZ::stepZipper),
                               .end = bind(&LetterZ::endZipper)});
+    addStaticPhase("zebra", {.init = bind(&LetterZ::initZebra),
+                             .step = bind(&LetterZ::stepZebra),
+                             .end = bind(&LetterZ::endZebra)});
+    addStaticPhase("zoom");
 }
 
 void LetterZ::initBookmarks() {
     LetterModule::initBookmarks();
     addBookmark({.bookmarkName = "zipper"});
+    addBookmark({.bookmarkName = "zebraSkip",
+                 .preInitFunction = bind(&LetterZ::skipToZebra),
+                 .postInitFunction = bind([this] { _bookmarkTarget.clear(); }),
+                 .autoAdvance = false});
+    addBookmark({.bookmarkName = "zoom",
+                 .preInitFunction = bind([this] { _bookmarkTarget = "zoom"; }),
+                 .postInitFunction = bind([this] { _bookmarkTarget.clear(); })});
+}
+
+/// A jump to the zebra or beyond starts with the zebra as the outer unit.
+bool LetterZ::skippingPastZipper() const {
+    return isBookmarking() && !_bookmarkTarget.empty();
 }
 
 void LetterZ::step() {
-    if (isPhase("zipper")) stepTouchViewSphere();
+    if (isPhase("zipper") || isPhase("zebra")) stepTouchViewSphere();
     stepPhase();
 }
 
