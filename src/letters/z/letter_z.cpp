@@ -16,6 +16,7 @@ void LetterZ::initBehaviors() {
     activateLetterTouch();
     initPhases();
     buildZippers(getPose("default").thickness);
+    buildZoom();
     throttleTouchViewSphere(VIEW_THROTTLE);
 }
 
@@ -27,7 +28,7 @@ void LetterZ::initPhases() {
     addStaticPhase("zebra", {.init = bind(&LetterZ::initZebra),
                              .step = bind(&LetterZ::stepZebra),
                              .end = bind(&LetterZ::endZebra)});
-    addStaticPhase("zoom");
+    addStaticPhase("zoom", {.init = bind(&LetterZ::initZoom), .step = bind(&LetterZ::stepZoom)});
 }
 
 void LetterZ::initBookmarks() {
@@ -40,6 +41,13 @@ void LetterZ::initBookmarks() {
     addBookmark({.bookmarkName = "zoom",
                  .preInitFunction = bind([this] { _bookmarkTarget = "zoom"; }),
                  .postInitFunction = bind([this] { _bookmarkTarget.clear(); })});
+    addBookmark({.bookmarkName = "stars",
+                 .preInitFunction = bind([this] { _bookmarkTarget = "stars"; }),
+                 .postInitFunction = bind([this] {
+                     initSkipToStars();
+                     _bookmarkTarget.clear();
+                 }),
+                 .autoAdvance = false});
 }
 
 /// A jump to the zebra or beyond starts with the zebra as the outer unit.

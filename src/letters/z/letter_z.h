@@ -1,6 +1,7 @@
 #pragma once
 
 #include "letters/framework/letter_module.h"
+#include "letters/z/zoom/zoom_flight.h"
 #include "timing/prog_counter.h"
 #include "touch/touch_handler.h"
 
@@ -15,6 +16,12 @@ namespace quillory::letter_z {
 class ZeeStackManager;
 class ZeeUnit;
 class ZeeUnitZebra;
+class KidSwarmHandler;
+class KidSwarmModel;
+class SpaceTheEnd;
+class StarLayerDance;
+class ZoomEyeHandler;
+class ZoomPaneStars;
 
 /// Nested zipper Zs: unzipping the outer one splits it, and its halves fly apart to show the next one. The
 /// innermost is a zebra, which wakes when its ears are tugged and opens its eye; touching the eye zooms into
@@ -74,6 +81,33 @@ private:
     void setZebraInflate(double inflation);
     void setZoomFromZebraToEye(double t);
     void skipToZebra();
+
+    // The flight into the eye, and space.
+    void buildZoom();
+    void initZoom();
+    void settleZebraForZoom();
+    void showEyeClose(const LetterPose& pose, PointAnglePair eye, double eyeRad);
+    void stepZoom();
+    void stepZoomProg(double zoom);
+    void stepKidSwarm();
+    void stepZoomComplete();
+    void arriveInSpace();
+    void waitForTheEnd();
+    void pulseMenuIcon();
+    void initSkipToStars();
+
+    Ref<ZoomEyeHandler> _zoomHandler;
+    Ref<KidSwarmModel> _starModel;
+    Ref<KidSwarmHandler> _kidSwarmHandler;
+    Ref<StarLayerDance> _starDance;
+    Ref<SpaceTheEnd> _theEnd;
+    Ref<ZoomPaneStars> _starLayer;
+    int _starBgColor = 0;
+    ZoomFlight _flight;
+    bool _zoomTouchActivationPending = false;
+    bool _zoomComplete = false;
+    bool _theEndHasAppeared = false;
+    bool _firstGlowComplete = false;
 
     Ref<ZeeStackManager> _nestedZipperHandler;
     Ref<ZeeUnitZebra> _zebraZee;
