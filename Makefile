@@ -1,9 +1,11 @@
 # The front door: `make run` plays, `make test` checks everything.
 
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 600
+FUZZ_JOBS ?= 2
 SOURCES = $(shell find src tests tools -name '*.h' -o -name '*.cpp')
 
-.PHONY: all run test soak bench screenshots release sanitize packages format check-format tidy clean
+.PHONY: all run test soak fuzz bench screenshots release sanitize packages format check-format tidy clean
 
 all: release
 
@@ -16,6 +18,14 @@ test: check-format release sanitize
 
 soak: sanitize
 	JOBS=$(JOBS) tools/soak build/sanitize/quillory-replay 1000000
+
+# Each fuzzer from the real bundle, saves and plays, for FUZZ_SECONDS, FUZZ_JOBS at a time.
+fuzz: release
+	@test -f build/fuzz/build.ninja || cmake --preset fuzz
+	cmake --build --preset fuzz --parallel $(JOBS)
+	ln -sfn ../release/bundle build/fuzz/bundle
+	build/fuzz/fuzz_seeds build/release/bundle tests/plays build/fuzz/seeds
+	tools/fuzz build/fuzz $(FUZZ_SECONDS) $(FUZZ_JOBS)
 
 bench: release
 	@tools/bench build/release/quillory-replay build/release/launch_cost

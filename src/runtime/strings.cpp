@@ -44,6 +44,19 @@ Array<std::string> splitString(std::string_view text, std::string_view separator
     }
 }
 
+std::string oneLine(std::string_view text) {
+    constexpr std::string_view DIGITS = "0123456789abcdef";
+    std::string line;
+    for (const char character : text) {
+        const auto code = static_cast<unsigned char>(character);
+        if (code >= 0x20 && code != 0x7f)
+            line.push_back(character);
+        else
+            line.append("\\x").append(1, DIGITS[code >> 4]).append(1, DIGITS[code & 15]);
+    }
+    return line;
+}
+
 std::optional<std::string> safeSubstring(std::string_view text, int start, int length) {
     if (start < 0 || length < 0 || length > std::ssize(text) - start) return std::nullopt;
     return std::string(text.substr(start, length));

@@ -15,6 +15,10 @@ std::string joinArray(const Array<std::string>& pieces, std::string_view separat
 /// Always at least one piece; neighbouring separators give an empty one.
 Array<std::string> splitString(std::string_view text, std::string_view separator);
 
+/// The text with its line breaks and other control characters written as escapes such as "\x0a", so that a
+/// message that quotes it stays on one line.
+std::string oneLine(std::string_view text);
+
 /// Nothing when the range runs past the end.
 std::optional<std::string> safeSubstring(std::string_view text, int start, int length);
 

@@ -1,6 +1,7 @@
 #include "sound/sound_xml_parser.h"
 
 #include "runtime/journal.h"
+#include "runtime/strings.h"
 
 #include <fmt/core.h>
 #include <pugixml.hpp>
@@ -28,8 +29,8 @@ Array<pugi::xml_node> setsOf(pugi::xml_node root, std::string_view file) {
 }
 
 [[noreturn]] void refuseGroup(pugi::xml_node group, std::string_view fault) {
-    throw std::runtime_error(
-        fmt::format(R"(sounds.xml: set "{}", group "{}": {})", nameOf(group.parent()), nameOf(group), fault));
+    throw std::runtime_error(fmt::format(R"(sounds.xml: set "{}", group "{}": {})",
+                                         oneLine(nameOf(group.parent())), oneLine(nameOf(group)), fault));
 }
 
 template <class Props>
@@ -101,7 +102,8 @@ Hash<SoundEvents> EventXmlParser::getEventSets(const pugi::xml_node& root) {
             events.addObject(nameOf(event), {std::string(nameOf(event)), isRolling});
         }
         if (events.getLength() == 0)
-            throw std::runtime_error(fmt::format(R"(events.xml: set "{}" has no events)", nameOf(set)));
+            throw std::runtime_error(
+                fmt::format(R"(events.xml: set "{}" has no events)", oneLine(nameOf(set))));
     }
     return sets;
 }

@@ -70,7 +70,7 @@ TEST_F(RealWindow, SaysInOneLineThatThereIsNoGL) {
 /// The alphabet itself, on a tablet's stage that fills the screen.
 class RealAlphabet : public testing::Test {
 protected:
-    static constexpr int GROUND_OF_B = 0xC8553D;
+    static constexpr int GROUND_OF_B = 0xC8553D, GROUND_OF_MENU = 0x27445C;
 
     bool showsGround(int color) const { return looksLike(desktop.colorAt(10, 370), color); }
 
@@ -91,7 +91,7 @@ protected:
     Desktop desktop{512, 384};
 };
 
-TEST_F(RealAlphabet, GoesFromTheTitleToBIsKilledAndStartsAgainInB) {
+TEST_F(RealAlphabet, GoesFromTheTitleToBIsKilledAndStartsAgainInBWhereverItCouldNotSaveSince) {
     {
         Process program = desktop.start("quillory");
         ASSERT_TRUE(tapsThroughToB());
@@ -99,12 +99,24 @@ TEST_F(RealAlphabet, GoesFromTheTitleToBIsKilledAndStartsAgainInB) {
         program.kill();
     }
     ASSERT_TRUE(eventually([&] { return !showsGround(GROUND_OF_B); }));
+    {
+        Process program = desktop.start("quillory");
+        ASSERT_TRUE(eventually([&] { return showsGround(GROUND_OF_B); }));
+
+        // The child plays on into the menu where nothing can be saved, and comes back to B.
+        const ReadOnlyFolder frozen(desktop.stateFolder());
+        if (!frozen.holds()) GTEST_SKIP() << "this file system cannot keep root from writing";
+        desktop.xdotool("key ctrl+shift+m");
+        EXPECT_TRUE(eventually([&] { return showsGround(GROUND_OF_MENU); }));
+        desktop.xdotool("key ctrl+q");
+        EXPECT_EQ(program.exitStatus(), 0);
+    }
+    ASSERT_TRUE(eventually([&] { return !showsGround(GROUND_OF_MENU); }));
     Process program = desktop.start("quillory");
     EXPECT_TRUE(eventually([&] { return showsGround(GROUND_OF_B); }));
 }
 
 TEST_F(RealAlphabet, PlaysOnWhereItCannotSaveAndOpensTheMenuAtTheShortcut) {
-    constexpr int GROUND_OF_MENU = 0x27445C;
     ASSERT_TRUE(writeFile(desktop.stateFolder(), "a file in the folder's place, which stops even root"));
     Process program = desktop.start("quillory");
     ASSERT_TRUE(tapsThroughToB());
@@ -112,6 +124,88 @@ TEST_F(RealAlphabet, PlaysOnWhereItCannotSaveAndOpensTheMenuAtTheShortcut) {
     EXPECT_TRUE(eventually([&] { return showsGround(GROUND_OF_MENU); }));
     desktop.xdotool("key ctrl+q");
     EXPECT_EQ(program.exitStatus(), 0);
+}
+
+/// A point on the stroke of each scene's tile in the menu, once every letter is open.
+struct Tile {
+    std::string_view letter;
+    int x, y;
+};
+constexpr Tile SCENES[] = {{"H", 156, 156}, {"I", 202, 156}, {"J", 252, 156}, {"K", 298, 156},
+                           {"L", 346, 156}, {"M", 407, 156}, {"N", 92, 227},  {"O", 136, 232},
+                           {"P", 204, 227}, {"Q", 267, 234}, {"R", 313, 227}, {"S", 368, 227},
+                           {"T", 420, 227}, {"U", 112, 297}, {"V", 157, 297}, {"W", 236, 295},
+                           {"X", 298, 297}, {"Y", 355, 297}, {"Z", 411, 297}};
+
+class RealWalk : public RealAlphabet {
+protected:
+    static constexpr int WHITE = 0xFFFFFF;
+
+    /// A button needs the finger down for a frame or more.
+    static std::string press(int x, int y) {
+        return fmt::format("mousemove {} {} mousedown 1 sleep 0.1 mouseup 1", x, y);
+    }
+
+    /// Waits for the tiles to come in, lifts one, and pulls it down into its scene.
+    void opensFromTheMenu(const Tile& tile) const {
+        std::string pull = "sleep 3 " + press(tile.x, tile.y) + " sleep 0.5 mousedown 1";
+        for (int step = 1; step <= 10; ++step)
+            pull += fmt::format(" sleep 0.02 mousemove {} {}", tile.x, tile.y + step * 8);
+        desktop.xdotool(pull + " mouseup 1");
+    }
+
+    /// Ctrl+Shift+M opens every letter, from wherever the child is.
+    bool goesToTheMenu() const {
+        desktop.xdotool("key ctrl+shift+m");
+        return eventually([&] { return showsGround(GROUND_OF_MENU) && hasSaved("Menu"); });
+    }
+
+    bool showsTheGate() const { return looksLike(desktop.colorAt(420, 130), WHITE); }
+};
+
+TEST_F(RealWalk, GoesFromAFirstLaunchIntoEverySceneAndToTheGateAndStartsAgainWhereItWas) {
+    int titleGround = 0;
+    {
+        Process program = desktop.start("quillory");
+        ASSERT_TRUE(tapsThroughToB());
+        ASSERT_TRUE(eventually([&] { return hasSaved("B"); }));
+        ASSERT_TRUE(goesToTheMenu());
+
+        for (const Tile& scene : SCENES) {
+            opensFromTheMenu(scene);
+            EXPECT_TRUE(eventually([&] { return hasSaved(scene.letter) && !showsGround(GROUND_OF_MENU); }))
+                << scene.letter;
+            ASSERT_TRUE(goesToTheMenu()) << scene.letter;
+        }
+
+        desktop.xdotool("sleep 3 mousemove 18 18 click 1 sleep 0.5 click 1");
+        ASSERT_TRUE(eventually([&] { return hasSaved("Title"); }));
+        desktop.xdotool("sleep 3");
+        titleGround = desktop.colorAt(10, 370);
+        // The button for grown-ups comes after the title has said its name.
+        ASSERT_TRUE(eventually([&] {
+            desktop.xdotool(press(497, 13) + " sleep 2");
+            return showsTheGate();
+        }));
+        desktop.xdotool(press(336, 291));
+        ASSERT_TRUE(eventually([&] { return !showsTheGate(); }));
+        desktop.xdotool("key ctrl+q");
+        EXPECT_EQ(program.exitStatus(), 0);
+    }
+    int groundOfM = 0;
+    {
+        Process program = desktop.start("quillory");
+        EXPECT_TRUE(eventually([&] { return showsGround(titleGround); }));
+        ASSERT_TRUE(goesToTheMenu());
+        opensFromTheMenu(SCENES[5]);
+        ASSERT_TRUE(eventually([&] { return hasSaved("M") && !showsGround(GROUND_OF_MENU); }));
+        desktop.xdotool("sleep 2");
+        groundOfM = desktop.colorAt(10, 370);
+        program.kill();
+    }
+    ASSERT_TRUE(eventually([&] { return !showsGround(groundOfM); }));
+    Process program = desktop.start("quillory");
+    EXPECT_TRUE(eventually([&] { return showsGround(groundOfM); }));
 }
 
 TEST(Launch, SaysInOneLineWhatIsLacking) {

@@ -155,6 +155,32 @@ TEST_F(Registry, ABrokenFileStopsTheLaunchWithItsNameAndKey) {
     EXPECT_THAT(complaintAbout("letters.xml", LETTERS), HasSubstr("events.xml"));
 }
 
+TEST_F(Registry, AComplaintStaysOnOneLineAndPalettesCannotNestWithoutEnd) {
+    std::string opening, closing;
+    for (int level = 0; level < 200'000; ++level) {
+        opening.append("<palette name='H'>");
+        closing.append("</palette>");
+    }
+    struct Damage {
+        const char* file;
+        std::string text;
+        const char* complaint;
+    };
+    const Damage cases[] = {
+        {"palettes.xml", "<palettes>" + opening + closing + "</palettes>", "holds palettes too deep"},
+        {"palettes.xml",
+         "<palettes><palette name='H&#10;I'><color name='x' color='beige'/></palette></palettes>",
+         R"("H\x0aI/x" is no hexadecimal colour)"},
+        {"sounds.xml", "<sets><set name='a&#13;&#10;b'><group name='c'/></set></sets>",
+         R"(set "a\x0d\x0ab", group "c": it has no bundles)"},
+        {"events.xml", "<sets><set name='a&#10;b'/></sets>", R"(set "a\x0ab" has no events)"}};
+    for (const auto& [file, text, expected] : cases) {
+        const std::string complaint = complaintAbout(file, text);
+        EXPECT_THAT(complaint, AllOf(HasSubstr(file), HasSubstr(expected)));
+        EXPECT_EQ(complaint.find('\n'), complaint.npos) << complaint;
+    }
+}
+
 TEST_F(Registry, AFileCutShortIsNamedAndAGarbledOneNeverCrashes) {
     for (const auto& [name, whole] : FILES)
         for (size_t at = 0; at < whole.size(); ++at) {

@@ -50,6 +50,7 @@ TEST(Replay, NamesTheLineThatFails) {
         {"shot ../x", "line 1: a shot cannot"},
         {"wait 1\nopen H", "line 2: open must come first"},
         {"repeat 2\nwait 1", "line 1: repeat without an end"},
+        {"repeat 600000\nwait 1\nend\nrepeat 600000\nwait 1\nend", "line 6: too many repeats"},
         {"open H", "line 1: a saved game in H starts in Sample"},
         {"up 1", "line 1: finger 1 is not down"},
         {"tap @moon", "line 1: @moon cannot be touched; the active targets are @door @ball"},

@@ -1,4 +1,6 @@
 #include "gallery.h"
+#include "geometry/points/point_set.h"
+#include "render/batch/frame_builder.h"
 #include "threedee/sleeves/three_dee_bezier_sleeve.h"
 #include "threedee/sleeves/three_dee_sleeve_bisected.h"
 #include "threedee/tubes/curvable_sleeve_disc.h"
@@ -161,6 +163,58 @@ TEST(Tube, AGroupOfOneSegmentHasNoSpike) {
     tube->prepareRangeRender({});
     tube->renderSegmentFromIndexToGraphics(tube->graphics(), 0);
     EXPECT_NEAR(tube->graphics().getInternalWidth(), 20, 2);
+}
+
+/// A tube coiled round a quarter turn on the ground and seen from above at a slant, so that its rims bulge
+/// and one side of each group curves in.
+struct Coil {
+    double tilt;
+    double coilRadius;
+    double tubeRadius;
+};
+
+TEST(Tube, EachGroupOfACoiledTubeIsOneStripThatPaintsExactlyItsOutline) {
+    constexpr int numDiscs = 25;
+    for (const Coil coil : {Coil{0.5, 150, 40}, Coil{1.0, 150, 40}, Coil{0.9, 200, 40}, Coil{0.3, 100, 30},
+                            Coil{-0.7, 120, 30}}) {
+        const auto tube = make<ThreeDeeStripedTube>(makeSceneRoot(), numDiscs, 16);
+        for (int i = 0; i < numDiscs; ++i) {
+            const double angle = HALF_PI * ratio(i, numDiscs - 1);
+            tube->setSegPos(i, coil.coilRadius * std::cos(angle), 0, coil.coilRadius * std::sin(angle));
+            tube->setSegOrient(i, {-std::sin(angle), 0, std::cos(angle)});
+            tube->setSegRad(i, coil.tubeRadius);
+        }
+        tube->initSegmentBreaksByFrequency(8);
+        const ThreeDeeTransform view{rote3dAboutX(coil.tilt)};
+        tube->customLocate(view);
+        tube->prepareRangeRender(view);
+
+        const auto root = make<Sprite>();
+        const auto shape = root->addChild(make<Sprite>());
+        shape->setPosition({512, 384});
+        FrameBuilder builder;
+        for (int group = 0; group < tube->getNumGroupedSegments(); ++group) {
+            shape->graphics().clear();
+            tube->renderSegmentFromIndexToGraphics(shape->graphics(), group);
+            builder.build(*root, {});
+            const VertexBin& bin = builder.frame().bin;
+            const auto onStage = [&](int index) {
+                const Vertex& vertex = bin.vertices()[static_cast<int>(bin.indices()[index])];
+                return Point2d{(vertex.x + 1) * 512.0, (1 - vertex.y) * 384.0};
+            };
+            double painted = 0;
+            for (int i = 2; i < bin.indexCount(); ++i)
+                painted += std::abs(cross(onStage(i - 1) - onStage(i - 2), onStage(i) - onStage(i - 2))) / 2;
+            const PointArray& outline = shape->graphics().getShapelets()[0].points;
+            double area = 0;
+            for (int i = 0; i < outline.count(); ++i)
+                area += cross(outline[i], outline[(i + 1) % outline.count()]) / 2;
+
+            SCOPED_TRACE(testing::Message() << "tilt " << coil.tilt << ", group " << group);
+            EXPECT_EQ(bin.indexCount(), bin.vertexCount() + 2) << "laid as one strip";
+            EXPECT_NEAR(painted / std::abs(area), 1, 1e-6);
+        }
+    }
 }
 
 } // namespace

@@ -176,7 +176,7 @@ private:
         const Repeat repeat = _repeats.pop();
         Array<Command>& commands = _script.commands;
         const std::int64_t extra = std::int64_t{commands.count() - repeat.firstCommand} * (repeat.times - 1);
-        if (extra > MAX_COMMANDS) words.fail("too many repeats");
+        if (commands.count() + extra > MAX_COMMANDS) words.fail("too many repeats");
         for (int i = 0; i < extra; ++i)
             commands.push(commands[repeat.firstCommand + i]);
     }

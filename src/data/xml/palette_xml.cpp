@@ -15,18 +15,26 @@ int parseColor(pugi::xml_node entry) {
     return static_cast<int>(color);
 }
 
-} // namespace
+/// Palettes go three deep; a damaged file could go deep enough to overflow the stack.
+constexpr int DEEPEST = 32;
 
-Ref<Palette> PaletteXmlUtil::parsePalettes(pugi::xml_node level) {
+Ref<Palette> parseLevel(pugi::xml_node level, int depth) {
+    if (depth > DEEPEST) XmlUtil::reject(level, "holds palettes too deep");
     auto palette = make<Palette>();
     for (const pugi::xml_node entry : XmlUtil::getItems(level)) {
         const std::string name = stringAttribute("name", entry);
         if (entry.attribute("color"))
             palette->addColor(name, parseColor(entry));
         else
-            palette->addPalette(name, parsePalettes(entry));
+            palette->addPalette(name, parseLevel(entry, depth + 1));
     }
     return palette;
+}
+
+} // namespace
+
+Ref<Palette> PaletteXmlUtil::parsePalettes(pugi::xml_node level) {
+    return parseLevel(level, 0);
 }
 
 } // namespace quillory

@@ -71,7 +71,7 @@ void XmlUtil::reject(pugi::xml_node element, std::string_view fault) {
     Array<std::string> keys;
     for (; element; element = element.parent())
         for (const char* naming : {"label", "name"})
-            if (element.attribute(naming)) keys.insert(0, stringAttribute(naming, element));
+            if (element.attribute(naming)) keys.insert(0, oneLine(stringAttribute(naming, element)));
     throw DataError(fmt::format("\"{}\" {}", joinArray(keys, "/"), fault));
 }
 

@@ -5,6 +5,15 @@
 #include "threedee/tubes/tube_spine.h"
 
 namespace quillory {
+namespace {
+
+/// A rung of a strip across a crescent, from a point of its near side to one of its far side.
+struct Step {
+    int a = 0;
+    int b = 0;
+};
+
+} // namespace
 
 ThreeDeeCurvableSleeveHollowTube::ThreeDeeCurvableSleeveHollowTube(const Ref<ThreeDeePoint>& anchor,
                                                                    int numDiscs, int numRimPoints)
@@ -41,14 +50,146 @@ void ThreeDeeCurvableSleeveHollowTube::prepareRangeRender(const ThreeDeeTransfor
 void ThreeDeeCurvableSleeveHollowTube::renderSegmentFromIndexToGraphics(Graphics& target, int group) const {
     const int first = _breaks[group];
     const int last = _breaks[group + 1];
+    if (bulgeInto(first, last) >= bulgeInto(last, first))
+        collectCrescent(first, last);
+    else
+        collectCrescent(last, first);
+    stitchCrescent();
 
-    // Starting halfway along the bottom makes the fill's triangles run straight from one rim to the other.
-    const int middle = (first + last) / 2;
+    // Horn, one side, the other horn, and back along the other side: the strip starts at the first point. A
+    // strip that folds is cut up by the renderer, which needs each point only once.
     target.beginFill(_segmentColors[first]);
-    target.moveTo(_discs[middle]->btmPoint);
-    traceBottomBack(target, middle - 1, first + 1);
-    traceRimsAndTop(target, first, last);
-    traceBottomBack(target, last - 1, middle);
+    if (_stripFolds) {
+        DrawUtil::drawPointChain(target, _nearSide);
+        for (int i = _farSide.count() - 2; i >= 1; --i)
+            target.lineTo(_farSide[i]);
+        return;
+    }
+    const int steps = _nearSteps.count();
+    target.moveTo(_nearSide.first());
+    for (int i = 1; i < steps - 1; ++i)
+        target.lineTo(_nearSide[_nearSteps[i]]);
+    target.lineTo(_nearSide.last());
+    for (int i = steps - 2; i >= 1; --i)
+        target.lineTo(_farSide[_farSteps[i]]);
+}
+
+/// How far a ring's rim bulges towards another ring, times their distance apart.
+double ThreeDeeCurvableSleeveHollowTube::bulgeInto(int ring, int towards) const {
+    const PointArray& rim = _discs[ring]->getEdgePoints()->getPoints();
+    const Point2d bulge = rim[rim.count() / 2] - (rim.first() + rim.last()) / 2;
+    return dot(bulge, _discs[towards]->anchorPoint->vPoint() - _discs[ring]->anchorPoint->vPoint());
+}
+
+/// The horns are the ends of the rim of `hornRing`. The far side runs along the bottoms to the other rim,
+/// round it, and back along the tops.
+void ThreeDeeCurvableSleeveHollowTube::collectCrescent(int hornRing, int farRing) const {
+    const PointArray& hornRim = _discs[hornRing]->getEdgePoints()->getPoints();
+    const PointArray& farRim = _discs[farRing]->getEdgePoints()->getPoints();
+    const int step = farRing > hornRing ? 1 : -1;
+
+    _nearSide.match(hornRim);
+    _farSide.clear();
+    _farSide.push(hornRim.first());
+    for (int i = hornRing + step; i != farRing; i += step)
+        _farSide.push(_discs[i]->btmPoint);
+    for (const Point2d point : farRim)
+        _farSide.push(point);
+    for (int i = farRing - step; i != hornRing; i -= step)
+        _farSide.push(_discs[i]->topPoint);
+    _farSide.push(hornRim.last());
+}
+
+/// How far along a side each of its points lies, as a share of the side's length.
+void ThreeDeeCurvableSleeveHollowTube::walkedShares(const PointArray& side, FloatArray& shares) {
+    shares.clear();
+    shares.push(0);
+    for (int i = 1; i < side.count(); ++i)
+        shares.push(shares.last() + pointDistance(side[i - 1], side[i]));
+    if (shares.last() > 0)
+        for (double& share : shares)
+            share /= shares.last();
+}
+
+/// Walks both sides from each horn to the middle, each step moving on along one side or both, so that the
+/// two keep level by the share of their length walked, without turning back on the last rung. Walking from
+/// both horns lets each thin end of the crescent be laid from its tip, where a single walk from one horn
+/// would reach the other with one side's points left over and no room to lay them. Where no step fits, the
+/// strip folds, and the renderer cuts the outline up instead.
+void ThreeDeeCurvableSleeveHollowTube::stitchCrescent() const {
+    const PointArray& near = _nearSide;
+    const PointArray& far = _farSide;
+    const int nearEnd = near.count() - 1;
+    const int farEnd = far.count() - 1;
+
+    // Going ahead from a rung turns against the outline's own direction.
+    double area = 0;
+    for (int i = 1; i <= nearEnd; ++i)
+        area += cross(near[i - 1], near[i]);
+    for (int i = farEnd; i >= 1; --i)
+        area += cross(far[i], far[i - 1]);
+    const double ahead = area > 0 ? -1 : 1;
+    const auto goesAhead = [&](int a, int b, Point2d next) {
+        return cross(far[b] - near[a], next - near[a]) * ahead >= 0;
+    };
+    const auto stepFits = [&](const Step& from, const Step& to) {
+        if (to.a == from.a) return goesAhead(from.a, from.b, far[to.b]);
+        if (to.b == from.b) return goesAhead(from.a, from.b, near[to.a]);
+        return goesAhead(from.a, from.b, far[to.b]) && goesAhead(from.a, to.b, near[to.a]);
+    };
+
+    walkedShares(near, _nearShares);
+    walkedShares(far, _farShares);
+
+    // Of the rungs one step away that lie within reach, the most level that fits, or failing that the most
+    // level, in which case the strip folds.
+    const auto pick = [&](const std::array<Step, 3>& steps, const Step& least, auto fits) {
+        std::array<double, 3> apart;
+        for (int i = 0; i < 3; ++i) {
+            const Step& step = steps[i];
+            const bool inReach =
+                step.a >= least.a && step.b >= least.b && step.a <= nearEnd && step.b <= farEnd;
+            apart[i] = inReach ? std::abs(_nearShares[step.a] - _farShares[step.b]) : INF;
+        }
+        int best = -1;
+        for (int i = 0; i < 3; ++i)
+            if (apart[i] < INF && (best < 0 || apart[i] < apart[best]) && fits(steps[i])) best = i;
+        if (best >= 0) return steps[best];
+        _stripFolds = true;
+        best = 0;
+        for (int i = 1; i < 3; ++i)
+            if (apart[i] < apart[best]) best = i;
+        return steps[best];
+    };
+    const auto record = [&](const Step& step) {
+        _nearSteps.push(step.a);
+        _farSteps.push(step.b);
+    };
+
+    _nearSteps.clear();
+    _farSteps.clear();
+    _stripFolds = false;
+    const Step end{nearEnd, farEnd};
+    Step at{0, 0};
+    record(at);
+    while (std::min(_nearShares[at.a], _farShares[at.b]) < 0.5 && (at.a < nearEnd || at.b < farEnd)) {
+        const Step from = at;
+        at = pick({{{at.a + 1, at.b + 1}, {at.a + 1, at.b}, {at.a, at.b + 1}}}, {0, 0},
+                  [&](const Step& to) { return stepFits(from, to); });
+        record(at);
+    }
+
+    const Step middle = at;
+    const int fromTheEnd = _nearSteps.count();
+    at = end;
+    while (at.a != middle.a || at.b != middle.b) {
+        record(at);
+        const Step to = at;
+        at = pick({{{at.a - 1, at.b - 1}, {at.a - 1, at.b}, {at.a, at.b - 1}}}, middle,
+                  [&](const Step& from) { return stepFits(from, to); });
+    }
+    std::reverse(_nearSteps.begin() + fromTheEnd, _nearSteps.end());
+    std::reverse(_farSteps.begin() + fromTheEnd, _farSteps.end());
 }
 
 void ThreeDeeCurvableSleeveHollowTube::customRender(const ThreeDeeTransform& transform, int direction) {

@@ -9,6 +9,9 @@ namespace quillory {
 /// along the discs' tops, round half the rim of the last, and back along their bottoms.
 ///
 /// It either draws itself, or lets its owner draw it group by group, so that other things can go in between.
+/// Both rims of a group bulge the same way on screen, so a group is a crescent whose horns are the ends of
+/// the rim that bulges into it. Its fill is laid out as one strip from horn to horn, each triangle reaching
+/// from that rim to the far side, so that no triangle lies along one side alone, where a bend would fold it.
 class ThreeDeeCurvableSleeveHollowTube : public ThreeDeePart {
 public:
     using Ring = Ref<ThreeDeeVirtualDiscFixedArc>;
@@ -52,11 +55,26 @@ private:
     void placeDiscs(const ThreeDeeTransform& transform, const IntArray& breaks);
     void traceRimsAndTop(Graphics& target, int first, int last) const;
     void traceBottomBack(Graphics& target, int from, int to) const;
+    double bulgeInto(int ring, int towards) const;
+    void collectCrescent(int hornRing, int farRing) const;
+    void stitchCrescent() const;
+    static void walkedShares(const PointArray& side, FloatArray& shares);
 
     Array<Ring> _discs;
     IntArray _segmentColors;
     IntArray _breaks;      ///< The discs at which the groups begin and end.
     IntArray _colorBreaks; ///< The same for the runs in which the tube draws itself.
+
+    // A group's crescent, kept from one drawing to the next so that drawing allocates nothing. Both sides run
+    // from one horn to the other, the near one round the rim between them. Each step of the strip pairs a
+    // point of one side with a point of the other.
+    mutable PointArray _nearSide;
+    mutable PointArray _farSide;
+    mutable FloatArray _nearShares;
+    mutable FloatArray _farShares;
+    mutable IntArray _nearSteps;
+    mutable IntArray _farSteps;
+    mutable bool _stripFolds = false;
 };
 
 /// A hollow tube that is coloured by fractions of its length.

@@ -301,7 +301,7 @@ TEST_F(PScene, ADraggedCrownsPointsLagBehindAndItsOthersStay) {
         stage.step();
     ParadeMember& marcher = scene->parade().getMember("f");
     ASSERT_EQ(marcher.decorations().count(), 2);
-    const auto& crown = dynamic_cast<const ParadeCrown&>(*marcher.decorations()[0]);
+    const auto& crown = dynamic_cast<const ParadeCrown&>(*marcher.decorations()[1]);
     stage.down(placeOf("marcherF"));
     stage.move(placeOf("marcherF") + Point2d{-150, 0}, 6);
     const Point2d lag = marcher.configMotionOscillator().getPos() * -0.1;
@@ -322,7 +322,7 @@ TEST_F(PScene, TheLastMarchersTailLeavesItsStemStreamsBackAndNeverDropsThroughIt
     for (int frame = 0; frame < 600 && phase != "parade"; ++frame)
         stage.step();
     ParadeMember& marcher = scene->parade().getMember("f");
-    const auto& tail = dynamic_cast<const ParadeTail&>(*marcher.decorations()[1]);
+    const auto& tail = dynamic_cast<const ParadeTail&>(*marcher.decorations()[0]);
     const auto checkChain = [&](std::string_view when) {
         const NodeChain& chain = tail.chain();
         for (int i = 0; i < chain.numNodes(); ++i)
@@ -339,12 +339,13 @@ TEST_F(PScene, TheLastMarchersTailLeavesItsStemStreamsBackAndNeverDropsThroughIt
     EXPECT_LT(chain.getLastNode()->x, chain.getNode(1)->x);
     EXPECT_GT(chain.getLastNode()->y, chain.getNode(1)->y);
     // Its base disc is about a stem wide, and the discs shrink to the tip.
-    EXPECT_NEAR(2 * tail.tailScale() * 130, 95 * 0.8 * marcher.scale() * 0.85, 1e-6);
-    EXPECT_NEAR(tail.disc(0).getInternalWidth(), 95 * 0.8 * marcher.scale() * 0.85, 2);
+    EXPECT_NEAR(2 * tail.tailScale() * 130, 95 * 0.7 * marcher.scale() * 0.85, 1e-6);
+    EXPECT_NEAR(tail.disc(0).getInternalWidth(), 95 * 0.7 * marcher.scale() * 0.85, 2);
     for (int i = 1; i < ParadeTail::NUM_DISCS; ++i)
         EXPECT_LT(tail.disc(i).getInternalWidth(), tail.disc(i - 1).getInternalWidth()) << i;
     stage.down(placeOf("marcherF"));
-    stage.move(placeOf("marcherF") + Point2d{-150, 200}, 6);
+    // Down, but not so far that its rump goes through the floor, which the tail may not.
+    stage.move(placeOf("marcherF") + Point2d{-150, 120}, 6);
     stage.step(30);
     checkChain("dragged down");
     stage.up();
@@ -542,6 +543,60 @@ TEST_F(PScene, JesterBellsLagAtMostSeventyAndBendTheArmsTowardTheLag) {
     // Pulled to the right, the bells trail to the left and the arms take the left-leaning poses.
     EXPECT_GT(widest, 20);
     EXPECT_LT(cap->arm(2).blend().x, 0.5);
+}
+
+TEST(ParadeWalk, EveryPoseIsAWholePOnLegsWithEachCostumeOnItsOwnPartOfTheStem) {
+    loadSceneContent("P");
+    enum class Part { Front, Back, Top, FrontCorner };
+    struct Seat {
+        const char* wearer;
+        double fraction;
+        Part part;
+        double angle;
+    };
+    // Down the front, up the back, and along the top, where the shako's spot slopes by a sixteenth of a turn
+    // so that the hat, which is turned back by as much, stands upright.
+    constexpr Seat SEATS[] = {{"horn", 0.125, Part::Front, HALF_PI},  {"drum", 0.2, Part::Front, HALF_PI},
+                              {"baton", 0.225, Part::Front, HALF_PI}, {"tail", 0.675, Part::Back, -HALF_PI},
+                              {"shako", 0.95, Part::Top, PI / 8},     {"caps", 0.999, Part::FrontCorner, 0}};
+    for (const auto key : {"P_paradeWalkA", "P_paradeWalkB", "P_paradeWalkC"}) {
+        const Ref<BezierGroup> walk = DataManager::getWeightedBezierGroup(key);
+        const BezierPath& stem = *walk->getPath("stem");
+        const Bounds bowl = walk->getPath("arc")->getBounds();
+        const double front = bowl.xMin;
+        const double top = bowl.yMin;
+        double back = front;
+        for (int i = 0; i < stem.numPoints(); ++i)
+            if (stem.getPoint(i)->y < top + 1) back = std::min(back, stem.getPoint(i)->x);
+        for (const Seat& seat : SEATS) {
+            const PointAnglePair at = stem.getPointAndAngleAtFrac(seat.fraction);
+            const std::string where = fmt::format("{} {}", key, seat.wearer);
+            EXPECT_NEAR(at.ang, seat.angle, 0.05) << where;
+            switch (seat.part) {
+            case Part::Front: EXPECT_NEAR(at.pt.x, front, 0.5) << where; break;
+            case Part::Back:
+                EXPECT_NEAR(at.pt.x, back, 0.5) << where;
+                EXPECT_GT(at.pt.y, bowl.yMax) << where << ": below the bowl, on the rump";
+                break;
+            case Part::Top: EXPECT_NEAR(at.pt.y, top, 1) << where; break;
+            case Part::FrontCorner:
+                EXPECT_NEAR(at.pt.y, top, 1) << where;
+                EXPECT_NEAR(at.pt.x, front, 2) << where;
+                break;
+            }
+        }
+        // Off the lines of the stem's front, back and top are only its legs, which part well below the bowl,
+        // or the letter reads as an R.
+        const double stemWidth = front - back;
+        for (int i = 0; i < stem.numPoints(); ++i) {
+            const Point2d point = stem.getPoint(i)->toPoint();
+            const bool onStem = std::abs(point.x - front) < 0.5 || std::abs(point.x - back) < 0.5 ||
+                                std::abs(point.y - top) < 1;
+            if (!onStem) {
+                EXPECT_GT(point.y, bowl.yMax + stemWidth / 2) << key << " point " << i;
+            }
+        }
+    }
 }
 
 TEST(ParadeHandler, WithoutTheBandTheMarchersWalkAtAFixedPace) {

@@ -90,8 +90,8 @@ void ParadeHandler::dressMembers() {
     dress("b", make<JesterCap>(), "jester");
     _drum = make<ParadeDrum>();
     dress("b", _drum, "drum");
-    dress("f", make<ParadeCrown>(), "crown");
     dress("f", make<ParadeTail>(), "tail");
+    dress("f", make<ParadeCrown>(), "crown");
     dress("d", make<FluffCap>(), "fluff");
     _cymbals = make<ParadeCymbals>();
     dress("d", _cymbals, "cymbals");

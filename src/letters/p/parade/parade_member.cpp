@@ -18,8 +18,8 @@ constexpr double SWAY = 40;
 constexpr double LIFT = 150;
 constexpr double BOB = 15;
 constexpr double BOB_PHASE = 1.0995574287564276;
-/// The front leg's curve is sampled finely, as it bends most.
-constexpr int LEG_SAMPLES = 13;
+/// Samples drawn along the stem's second piece, the front of the chest.
+constexpr int CHEST_SAMPLES = 13;
 
 } // namespace
 
@@ -85,7 +85,7 @@ void ParadeMember::followFinger() {
 void ParadeMember::updateRender() {
     _letterForm->graphics().clear();
     BezierPath& stem = *_formGroup->getPath("stem");
-    stem.setDistroForSeg(1, LEG_SAMPLES);
+    stem.setDistroForSeg(1, CHEST_SAMPLES);
     _formGroup->drawWithPointDistro(_letterForm->graphics(), _color);
     stem.setDistroForSeg(1, 1);
     for (const auto& decoration : _decorations)

@@ -12,11 +12,11 @@ namespace quillory::letter_p {
 namespace {
 
 /// The tail is drawn so that its base disc spans a stem 260 wide. A marcher's stem is 95 wide in its walk
-/// drawing, which is laid out at 0.8 and then worn at the marcher's own scale, so the tail shrinks by the
+/// drawing, which is laid out at 0.7 and then worn at the marcher's own scale, so the tail shrinks by the
 /// same steps and stays a stem's width at its root.
 constexpr double DRAWN_STEM_WIDTH = 260;
 constexpr double WALK_STEM_WIDTH = 95;
-constexpr double WALK_DRAWING_SCALE = 0.8;
+constexpr double WALK_DRAWING_SCALE = 0.7;
 
 constexpr double BASE_RADIUS = 130;
 constexpr double NODE_RADIUS = 60;

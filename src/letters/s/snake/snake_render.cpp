@@ -142,44 +142,7 @@ void SnakeRender::renderSeg(Graphics& graphics, int group) const {
         DrawUtil::drawPointCircuit(graphics, _mouthDisc->getEdgePoints()->getPoints());
     }
     _form->renderSegmentFromIndexToGraphics(graphics, group);
-    // A fan from the middle ring fills a stretch without cutting its outline into ears. Where it would not
-    // fill the stretch truly, the cutting is left to the renderer.
-    const Point2d hub = _form->getGroupedSegmentCenter(group)->anchorPoint->vPoint();
-    if (fansCleanly(group, hub)) graphics.setFocalCoords(hub);
     if (!_hasComplexEye && group == _eyeStripeIndex) renderEye(graphics);
-}
-
-/// Whether a fan from the hub fills a group as its outline would, where anyone will see it. Its sides must
-/// turn one way about the hub. Its rim on the tail's side, over the group drawn before it, must bulge away
-/// from the hub, where the fan follows it. The rim on the head's side may bulge in, since the next group
-/// covers whatever the fan lays over it there; the head's own, over the mouth, may not.
-bool SnakeRender::fansCleanly(int group, Point2d hub) const {
-    if (group == 0) return false;
-    const int first = _form->getStripeSegmentInitIndex(group);
-    const int last = _form->getStripeSegmentInitIndex(group + 1);
-    const int middle = (first + last) / 2;
-
-    const PointArray& tailRim = _form->getSegment(last)->getEdgePoints()->getPoints();
-    const Point2d chord = tailRim.last() - tailRim.first();
-    const double bulge = cross(chord, tailRim[tailRim.count() / 2] - tailRim.first());
-    if (!(bulge * cross(chord, hub - tailRim.first()) < 0)) return false;
-
-    Point2d from = _form->getSegment(middle)->btmPoint;
-    double firstTurn = 0;
-    bool clean = true;
-    const auto edgeTo = [&](Point2d to) {
-        const double turn = cross(to - from, hub - from);
-        if (firstTurn == 0) firstTurn = turn;
-        if (turn * firstTurn < 0) clean = false;
-        from = to;
-    };
-    for (int ring = middle - 1; ring >= first; --ring)
-        edgeTo(_form->getSegment(ring)->btmPoint);
-    for (int ring = first; ring <= last; ++ring)
-        edgeTo(_form->getSegment(ring)->topPoint);
-    for (int ring = last; ring >= middle; --ring)
-        edgeTo(_form->getSegment(ring)->btmPoint);
-    return clean;
 }
 
 void SnakeRender::renderEye(Graphics& graphics) const {

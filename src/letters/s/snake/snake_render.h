@@ -50,7 +50,6 @@ public:
 private:
     double squeeze(double x, double factor) const;
     void layRings(const TubeOutline& outline, const BezierPath& path, double factor);
-    bool fansCleanly(int group, Point2d hub) const;
     void placeEye(const TubeOutline& outline, const BezierPath& path, double factor,
                   const ThreeDeeTransform& transform);
 
