@@ -22,6 +22,7 @@
 #include "letters/w/letter_w.h"
 #include "letters/x/letter_x.h"
 #include "letters/y/letter_y.h"
+#include "letters/z/letter_z.h"
 
 namespace quillory {
 namespace {
@@ -63,7 +64,7 @@ void registerModules() {
     addLetter<letter_w::LetterW>("W");
     addLetter<letter_x::LetterX>("X");
     addLetter<letter_y::LetterY>("Y");
-    addLetter<LastPlainLetter>("Z");
+    addLetter<letter_z::LetterZ>("Z");
 }
 
 } // namespace quillory

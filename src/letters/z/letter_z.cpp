@@ -16,6 +16,7 @@ void LetterZ::initBehaviors() {
     activateLetterTouch();
     initPhases();
     buildZippers(getPose("default").thickness);
+    buildZoom();
     throttleTouchViewSphere(VIEW_THROTTLE);
 }
 
@@ -24,15 +25,38 @@ void LetterZ::initPhases() {
     addStaticPhase("zipper", {.init = bind(&LetterZ::initZipper),
                               .step = bind(&LetterZ::stepZipper),
                               .end = bind(&LetterZ::endZipper)});
+    addStaticPhase("zebra", {.init = bind(&LetterZ::initZebra),
+                             .step = bind(&LetterZ::stepZebra),
+                             .end = bind(&LetterZ::endZebra)});
+    addStaticPhase("zoom", {.init = bind(&LetterZ::initZoom), .step = bind(&LetterZ::stepZoom)});
 }
 
 void LetterZ::initBookmarks() {
     LetterModule::initBookmarks();
     addBookmark({.bookmarkName = "zipper"});
+    addBookmark({.bookmarkName = "zebraSkip",
+                 .preInitFunction = bind(&LetterZ::skipToZebra),
+                 .postInitFunction = bind([this] { _bookmarkTarget.clear(); }),
+                 .autoAdvance = false});
+    addBookmark({.bookmarkName = "zoom",
+                 .preInitFunction = bind([this] { _bookmarkTarget = "zoom"; }),
+                 .postInitFunction = bind([this] { _bookmarkTarget.clear(); })});
+    addBookmark({.bookmarkName = "stars",
+                 .preInitFunction = bind([this] { _bookmarkTarget = "stars"; }),
+                 .postInitFunction = bind([this] {
+                     initSkipToStars();
+                     _bookmarkTarget.clear();
+                 }),
+                 .autoAdvance = false});
+}
+
+/// A jump to the zebra or beyond starts with the zebra as the outer unit.
+bool LetterZ::skippingPastZipper() const {
+    return isBookmarking() && !_bookmarkTarget.empty();
 }
 
 void LetterZ::step() {
-    if (isPhase("zipper")) stepTouchViewSphere();
+    if (isPhase("zipper") || isPhase("zebra")) stepTouchViewSphere();
     stepPhase();
 }
 

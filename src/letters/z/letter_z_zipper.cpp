@@ -3,6 +3,7 @@
 #include "geometry/bezier/bezier_path.h"
 #include "geometry/points/point_set.h"
 #include "letters/z/letter_z.h"
+#include "letters/z/zebra/zee_unit_zebra.h"
 #include "letters/z/zipper/stripe_segments.h"
 #include "letters/z/zipper/zee_stack.h"
 #include "letters/z/zipper/zipper_unit.h"
@@ -40,7 +41,9 @@ void LetterZ::buildZippers(double thickness) {
     addZeeUnit("letter", "zipperYellow", false);
     addZeeUnit("zeeBlue", "zipperGreen", false);
     addZeeUnit("zeePurple", "zipperOrange", true);
+    buildZebra();
     _nestedZipperHandler->addNestedZeeUnit(make<ZeeUnitEmpty>());
+    setZebraInflate(0);
 }
 
 void LetterZ::addZeeUnit(std::string_view zeePalette, std::string_view zipperPalette, bool spots) {
@@ -61,11 +64,18 @@ void LetterZ::addZeeUnit(std::string_view zeePalette, std::string_view zipperPal
 }
 
 void LetterZ::initZipper() {
+    if (skippingPastZipper())
+        while (_nestedZipperHandler->numQueuedItems() > 2)
+            _nestedZipperHandler->removeQueuedItem(0);
     deactivateLetterTouch();
     activateLabelOnce("zipper", SystemConfig::isClassicPhoneSize ? 60 : 90);
     _defaultContent->addFgClip(_nestedZipperHandler);
     hideLetter();
     _nestedZipperHandler->begin();
+    if (skippingPastZipper()) {
+        stepZipper();
+        return;
+    }
     static_cast<ZeeUnitWithZipper*>(_nestedZipperHandler->getCurrUnit())->autoGrowZipper();
     stepZipper();
 }
@@ -102,8 +112,13 @@ void LetterZ::onFormTap(Point2d point) {
     _touchViewSphere->pushX(std::sin(angle) * TAP_PUSH);
 }
 
+/// The zebra, once it is the outer unit, starts its own phase.
 void LetterZ::onNextZeeReady(ZeeUnit* unit) {
-    if (auto* zipper = dynamic_cast<ZeeUnitWithZipper*>(unit)) zipper->autoGrowZipper();
+    if (unit == _zebraZee.get()) {
+        if (isPhase("zipper")) advancePhase({.force = true});
+    } else if (auto* zipper = dynamic_cast<ZeeUnitWithZipper*>(unit)) {
+        zipper->autoGrowZipper();
+    }
 }
 
 } // namespace quillory::letter_z

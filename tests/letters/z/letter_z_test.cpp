@@ -1,4 +1,6 @@
 #include "letters/z/letter_z.h"
+#include "letters/z/zebra/zebra_decorations.h"
+#include "letters/z/zebra/zee_unit_zebra.h"
 #include "letters/z/zipper/zee_model.h"
 #include "letters/z/zipper/zee_stack.h"
 #include "letters/z/zipper/zipper_render.h"
@@ -73,6 +75,17 @@ struct ZScene : testing::Test, Object {
     void unzip() {
         dragTab(-0.05, 1.12, 0.01);
         stage.up();
+    }
+
+    /// Unzips the first two Zs and readies the spotted one's zip.
+    void reachSpottedZ() {
+        openZipper();
+        for (int index = 0; index < 2; ++index) {
+            unzip();
+            stage.step(ZeeStackManager::OUTRO_LENGTH + 2);
+            stage.tap(findTarget(indexed("zeeUnit", index + 1)).value());
+            stage.step(ZeeUnitWithZipper::GROW_LENGTH + 2);
+        }
     }
 
     TestStage stage;
@@ -204,6 +217,170 @@ TEST_F(ZScene, ThreeZipsLeadDownToTheSpottedZ) {
     dragTab(-0.05, 0.6, 0.01);
     savePicture("z_spots_splitting", stage.picture());
     stage.up();
+}
+
+/// Pulls an ear out sideways and lets it go.
+void tugEar(TestStage& stage, Point2d ear) {
+    stage.down(ear);
+    for (int i = 1; i <= 10; ++i)
+        stage.move(ear + Point2d{-6.0 * i, -4.0 * i});
+    stage.up();
+    stage.step(40);
+}
+
+TEST_F(ZScene, TheSpottedZOpensOntoAStripedZThatGrowsIntoAZebra) {
+    openZipper();
+    for (int index = 0; index < 3; ++index) {
+        unzip();
+        if (index == 2) {
+            stage.step(ZeeStackManager::OUTRO_LENGTH / 2);
+            savePicture("zebra_waiting_inside", stage.picture());
+        }
+        stage.step(ZeeStackManager::OUTRO_LENGTH + 2);
+        ASSERT_EQ(stack().currIndex(), index + 1);
+        if (index < 2) {
+            stage.tap(findTarget(indexed("zeeUnit", index + 1)).value());
+            stage.step(ZeeUnitWithZipper::GROW_LENGTH + 2);
+        }
+    }
+    ZeeUnitZebra& zebra = *scene->zebra();
+    EXPECT_EQ(stack().getCurrUnit(), &zebra);
+    EXPECT_EQ(phase, "zipper");
+    savePicture("zebra_outer_before_touch", stage.picture());
+    stage.tap(findTarget("zeeUnit3").value());
+    EXPECT_EQ(phase, "zebra");
+    EXPECT_EQ(heardCount("zebra.transform"), 1);
+    stage.step(LetterZ::ZEBRA_BLEND_LENGTH / 2);
+    savePicture("zebra_inflating", stage.picture());
+    EXPECT_GT(zebra.inflation(), 0.2);
+    EXPECT_LT(zebra.inflation(), 0.8);
+    stage.step(LetterZ::ZEBRA_BLEND_LENGTH / 2 + LetterZ::ZEBRA_LABEL_DELAY + 2);
+    savePicture("zebra_asleep", stage.picture());
+    EXPECT_EQ(zebra.inflation(), 1);
+    EXPECT_TRUE(findTarget("zebraBody").has_value());
+    EXPECT_FALSE(findTarget("zebraEye").has_value());
+
+    // Touching the sleeping zebra's eye does nothing, even where it would show.
+    tugEar(stage, findTarget("earNear").value());
+    EXPECT_EQ(zebra.earIsTuggedEnoughCount(), 1);
+    EXPECT_EQ(heardCount("zebra.awaken"), 1);
+    EXPECT_TRUE(zebra.isAwake());
+    EXPECT_EQ(labels.count(), 2);
+    savePicture("zebra_awake", stage.picture());
+    tugEar(stage, findTarget("earNear").value());
+    EXPECT_EQ(zebra.earIsTuggedEnoughCount(), 2);
+    EXPECT_EQ(heardCount("zebra.awaken"), 1);
+    stage.step(ZeeUnitZebra::EYE_OPEN_LENGTH);
+    savePicture("zebra_eye_open", stage.picture());
+    ASSERT_TRUE(findTarget("zebraEye").has_value());
+
+    stage.tap(findTarget("zebraEye").value());
+    stage.step(LetterZ::ZOOM_IN_LENGTH / 2);
+    savePicture("zebra_zooming", stage.picture());
+    // Once touched, the eye stays out of reach while the view flies into it.
+    EXPECT_FALSE(findTarget("zebraEye").has_value());
+    EXPECT_EQ(phase, "zebra");
+    stage.step(LetterZ::ZOOM_IN_LENGTH / 2);
+    EXPECT_EQ(phase, "zoom");
+    EXPECT_TRUE(missing.isEmpty()) << missing.first();
+}
+
+TEST_F(ZScene, ATapOnTheWaitingZebraStartsItAsSoonAsTheSpottedZHasFlown) {
+    reachSpottedZ();
+    unzip();
+    ASSERT_TRUE(stack().isDoingOutro());
+    // It is touched where its striped body shows through the opening.
+    stage.tap(findTarget("zeeUnit3").value());
+    EXPECT_EQ(phase, "zipper");
+    stage.step(ZeeStackManager::OUTRO_LENGTH / 3 + 2);
+    EXPECT_EQ(stack().getCurrUnit(), scene->zebra().get());
+    EXPECT_EQ(phase, "zebra");
+    EXPECT_EQ(heardCount("zebra.transform"), 1);
+}
+
+TEST_F(ZScene, ASkipLandsOnTheZebraAndADragBendsItsNeck) {
+    scene->initBookmarks();
+    scene->gotoBookmarkByName("zebraSkip");
+    EXPECT_EQ(phase, "zebra");
+    EXPECT_EQ(stack().getCurrUnit(), scene->zebra().get());
+    stage.step(LetterZ::ZEBRA_BLEND_LENGTH + 2);
+    ZeeUnitZebra& zebra = *scene->zebra();
+    EXPECT_EQ(zebra.inflation(), 1);
+    EXPECT_DOUBLE_EQ(zebra.tiltProg(), 0.5);
+    EXPECT_NEAR(zebra.getHeadTwist(), 0, 1e-12);
+
+    const Point2d body = findTarget("zebraBody").value();
+    stage.down(body);
+    for (int i = 1; i <= 20; ++i)
+        stage.move(body + Point2d{-5.0 * i, -4.0 * i});
+    savePicture("zebra_dragged", stage.picture());
+    EXPECT_GT(zebra.chain().getTotalAngleMotion(), 0);
+    EXPECT_GT(std::abs(zebra.tiltProg() - 0.5), 0.01);
+    EXPECT_GT(heardCount("zebra.move"), 0);
+    stage.up();
+    stage.step(200);
+    EXPECT_NEAR(zebra.tiltProg(), 0.5, 0.05);
+}
+
+TEST_F(ZScene, AJumpToTheCloseUpPassesTheZebraWithoutAWord) {
+    scene->initBookmarks();
+    scene->gotoBookmarkByName("zoom");
+    EXPECT_EQ(phase, "zoom");
+    EXPECT_EQ(stack().getCurrUnit(), scene->zebra().get());
+    EXPECT_EQ(stack().numQueuedItems(), 2);
+    EXPECT_EQ(heardCount("zebra.transform"), 1);
+    stage.step(10);
+    EXPECT_TRUE(labels.isEmpty());
+}
+
+TEST_F(ZScene, TheZebraHoldsStillForTheCloseUpOfItsEye) {
+    scene->initBookmarks();
+    scene->gotoBookmarkByName("zebraSkip");
+    stage.step(LetterZ::ZEBRA_BLEND_LENGTH + 2);
+    ZeeUnitZebra& zebra = *scene->zebra();
+    zebra.throttleMotion(0);
+    const Point2d body = findTarget("zebraBody").value();
+    stage.down(body);
+    for (int i = 1; i <= 20; ++i)
+        stage.move(body + Point2d{-5.0 * i, -4.0 * i});
+    EXPECT_GT(zebra.chain().getTotalAngleMotion(), 0);
+    EXPECT_EQ(zebra.tiltProg(), 0.5);
+    EXPECT_NEAR(zebra.getHeadTwist(), 0, 1e-12);
+    stage.up();
+}
+
+TEST_F(ZScene, TheCloseUpCentresTheEyeAtASizeTheSkyCanFill) {
+    scene->initBookmarks();
+    scene->gotoBookmarkByName("zebraSkip");
+    stage.step(LetterZ::ZEBRA_BLEND_LENGTH + 2);
+    scene->zebra()->setAwake();
+    scene->zebra()->activateEye();
+    stage.step(ZeeUnitZebra::EYE_OPEN_LENGTH + 2);
+    stage.tap(findTarget("zebraEye").value());
+    stage.step(LetterZ::ZOOM_IN_LENGTH);
+    ASSERT_EQ(phase, "zoom");
+    savePicture("zebra_zoomed_in", stage.picture());
+    const ZebraDecorations& features = scene->zebra()->getDecorations();
+    const Point2d eye = features.getEyePos().pt;
+    const LetterPose pose = scene->getZoomPose(eye);
+    EXPECT_EQ(pose.xRote, 0);
+    EXPECT_EQ(pose.zRote, 0);
+    const double radius = features.getEyeVizRad() * pose.zoom;
+    EXPECT_GT(radius, 260);
+    EXPECT_LT(radius, 380);
+    // The eye sits on a stripe border, between its neighbours: the close-up shows the border through it.
+    const Ref<PointSet> border = scene->getStripePoints(7, pose, nullptr);
+    const Ref<PointSet> before = scene->getStripePoints(6, pose, nullptr);
+    const Ref<PointSet> after = scene->getStripePoints(8, pose, nullptr);
+    ASSERT_EQ(border->numPoints(), LetterZ::stripeCurvePoints());
+    int inside = 0;
+    for (int i = 0; i < border->numPoints(); ++i)
+        inside += pointLength(border->getPoint(i)) < radius;
+    EXPECT_GE(inside, 3);
+    EXPECT_FALSE(pointLength(border->getPoint(0)) < radius);
+    for (const Ref<PointSet>& other : {before, after})
+        for (int i = 0; i < other->numPoints(); ++i)
+            EXPECT_GT(pointLength(other->getPoint(i)), radius) << i;
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "letters/z/zebra/zebra_render.h"
 #include "letters/z/zebra/zebra_render_half.h"
 #include "letters/z/zebra/zee_model_zebra.h"
+#include "letters/z/zebra/zee_unit_zebra.h"
 #include "letters/z/zipper/stripe_segments.h"
 #include "runtime/numbers.h"
 #include "support/scene_content.h"
@@ -43,11 +44,19 @@ TEST_F(ZebraModel, EveryStripeBoundaryHasAnAngleOnEachSide) {
     const FloatArray& btm = zebra.getMidAngleArrayBtm();
     ASSERT_EQ(top.count(), (nodes - 1) / segsPerStripe() + 1);
     ASSERT_EQ(btm.count(), top.count());
+    // Each side leaves the middle line turned by its own lean, drawn in hundredths of a right angle from the
+    // nose to the tail.
     const BezierPath& middle = *shape->getPath("topInner");
+    const auto lean = [&](std::string_view side, int border) {
+        Ref<BezierPath> curve = DataManager::getBezierPath("Z_zebraStripeCurveAdjust", side)->clone();
+        curve->zeroX();
+        return curve->getYForXFrac(std::min(border / (model.numStripes() - 1), 1.0)) * PI / 200;
+    };
+    EXPECT_GT(lean("top", 0), 0);
     for (int i = 0; i < top.count(); ++i) {
         const double along = middle.getAngleAtDistroIndex(i * segsPerStripe());
-        EXPECT_NEAR(top[i], along, 1e-9) << i;
-        EXPECT_NEAR(btm[i], along, 1e-9) << i;
+        EXPECT_NEAR(top[i], along + lean("top", i), 1e-9) << i;
+        EXPECT_NEAR(btm[i], along + lean("btm", i), 1e-9) << i;
     }
 }
 
@@ -143,7 +152,7 @@ TEST_F(ZebraHalf, AnUninflatedZebraEndsItsStripesAlikeOnBothSides) {
     render.updateForm(0);
     for (int i = 0; i < top.count(); ++i) {
         EXPECT_NEAR(top[i], btm[i], 1e-12) << i;
-        EXPECT_NEAR(top[i], ownTop[i] - 0.2, 1e-9) << i;
+        EXPECT_NEAR(top[i], (ownTop[i] + ownBtm[i]) / 2, 1e-9) << i;
     }
     // With no band left on the bottom half past its first stripe, nothing of it flips colour.
     EXPECT_EQ(render.getHalf(1).getOuterSides().count(), 0);
@@ -239,7 +248,7 @@ TEST_F(ZebraHalf, AnEarIsFlickedByTheHeadAndSpringsBackAlone) {
         double spring;
     };
     for (const Case& test : {Case{palette->getColor("ear.inner"), 0.05}, Case{-1, 0.025}}) {
-        ZebraEar ear(root, 0.5, 0.5, palette->getColor("face.white"), test.inner, "ear");
+        ZebraEar ear(root, 0.5, 0.5, palette->getColor("face.white"), test.inner, 0, "ear");
         const double rest = ear.getFlap();
         ear.setRote(rest + 0.5);
         EXPECT_NEAR(ear.getFlapVel(), -0.05, 1e-12);
@@ -287,7 +296,7 @@ TEST_F(ZebraHalf, TheFeaturesRideTheBodyAndTheEyeBlinksOnlyWhenAllowed) {
     EXPECT_EQ(features.aftParts().count(), 3);
     EXPECT_EQ(features.forePieces().count(), 2);
     // The eye sits on the top half, on the front face.
-    const Point2d eye = model->getForeCoords(0.2, 0.5, true);
+    const Point2d eye = model->getForeCoords(0.25, 0.5, true);
     features.customRenderWithHeadTwist(ThreeDeeTransform::nullTransform(), 0, 0, false);
     EXPECT_NEAR(features.getEyePos().pt.x, eye.x, 1e-9);
     EXPECT_NEAR(features.getEyePos().pt.y, -eye.y, 1e-9);
@@ -324,6 +333,64 @@ TEST(ZebraPartTwist, TurnsItsPointAboutTheUprightThroughThePivot) {
         EXPECT_NEAR(part.anchorPoint->x, test.expected.x, 1e-9) << test.twist;
         EXPECT_NEAR(part.anchorPoint->y, test.expected.y, 1e-9) << test.twist;
         EXPECT_EQ(part.anchorPoint->z, test.expected.z);
+    }
+}
+
+} // namespace
+} // namespace quillory::letter_z
+
+namespace quillory::letter_z {
+namespace {
+
+constexpr std::string_view ZEBRA_FAMILY[] = {"Z_zebraIntro", "Z_zebraSleep", "Z_zebraBase",  "Z_zebraOpen",
+                                             "Z_zebraUpA",   "Z_zebraUpB",   "Z_zebraDownA", "Z_zebraDownB"};
+constexpr std::string_view ZEBRA_PATHS[] = {"topOuter", "btmOuter", "topInner", "btmInner"};
+
+double distanceToSegment(Point2d p, Point2d a, Point2d b) {
+    const Point2d d = b - a;
+    const double length = dot(d, d);
+    const double t = length == 0 ? 0 : clampToUnit(dot(p - a, d) / length);
+    return pointDistance(p, a + d * t);
+}
+
+/// Every drawing of the zebra blends with every other: the same open paths, sampled alike in whole stripes,
+/// the nose at node 0.
+TEST(ZebraFamily, EveryPoseHasTheSamePathsInWholeStripesFromTheNose) {
+    loadSceneContent("Z");
+    const int nodes = ZeeUnitZebra::prepPath("Z_zebraBase")->getPath("topInner")->totalDistroPoints();
+    EXPECT_EQ((nodes - 1) % segsPerStripe(), 0);
+    EXPECT_GE((nodes - 1) / segsPerStripe(), 9);
+    for (std::string_view name : ZEBRA_FAMILY) {
+        const Ref<BezierGroup> group = ZeeUnitZebra::prepPath(name);
+        EXPECT_EQ(group->numPaths(), 4) << name;
+        for (std::string_view label : ZEBRA_PATHS) {
+            const Ref<BezierPath> path = group->getPath(label);
+            ASSERT_NE(path, nullptr) << name << " " << label;
+            EXPECT_FALSE(path->doLoop()) << name << " " << label;
+            EXPECT_EQ(path->totalDistroPoints(), nodes) << name << " " << label;
+        }
+        const Ref<PointSet> mouth = PointSet::makeFromWeightedBezierPath(*group->getPath("topInner"));
+        EXPECT_LT(mouth->getPoint(0).x, mouth->getPoint(1).x) << name;
+    }
+}
+
+/// Before it swells, the zebra is the Z: its outline nodes all lie on the letter's own outline, so that it
+/// takes the Z's place without a jump.
+TEST(ZebraFamily, TheFirstPoseLiesOnTheLettersOutline) {
+    loadSceneContent("Z");
+    const Ref<PointSet> letter = PointSet::makeFromWeightedBezierPath(
+        *DataManager::getLetterDataForKey("Z")->getForm("default")->getFirstPath(), true);
+    const Ref<BezierGroup> intro = ZeeUnitZebra::prepPath("Z_zebraIntro");
+    for (std::string_view label : {"topOuter", "btmOuter"}) {
+        const Ref<PointSet> outline = PointSet::makeFromWeightedBezierPath(*intro->getPath(label));
+        for (int i = 0; i < outline->numPoints(); ++i) {
+            double nearest = INF;
+            for (int k = 0; k < letter->numPoints(); ++k)
+                nearest =
+                    std::min(nearest, distanceToSegment(outline->getPoint(i), letter->getPoint(k),
+                                                        letter->getPoint((k + 1) % letter->numPoints())));
+            EXPECT_LT(nearest, 0.5) << label << " " << i;
+        }
     }
 }
 

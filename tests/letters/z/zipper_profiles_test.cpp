@@ -1,6 +1,9 @@
 #include "app/device_profile.h"
 #include "app/stage_size.h"
 #include "letters/z/letter_z.h"
+#include "letters/z/zebra/zebra_decorations.h"
+#include "letters/z/zebra/zebra_render.h"
+#include "letters/z/zebra/zee_unit_zebra.h"
 #include "letters/z/zipper/zee_model.h"
 #include "letters/z/zipper/zee_stack.h"
 #include "letters/z/zipper/zipper_unit.h"
@@ -57,6 +60,63 @@ TEST_F(ZipperOnEveryDevice, OneSlowDragUnzipsTheFirstZ) {
         EXPECT_EQ(scene->stack()->currIndex(), 1) << name;
         EXPECT_TRUE(missing.isEmpty()) << name << " " << (missing.isEmpty() ? "" : missing.first());
         Journal::setListener({});
+    }
+}
+
+} // namespace
+} // namespace quillory::letter_z
+
+namespace quillory::letter_z {
+namespace {
+
+/// The zebra on each device: every stripe shows in its pose, and the close-up of its eye is large enough to
+/// open its lid with one drag, its stripes filling the stage round it.
+TEST_F(ZipperOnEveryDevice, TheZebraShowsWholeAndItsEyeFillsTheCloseUp) {
+    for (const std::string& name : DeviceProfile::names()) {
+        const StageSize size = sizeStage(DeviceProfile::named(name));
+        TestStage stage(size.width, size.height);
+        loadSceneContent("Z");
+        const Ref<LetterZ> scene = openLetter<LetterZ>(stage, "Z");
+        stage.step();
+        scene->initBookmarks();
+        scene->gotoBookmarkByName("zebraSkip");
+        stage.step(LetterZ::ZEBRA_BLEND_LENGTH + 2);
+        ZeeUnitZebra& zebra = *scene->zebra();
+        const ZebraRenderHalf& top = zebra.render().getHalf(0);
+        EXPECT_EQ(top.getFaceSides().count(), top.getNumStripes()) << name;
+        EXPECT_TRUE(TouchMap::findTarget("earNear").has_value()) << name;
+        savePicture("zebra_on_" + name, stage.picture());
+
+        zebra.setAwake();
+        zebra.activateEye();
+        stage.step(ZeeUnitZebra::EYE_OPEN_LENGTH + 2);
+        stage.tap(TouchMap::findTarget("zebraEye").value());
+        stage.step(LetterZ::ZOOM_IN_LENGTH);
+        const ZebraDecorations& features = zebra.getDecorations();
+        const LetterPose pose = scene->getZoomPose(features.getEyePos().pt);
+        // In 768ths of the stage's height, as on the tablet.
+        const double perStage = 768 / size.height;
+        const double radius = features.getEyeVizRad() * pose.zoom;
+        EXPECT_GT(radius * perStage, 260) << name;
+        EXPECT_LT(radius * perStage, 380) << name;
+        // The eye sits on border 7, and the borders two stripes either side lie beyond the stage's sides
+        // wherever they cross it.
+        const Ref<PointSet> border = scene->getStripePoints(7, pose, nullptr);
+        EXPECT_GT(border->getPoint(0).y, size.height / 2) << name;
+        EXPECT_LT(border->getPoint(border->numPoints() - 1).y, -size.height / 2) << name;
+        int inEye = 0;
+        for (int i = 0; i < border->numPoints(); ++i)
+            inEye += pointLength(border->getPoint(i)) < radius;
+        EXPECT_GE(inEye, 3) << name;
+        for (const auto& [stripe, side] : {std::pair{5, -1.0}, std::pair{9, 1.0}}) {
+            const Ref<PointSet> points = scene->getStripePoints(stripe, pose, nullptr);
+            for (int i = 0; i < points->numPoints(); ++i) {
+                const Point2d point = points->getPoint(i);
+                if (std::abs(point.y) < size.height / 2) {
+                    EXPECT_GT(point.x * side, size.width / 2) << name << " " << stripe << " " << i;
+                }
+            }
+        }
     }
 }
 

@@ -58,8 +58,9 @@ ZebraDecorations::ZebraDecorations(const Ref<ThreeDeePoint>& anchor, Ref<ZeeMode
 
     _earProgs = getPositionProgs("ear");
     _foreEar = make<ZebraEar>(anchor, EAR_TURN, EAR_TURN, colors.getColor("face.white"),
-                              colors.getColor("ear.inner"), "earNear");
-    _aftEar = make<ZebraEar>(anchor, -EAR_TURN, -EAR_TURN, colors.getColor("ear.aft"), -1, "earFar");
+                              colors.getColor("ear.inner"), colors.getColor("face.black"), "earNear");
+    _aftEar = make<ZebraEar>(anchor, -EAR_TURN, -EAR_TURN, colors.getColor("ear.aft"), -1,
+                             colors.getColor("ear.aft"), "earFar");
     _foreParts.push(_foreEar);
     _aftParts.push(_aftEar);
 

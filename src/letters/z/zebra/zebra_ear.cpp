@@ -18,7 +18,7 @@ constexpr double FAR_SPRING = 0.025;
 constexpr double FLAP_DRAG = 0.9;
 constexpr double ROOT_OFFSET = -10;
 constexpr double OUTLINE_WEIGHT = 5;
-constexpr double TIP_RADIUS = 2.5;
+constexpr double TIP_RADIUS = 6;
 constexpr double FINGER_PULL = 0.1;
 constexpr double HEAD_FLICK = -0.1;
 
@@ -36,10 +36,10 @@ void roundEarDetail(BezierPath& rim, BezierPath& back) {
 } // namespace
 
 ZebraEar::ZebraEar(const Ref<ThreeDeePoint>& anchor, double twist, double tiltOutwards, int color,
-                   int innerColor, std::string_view touchName)
+                   int innerColor, int edgeColor, std::string_view touchName)
     : ZebraPart(anchor), _twist(twist), _tiltOutwards(tiltOutwards),
       flapModel(REST_ANGLE, 0, innerColor != -1 ? NEAR_SPRING : FAR_SPRING, FLAP_DRAG, REST_ANGLE),
-      _tipColor(color) {
+      _tipColor(edgeColor) {
     Ref<BezierGroup> shape = DataManager::getWeightedBezierGroup("Z_zebraEar")->clone();
     shape->scalePointsY(-1);
     Ref<BezierPath> rim = shape->getPath("rim");
@@ -49,7 +49,7 @@ ZebraEar::ZebraEar(const Ref<ThreeDeePoint>& anchor, double twist, double tiltOu
         _rimForm = make<ThreeDeeBezierShape>(anchorPoint, *rim, Vector3D::Y_AXIS, Vector3D::Z_AXIS);
         _rimForm->setColors(innerColor, color);
         _rimForm->setLineWeight(OUTLINE_WEIGHT);
-        _rimForm->setLineColor(color);
+        _rimForm->setLineColor(edgeColor);
         addFgClip(_rimForm);
         _rimForm->setAX(ROOT_OFFSET);
     }
@@ -57,7 +57,7 @@ ZebraEar::ZebraEar(const Ref<ThreeDeePoint>& anchor, double twist, double tiltOu
     _backForm->setAX(ROOT_OFFSET);
     _backForm->setColor(color);
     _backForm->setLineWeight(OUTLINE_WEIGHT);
-    _backForm->setLineColor(color);
+    _backForm->setLineColor(edgeColor);
     _tipPoint = _backForm->getPoint(back->getDistroIndexForSourceIndex(1));
     addBgClip(_backForm);
     _touchHandler = make<TouchHandler>(*this, TouchInterface::fromDispObj(*this), TouchHandler::Callback(),

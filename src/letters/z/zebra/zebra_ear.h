@@ -14,9 +14,10 @@ namespace quillory::letter_z {
 /// dragged round by a finger. How hard a finger pulls it from its rest is passed on to the zebra.
 class ZebraEar : public ZebraPart {
 public:
-    /// The near ear has an inner colour; the far one, seen from behind, passes -1.
+    /// The near ear has an inner colour; the far one, seen from behind, passes -1. The edge and the tip take
+    /// `edgeColor`, so that a white ear shows against the white stripes behind it.
     ZebraEar(const Ref<ThreeDeePoint>& anchor, double twist, double tiltOutwards, int color, int innerColor,
-             std::string_view touchName);
+             int edgeColor, std::string_view touchName);
 
     void setTouchActive(bool on);
     void step();

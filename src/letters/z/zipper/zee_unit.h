@@ -64,7 +64,7 @@ public:
     void step() override;
     void updateRender(const ThreeDeeTransform& transform) override;
 
-    bool customHitTest(double x, double y, bool shapeFlag) const;
+    virtual bool customHitTest(double x, double y, bool shapeFlag) const;
     bool isActiveMode() const { return !_staticMode; }
     virtual void setActiveMode() { _staticMode = false; }
     virtual void stepActive() {}
