@@ -14,8 +14,8 @@
 #include "timing/curves.h"
 #include "touch/touch_map.h"
 
-#include <chrono>
 #include <cmath>
+#include <ctime>
 
 #include <gtest/gtest.h>
 
@@ -192,20 +192,27 @@ TEST_F(ZoomTunnel, ThePanesRushPastInTurnAndOnlyTheStarsAreLeft) {
 
 TEST_F(ZoomTunnel, AFrameOfTheTunnelIsCheap) {
     openLid();
-    using Clock = std::chrono::steady_clock;
+    // The processor time of this thread, which a busy machine hardly changes.
+    const auto threadMs = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+    };
     double worst = 0, total = 0;
     int frames = 0, allocating = 0;
     for (zoom = 0; zoom < 1; zoom += 0.004, ++frames) {
-        const auto start = Clock::now();
+        const double start = threadMs();
         const long allocations = allocationsDuring([this] { frame(); });
-        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        const double ms = threadMs() - start;
         worst = std::max(worst, ms);
         total += ms;
         allocating += allocations > 0;
     }
     std::printf("tunnel frame: mean %.3f ms, worst %.3f ms, %d of %d frames allocate\n", total / frames,
                 worst, allocating, frames);
+#ifndef __SANITIZE_ADDRESS__ // The sanitizers make every frame several times slower.
     EXPECT_LT(total / frames, 5);
+#endif
     // Only a sound's first playing may make room for it.
     EXPECT_LE(allocating, 2);
 }
