@@ -1,6 +1,7 @@
 # The front door: `make run` plays, `make test` checks everything.
 
 JOBS ?= $(shell nproc)
+SOAK_FRAMES ?= 10000000
 FUZZ_SECONDS ?= 600
 FUZZ_JOBS ?= 2
 SOURCES = $(shell find src tests tools -name '*.h' -o -name '*.cpp')
@@ -17,7 +18,7 @@ test: check-format release sanitize
 	ctest --preset sanitize --parallel $(JOBS)
 
 soak: sanitize
-	JOBS=$(JOBS) tools/soak build/sanitize/quillory-replay 1000000
+	JOBS=$(JOBS) tools/soak build/sanitize/quillory-replay $(SOAK_FRAMES)
 
 # Each fuzzer from the real bundle, saves and plays, for FUZZ_SECONDS, FUZZ_JOBS at a time.
 fuzz: release
