@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 namespace quillory {
 namespace {
 
@@ -161,6 +164,125 @@ protected:
     }
 
     bool showsTheGate() const { return looksLike(desktop.colorAt(420, 130), WHITE); }
+
+    /// Answers the gate as a grown-up would, by reading it, and tries again after a wrong answer until the
+    /// grown-ups' page opens. What one picture of the turning solids leaves open is guessed.
+    bool passesTheGate(int titleGround) const {
+        for (int attempt = 0; attempt < 40; ++attempt) {
+            if (!eventually([&] {
+                    desktop.xdotool(press(497, 13) + " sleep 1.5");
+                    return showsTheGate();
+                }))
+                return false;
+            std::string answer;
+            for (const auto& [x, y] : chooseAskedSolids(desktop.picture()))
+                answer += press(x, y) + " sleep 0.2 ";
+            desktop.xdotool(answer + press(402, 291));
+            bool hasPassed = false;
+            if (!eventually([&] {
+                    hasPassed = showsGround(GROUND_OF_GROWN_UPS);
+                    return hasPassed || (!showsTheGate() && looksLike(desktop.colorAt(256, 192), WHITE));
+                }))
+                return false;
+            if (hasPassed) return true;
+            // That's not quite it: the notice's button leads back to the title.
+            desktop.xdotool(press(256, 213));
+            if (!eventually([&] { return showsGround(titleGround); })) return false;
+        }
+        return false;
+    }
+
+private:
+    static constexpr int GROUND_OF_GROWN_UPS = 0x1F3A50;
+
+    /// The gate's sentence names the solids in red, and each name has its own width, ascenders and
+    /// descenders.
+    static std::vector<std::string_view> readAskedSolids(const Desktop::Picture& shot) {
+        constexpr int TOP = 130, BOTTOM = 150, X_HEIGHT = 138, DESCENT = 145;
+        const auto isRed = [&](int x, int y) {
+            const int pixel = shot.at(x, y);
+            return (pixel >> 16 & 0xFF) > (pixel >> 8 & 0xFF) + 60;
+        };
+        const auto hasRed = [&](int x, int fromY, int toY) {
+            for (int y = fromY; y < toY; ++y)
+                if (isRed(x, y)) return true;
+            return false;
+        };
+        std::vector<std::string_view> names;
+        for (int x = 80; x < 450; ++x) {
+            if (!hasRed(x, TOP, BOTTOM)) continue;
+            int end = x, gap = 0;
+            bool rises = false;
+            for (; gap <= 4 && end < 450; ++end) {
+                const bool red = hasRed(end, TOP, BOTTOM);
+                gap = red ? 0 : gap + 1;
+                rises = rises || hasRed(end, TOP, X_HEIGHT);
+            }
+            const int width = end - gap - x;
+            const bool startsWithDescender = hasRed(x, DESCENT, BOTTOM) || hasRed(x + 1, DESCENT, BOTTOM);
+            names.push_back(width < 31   ? (rises ? "cube" : "cone")
+                            : width < 41 ? "sphere"
+                            : width < 55 ? (startsWithDescender ? "pyramid" : "cylinder")
+                                         : "hemisphere");
+            x = end;
+        }
+        return names;
+    }
+
+    /// A cube shows its pale top, a sphere is a round plain ball, and a pyramid comes to a point. The two
+    /// solids that are never asked for have shaded faces or balls of colours of their own.
+    static std::vector<std::string_view> kindsThatMayBe(const Desktop::Picture& shot, int x0, int y0) {
+        constexpr int LIGHT = 0x66B5B5, DARK = 0x2A7079, PALE = 0xB4E0DC;
+        int light = 0, dark = 0, pale = 0, shaded = 0, top = -1;
+        for (int y = y0 - 30; y <= y0 + 30; ++y)
+            for (int x = x0 - 40; x <= x0 + 40; ++x) {
+                const int pixel = shot.at(x, y);
+                if (pixel == WHITE) continue;
+                if (top < 0) top = y;
+                light += pixel == LIGHT;
+                dark += pixel == DARK;
+                pale += pixel == PALE;
+                shaded += pixel != LIGHT && pixel != DARK && pixel != PALE;
+            }
+        int round = 0, topWidth = 0;
+        for (int step = 0; step < 16; ++step)
+            round += shot.at(x0 + static_cast<int>(std::lround(16 * std::cos(step * PI / 8))),
+                             y0 + static_cast<int>(std::lround(16 * std::sin(step * PI / 8)))) != WHITE;
+        for (int x = x0 - 40; x <= x0 + 40 && top >= 0; ++x)
+            topWidth += shot.at(x, top + 2) != WHITE;
+        if (shaded > 700) return {};
+        if (pale > 60) return {"cube"};
+        if (round == 16 && dark == 0) return {"sphere"};
+        if (topWidth <= 4 && dark >= 40) return {"pyramid"};
+        return {"cone", "cylinder", "hemisphere"};
+    }
+
+    /// Where to touch the solids that the gate asks for.
+    static std::vector<std::pair<int, int>> chooseAskedSolids(const Desktop::Picture& shot) {
+        struct Cell {
+            int x, y;
+            std::vector<std::string_view> kinds;
+            bool isTaken = false;
+        };
+        std::vector<Cell> cells;
+        for (const int y : {183, 245})
+            for (const int x : {130, 212, 297, 381})
+                cells.push_back({x, y, kindsThatMayBe(shot, x, y)});
+        std::vector<std::pair<int, int>> touches;
+        for (const std::string_view name : readAskedSolids(shot)) {
+            const auto mayBe = [&](const Cell& cell) {
+                return !cell.isTaken && std::ranges::find(cell.kinds, name) != cell.kinds.end();
+            };
+            auto cell = std::ranges::find_if(cells, mayBe);
+            if (cell == cells.end())
+                cell =
+                    std::ranges::find_if(cells, [](const Cell& c) { return !c.isTaken && !c.kinds.empty(); });
+            if (cell == cells.end()) break;
+            cell->isTaken = true;
+            touches.emplace_back(cell->x, cell->y);
+        }
+        return touches;
+    }
 };
 
 TEST_F(RealWalk, GoesFromAFirstLaunchIntoEverySceneAndToTheGateAndStartsAgainWhereItWas) {
@@ -182,13 +304,12 @@ TEST_F(RealWalk, GoesFromAFirstLaunchIntoEverySceneAndToTheGateAndStartsAgainWhe
         ASSERT_TRUE(eventually([&] { return hasSaved("Title"); }));
         desktop.xdotool("sleep 3");
         titleGround = desktop.colorAt(10, 370);
-        // The button for grown-ups comes after the title has said its name.
+        // The button for grown-ups comes after the title has said its name, and leads back from their page.
+        ASSERT_TRUE(passesTheGate(titleGround));
         ASSERT_TRUE(eventually([&] {
             desktop.xdotool(press(497, 13) + " sleep 2");
-            return showsTheGate();
+            return showsGround(titleGround);
         }));
-        desktop.xdotool(press(336, 291));
-        ASSERT_TRUE(eventually([&] { return !showsTheGate(); }));
         desktop.xdotool("key ctrl+q");
         EXPECT_EQ(program.exitStatus(), 0);
     }
