@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <numbers>
+#include <algorithm>
+#include <array>
 
 namespace quillory {
 namespace {
@@ -229,45 +229,58 @@ private:
         return names;
     }
 
-    /// A cube shows its pale top, a sphere is a round plain ball, and a pyramid comes to a point. The two
-    /// solids that are never asked for have shaded faces or balls of colours of their own.
-    static std::vector<std::string_view> kindsThatMayBe(const Desktop::Picture& shot, int x0, int y0) {
-        constexpr int LIGHT = 0x66B5B5, DARK = 0x2A7079, PALE = 0xB4E0DC;
-        int light = 0, dark = 0, pale = 0, shaded = 0, top = -1;
+    struct Cell {
+        int x, y;
+        std::vector<std::string_view>
+            kinds;    ///< What it may be; none for the solids that are never asked for.
+        int fill = 0; ///< How much of a small disc round the middle it covers.
+        bool isTaken = false;
+    };
+
+    /// A cube shows its pale top, a sphere is a plain ball, and a pyramid comes to a point. The two solids
+    /// that are never asked for are shaded in colours of their own. Of the others, a cylinder fills the
+    /// middle most and a hemisphere least, as they turn.
+    static Cell readSolid(const Desktop::Picture& shot, int x0, int y0) {
+        constexpr int LIGHT = 0x66B5B5, DARK = 0x2A7079, PALE = 0xB4E0DC, MIDDLE = 16;
+        int dark = 0, pale = 0, shaded = 0, top = -1;
+        Cell cell{x0, y0, {}};
         for (int y = y0 - 30; y <= y0 + 30; ++y)
             for (int x = x0 - 40; x <= x0 + 40; ++x) {
                 const int pixel = shot.at(x, y);
                 if (pixel == WHITE) continue;
                 if (top < 0) top = y;
-                light += pixel == LIGHT;
                 dark += pixel == DARK;
                 pale += pixel == PALE;
                 shaded += pixel != LIGHT && pixel != DARK && pixel != PALE;
+                const int dx = x - x0, dy = y - y0;
+                cell.fill += dx * dx + dy * dy <= MIDDLE * MIDDLE;
             }
-        int round = 0, topWidth = 0;
-        for (int step = 0; step < 16; ++step)
-            round += shot.at(x0 + static_cast<int>(std::lround(16 * std::cos(step * PI / 8))),
-                             y0 + static_cast<int>(std::lround(16 * std::sin(step * PI / 8)))) != WHITE;
+        int topWidth = 0;
         for (int x = x0 - 40; x <= x0 + 40 && top >= 0; ++x)
             topWidth += shot.at(x, top + 2) != WHITE;
-        if (shaded > 700) return {};
-        if (pale > 60) return {"cube"};
-        if (round == 16 && dark == 0) return {"sphere"};
-        if (topWidth <= 4 && dark >= 40) return {"pyramid"};
-        return {"cone", "cylinder", "hemisphere"};
+        constexpr int FULL = 797; // the pixels of the disc
+        if (shaded > 700) return cell;
+        cell.kinds = pale > 60                        ? std::vector<std::string_view>{"cube"}
+                     : cell.fill == FULL && dark == 0 ? std::vector<std::string_view>{"sphere"}
+                     : topWidth <= 4 && dark >= 40
+                         ? std::vector<std::string_view>{"pyramid"}
+                         : std::vector<std::string_view>{"hemisphere", "cone", "cylinder"};
+        return cell;
     }
 
     /// Where to touch the solids that the gate asks for.
     static std::vector<std::pair<int, int>> chooseAskedSolids(const Desktop::Picture& shot) {
-        struct Cell {
-            int x, y;
-            std::vector<std::string_view> kinds;
-            bool isTaken = false;
-        };
         std::vector<Cell> cells;
         for (const int y : {183, 245})
             for (const int x : {130, 212, 297, 381})
-                cells.push_back({x, y, kindsThatMayBe(shot, x, y)});
+                cells.push_back(readSolid(shot, x, y));
+        std::vector<Cell*> alike;
+        for (Cell& cell : cells)
+            if (cell.kinds.size() > 1) alike.push_back(&cell);
+        std::ranges::sort(alike, {}, &Cell::fill);
+        if (alike.size() == 3)
+            for (std::size_t i = 0; i < alike.size(); ++i)
+                alike[i]->kinds = {std::array{"hemisphere", "cone", "cylinder"}[i]};
         std::vector<std::pair<int, int>> touches;
         for (const std::string_view name : readAskedSolids(shot)) {
             const auto mayBe = [&](const Cell& cell) {
