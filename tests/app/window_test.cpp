@@ -129,16 +129,85 @@ TEST_F(RealAlphabet, PlaysOnWhereItCannotSaveAndOpensTheMenuAtTheShortcut) {
     EXPECT_EQ(program.exitStatus(), 0);
 }
 
-/// A point on the stroke of each scene's tile in the menu, once every letter is open.
+/// A point on the stroke of each scene's tile in the menu, once every letter is open, and for a scene that
+/// leaves nothing to chance on the way to its end, the touches that play it there.
 struct Tile {
     std::string_view letter;
     int x, y;
+    std::string_view play = {};
 };
-constexpr Tile SCENES[] = {{"H", 156, 156}, {"I", 202, 156}, {"J", 252, 156}, {"K", 298, 156},
-                           {"L", 346, 156}, {"M", 407, 156}, {"N", 92, 227},  {"O", 136, 232},
-                           {"P", 204, 227}, {"Q", 267, 234}, {"R", 313, 227}, {"S", 368, 227},
-                           {"T", 420, 227}, {"U", 112, 297}, {"V", 157, 297}, {"W", 236, 295},
-                           {"X", 298, 297}, {"Y", 355, 297}, {"Z", 411, 297}};
+
+/// The letter is popped and tapped again to become a hand, and each finger grows a head in turn.
+constexpr std::string_view PLAY_H =
+    "sleep 2 mousemove 206 198 click 1 sleep 1 mousemove 198 214 click 1 sleep 3.5 "
+    "mousemove 190 226 click 1 sleep 1.3 mousemove 214 210 click 1 sleep 1.3 "
+    "mousemove 246 206 click 1 sleep 1.3 mousemove 294 206 click 1 sleep 1.3 "
+    "mousemove 318 254 click 1";
+
+/// The touches of `tests/plays/m.play` and the others up to the scene's end, at the screen's scale and in
+/// real time.
+constexpr std::string_view PLAY_M =
+    "sleep 2 "
+    "mousemove 318 162 mousedown 1 sleep 0.05 mouseup 1 sleep 1.25 "
+    "mousemove 230 206 mousedown 1 sleep 0.6 mouseup 1 sleep 9.43 "
+    "mousemove 214 218 mousedown 1 sleep 0.05 mouseup 1 sleep 1.93 "
+    "mousemove 234 246 mousedown 1 sleep 0.52 mouseup 1 sleep 0.35 "
+    "mousemove 242 246 mousedown 1 sleep 0.05 mouseup 1 sleep 2.05 "
+    "mousemove 350 70 mousedown 1 sleep 0.02 mousemove 353 72 sleep 0.05 mousemove 362 78 "
+    "sleep 0.05 mousemove 371 84 sleep 0.05 mousemove 380 90 sleep 0.02 mouseup 1 sleep 0.35 "
+    "mousemove 250 202 mousedown 1 sleep 0.02 mousemove 245 200 sleep 0.05 mousemove 230 195 "
+    "sleep 0.05 mousemove 215 190 sleep 0.05 mousemove 200 185 sleep 0.05 mousemove 198 182 "
+    "sleep 0.05 mousemove 223 182 sleep 0.05 mousemove 248 182 sleep 0.05 mousemove 273 182 "
+    "sleep 0.03 mousemove 290 182 sleep 0.02 mouseup 1";
+constexpr std::string_view PLAY_N =
+    "sleep 2 "
+    "mousemove 214 162 mousedown 1 sleep 0.05 mouseup 1 sleep 0.57 "
+    "mousemove 184 147 mousedown 1 sleep 0.05 mouseup 1 sleep 0.85 "
+    "mousemove 184 246 mousedown 1 sleep 0.05 mouseup 1 sleep 0.02 "
+    "mousemove 244 200 mousedown 1 sleep 0.05 mouseup 1 sleep 0.02 "
+    "mousemove 306 158 mousedown 1 sleep 0.05 mouseup 1 sleep 0.02 "
+    "mousemove 306 260 mousedown 1 sleep 0.05 mouseup 1 sleep 5.03 "
+    "mousemove 154 146 mousedown 1 sleep 0.02 mousemove 155 145 sleep 0.17 mousemove 168 135 "
+    "sleep 0.15 mousemove 179 126 sleep 0.02 mouseup 1 sleep 0.52 "
+    "mousemove 286 162 mousedown 1 sleep 0.02 mousemove 285 163 sleep 0.17 mousemove 275 170 "
+    "sleep 0.15 mousemove 266 177 sleep 0.02 mouseup 1 sleep 1.87 "
+    "mousemove 350 230 mousedown 1 sleep 0.28 mouseup 1 sleep 1.65 "
+    "mousemove 222 266 mousedown 1 sleep 0.05 mouseup 1 sleep 1.87 "
+    "mousemove 226 122 mousedown 1 sleep 0.02 mousemove 228 122 sleep 0.17 mousemove 248 122 "
+    "sleep 0.15 mousemove 266 122 sleep 0.02 mouseup 1 sleep 0.68 "
+    "mousemove 234 110 mousedown 1 sleep 0.02 mousemove 234 108 sleep 0.17 mousemove 234 88 "
+    "sleep 0.15 mousemove 234 70 sleep 0.02 mouseup 1";
+constexpr std::string_view PLAY_P =
+    "sleep 2 "
+    "mousemove 214 214 mousedown 1 sleep 0.05 mouseup 1 sleep 1.23 "
+    "mousemove 214 206 mousedown 1 sleep 0.05 mouseup 1 sleep 2.38 "
+    "mousemove 350 206 mousedown 1 sleep 0.02 mousemove 348 206 sleep 0.17 mousemove 332 206 "
+    "sleep 0.17 mousemove 315 206 sleep 0.17 mousemove 298 206 sleep 0.17 mousemove 282 206 "
+    "sleep 0.17 mousemove 265 206 sleep 0.15 mousemove 250 206 sleep 0.02 mouseup 1 sleep 10.05 "
+    "mousemove 306 182 mousedown 1 sleep 0.02 mousemove 306 184 sleep 0.17 mousemove 306 210 "
+    "sleep 0.17 mousemove 306 234 sleep 0.17 mousemove 306 260 sleep 0.15 mousemove 306 282 "
+    "sleep 0.02 mouseup 1 sleep 0.35 "
+    "mousemove 254 194 mousedown 1 sleep 0.05 mouseup 1 sleep 9.78 "
+    "mousemove 266 162 mousedown 1 sleep 0.02 mousemove 266 161 sleep 0.17 mousemove 270 147 "
+    "sleep 0.17 mousemove 273 134 sleep 0.15 mousemove 276 122 sleep 0.02 mouseup 1 sleep 0.18 "
+    "mousemove 250 298 mousedown 1 sleep 0.05 mouseup 1 sleep 0.03 "
+    "mousemove 378 238 mousedown 1 sleep 0.05 mouseup 1 sleep 0.22 "
+    "mousemove 330 318 mousedown 1 sleep 0.05 mouseup 1 sleep 0.05 "
+    "mousemove 266 166 mousedown 1 sleep 0.35 mouseup 1";
+constexpr std::string_view PLAY_R = "sleep 2 "
+                                    "mousemove 210 206 mousedown 1 sleep 0.05 mouseup 1 sleep 1.23 "
+                                    "mousemove 214 202 mousedown 1 sleep 0.05 mouseup 1 sleep 4.05 "
+                                    "mousemove 222 226 mousedown 1 sleep 0.05 mouseup 1 sleep 0.18 "
+                                    "mousemove 222 226 mousedown 1 sleep 0.05 mouseup 1 sleep 0.18 "
+                                    "mousemove 222 226 mousedown 1 sleep 0.05 mouseup 1 sleep 2.3 "
+                                    "mousemove 238 214 mousedown 1 sleep 0.05 mouseup 1";
+
+constexpr Tile SCENES[] = {
+    {"H", 156, 156, PLAY_H}, {"I", 202, 156},         {"J", 252, 156},         {"K", 298, 156},
+    {"L", 346, 156},         {"M", 407, 156, PLAY_M}, {"N", 92, 227, PLAY_N},  {"O", 136, 232},
+    {"P", 204, 227, PLAY_P}, {"Q", 267, 234},         {"R", 313, 227, PLAY_R}, {"S", 368, 227},
+    {"T", 420, 227},         {"U", 112, 297},         {"V", 157, 297},         {"W", 236, 295},
+    {"X", 298, 297},         {"Y", 355, 297},         {"Z", 411, 297}};
 
 class RealWalk : public RealAlphabet {
 protected:
@@ -161,6 +230,15 @@ protected:
     bool goesToTheMenu() const {
         desktop.xdotool("key ctrl+shift+m");
         return eventually([&] { return showsGround(GROUND_OF_MENU) && hasSaved("Menu"); });
+    }
+
+    /// The portal appears in the top right corner once the scene has been played: a tap opens it and a second
+    /// goes through.
+    bool goesThroughThePortalTo(std::string_view letter) const {
+        return eventually([&] {
+            desktop.xdotool(press(494, 18) + " sleep 1 " + press(476, 40) + " sleep 1");
+            return hasSaved(letter);
+        });
     }
 
     bool showsTheGate() const { return looksLike(desktop.colorAt(420, 130), WHITE); }
@@ -310,6 +388,11 @@ TEST_F(RealWalk, GoesFromAFirstLaunchIntoEverySceneAndToTheGateAndStartsAgainWhe
             opensFromTheMenu(scene);
             EXPECT_TRUE(eventually([&] { return hasSaved(scene.letter) && !showsGround(GROUND_OF_MENU); }))
                 << scene.letter;
+            if (!scene.play.empty()) {
+                desktop.xdotool(scene.play);
+                EXPECT_TRUE(goesThroughThePortalTo(std::string(1, static_cast<char>(scene.letter[0] + 1))))
+                    << scene.letter;
+            }
             ASSERT_TRUE(goesToTheMenu()) << scene.letter;
         }
 
