@@ -11,8 +11,10 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 namespace quillory {
 
@@ -69,7 +71,8 @@ private:
 class Desktop {
 public:
     Desktop(int width, int height)
-        : _server(fmt::format(
+        : _width(width), _height(height),
+          _server(fmt::format(
               "Xvfb -screen 0 {0}x{1}x24 -nocursor -noreset -fbdir '{2}' -displayfd 1 >'{2}/display'", width,
               height, _folder.path().string())) {
         const auto hasStarted = [this] {
@@ -99,9 +102,36 @@ public:
             throw std::runtime_error(fmt::format("xdotool {} failed", commands));
     }
 
+    /// The whole screen at once, for reading many pixels of one frame.
+    struct Picture {
+        int width = 0;
+        std::vector<int> pixels;
+        int at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+    };
+    Picture picture() const {
+        Picture shot{_width, {}};
+        shot.pixels.reserve(static_cast<std::size_t>(_width * _height));
+        const std::string dump = readFile(_folder / "Xvfb_screen0").value_or("");
+        if (dump.size() < MAP_ENTRY_SIZE * 8) throw std::runtime_error("the screen cannot be read");
+        const auto field = [&](std::size_t offset) {
+            std::uint32_t value = 0;
+            std::memcpy(&value, dump.data() + offset, sizeof value);
+            return ntohl(value);
+        };
+        const std::size_t pixels = field(HEADER_SIZE) + field(MAP_ENTRIES) * MAP_ENTRY_SIZE;
+        if (dump.size() < pixels + field(BYTES_A_ROW) * _height)
+            throw std::runtime_error("the screen is cut short");
+        for (int y = 0; y < _height; ++y)
+            for (int x = 0; x < _width; ++x) {
+                std::uint32_t value = 0;
+                std::memcpy(&value, dump.data() + pixels + y * field(BYTES_A_ROW) + x * 4, sizeof value);
+                shot.pixels.push_back(static_cast<int>(value & 0xFFFFFF));
+            }
+        return shot;
+    }
+
     /// The server keeps its screen in an XWD file: big-endian header fields, a colour map, then the pixels.
     int colorAt(int x, int y) const {
-        constexpr int HEADER_SIZE = 0, BYTES_A_ROW = 48, MAP_ENTRIES = 76, MAP_ENTRY_SIZE = 12;
         std::ifstream dump(_folder / "Xvfb_screen0", std::ios::binary);
         dump.exceptions(std::ios::failbit);
         const auto word = [&](std::streamoff offset) {
@@ -115,6 +145,9 @@ public:
     }
 
 private:
+    static constexpr int HEADER_SIZE = 0, BYTES_A_ROW = 48, MAP_ENTRIES = 76, MAP_ENTRY_SIZE = 12;
+
+    int _width, _height;
     TempFolder _folder;
     Process _server;
     std::string _display;
