@@ -7,6 +7,7 @@
 #include "support/test_stage.h"
 
 #include <cmath>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,26 @@ TEST_F(Eyelids, TheLidsSwingApartOverTheSphere) {
     lids->setOpen(0.5);
     EXPECT_GT(lids->topLid->lipPoints->get(lids->numEyelidPoints())->z, 0);
     EXPECT_LT(lids->btmLid->lipPoints->get(lids->numEyelidPoints())->z, 0);
+}
+
+TEST(EyelidRim, ChangesColourAtTheJointWhicheverWayTheEdgeRuns) {
+    struct Case {
+        std::vector<double> xs;
+        double jointX;
+        int split;
+    };
+    const Case cases[] = {
+        {{40, 20, 0, -20, -40}, 5, 1},   // right to left on screen
+        {{-40, -20, 0, 20, 40}, 5, 2},   // left to right, as the close-up turns
+        {{40, 20, 0, -20, -40}, 30, 0},  // the joint next to the first corner
+        {{40, 20, 0, -20, -40}, -50, 4}, // the joint never reached
+        {{-40, -20, 0, 20, 40}, 0, 1},   // a point exactly on the joint
+    };
+    for (const Case& c : cases) {
+        const int split = lastPointBeforeJoint(
+            static_cast<int>(c.xs.size()), [&](int i) { return c.xs[i]; }, c.jointX);
+        EXPECT_EQ(split, c.split) << "first x " << c.xs.front() << ", joint at " << c.jointX;
+    }
 }
 
 TEST(ZebraEyeBlink, ShutsTheLidsMidwayAndNeverOpensThemWiderThanAsked) {

@@ -189,6 +189,8 @@ SwooperRender::SwooperRender(const Ref<ThreeDeePoint>& anchor, Ref<SwooperModel>
     addPart(_bellyForm, Watch<HasDepth>(_pelvis->anchorPoint.get()), -1);
     addPart(_torso);
     addPart(_buttonLayer);
+    // Buttons are a few pixels across: a dozen points make them as round as the limbs' joints.
+    _buttonLayer->graphics().setCircleResolution(0.25);
 
     _buttonPoint = make<ThreeDeePoint>(anchorPoint);
     _buttonNormal = make<ThreeDeePoint>(_buttonPoint, 0, 0, -1);

@@ -139,15 +139,10 @@ void EyelidFormHalf::customRender(const ThreeDeeTransform& transform, Graphics& 
         fill.endFill();
     }
     if (!drawRim) return;
-    // The edge runs from the right-hand corner to the left-hand one and changes colour at the joint.
-    const double jointX = joint->anchorPoint->vx;
-    int split = lipPoints->count() - 1;
-    for (int i = 0; i < lipPoints->count(); ++i) {
-        if ((*lipPoints)[i]->vx <= jointX) {
-            split = std::max(i - 1, 0);
-            break;
-        }
-    }
+    // The edge runs from one corner to the other and changes colour at the joint. Which way it runs on screen
+    // depends on how the close-up has turned.
+    const int split = lastPointBeforeJoint(
+        lipPoints->count(), [&](int i) { return (*lipPoints)[i]->vx; }, joint->anchorPoint->vx);
     line.lineStyle(width, _lidColorRight, 1, CapsStyle::NONE);
     line.moveTo(projected(*(*lipPoints)[0]));
     for (int i = 0; i <= split; ++i)

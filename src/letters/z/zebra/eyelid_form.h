@@ -7,12 +7,27 @@
 #include "threedee/three_dee_part.h"
 #include "threedee/three_dee_point_set.h"
 
+#include <algorithm>
+
 namespace quillory {
 class BezierPath;
 class Palette;
 } // namespace quillory
 
 namespace quillory::letter_z {
+
+/// Along an edge whose points lie at `xAt(0)` to `xAt(count - 1)` across the screen, the last point before
+/// the one that first reaches or passes `jointX`, coming from point 0's side, whichever way the edge runs.
+template <typename XAt>
+int lastPointBeforeJoint(int count, XAt xAt, double jointX) {
+    if (count <= 0) return 0;
+    const bool fromRight = xAt(0) > jointX;
+    for (int i = 0; i < count; ++i) {
+        const double x = xAt(i);
+        if (fromRight ? x <= jointX : x >= jointX) return std::max(i - 1, 0);
+    }
+    return count - 1;
+}
 
 /// One lid: a piece of the eye's sphere hinged along its level diameter, half black and half white, with an
 /// edge in the two colours meeting at a small round joint.

@@ -3,11 +3,13 @@
 #include "data/data_manager.h"
 #include "data/obj_pos_set.h"
 #include "display/color_tools.h"
+#include "display/frame_bounds.h"
 #include "display/mask_bridge.h"
 #include "runtime/numbers.h"
 #include "runtime/random.h"
 #include "runtime/system_config.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quillory::letter_z {
@@ -21,6 +23,19 @@ constexpr double PUFF_SIZE = 40;
 constexpr double CLOUD_SHADE = 0.05;
 constexpr double SKY_TILT_SHARE = 0.5;
 constexpr double CLOUD_TILT_SHARE = 0.3;
+
+/// The part of a box, in the space of `object`, that the frame shows. Flying through the sky, the disc grows
+/// far past the frame, and the puffs beyond it need no drawing.
+Bounds onscreenPartOf(const Bounds& box, const DisplayObject& object) {
+    const double w = FrameBounds::width;
+    const double h = FrameBounds::height;
+    if (w <= 0 || h <= 0) return box;
+    Bounds frame = Bounds::cleared();
+    for (const Point2d corner : {Point2d{0, 0}, Point2d{w, 0}, Point2d{0, h}, Point2d{w, h}})
+        frame.integratePoint(FrameBounds::frameSpaceToLocal(object, corner));
+    return {std::max(box.xMin, frame.xMin), std::max(box.yMin, frame.yMin), std::min(box.xMax, frame.xMax),
+            std::min(box.yMax, frame.yMax)};
+}
 
 } // namespace
 
@@ -147,7 +162,7 @@ void ZoomPaneSky::updateRender(const ThreeDeeTransform& transform) {
         cloud->customLocate(_cloudTrans);
         const bool ahead = cloud->anchorPoint->depth() > 0;
         cloud->setVisible(ahead);
-        if (ahead) cloud->customRender(_cloudTrans, _discBounds);
+        if (ahead) cloud->customRender(_cloudTrans, onscreenPartOf(_discBounds, *cloud));
     }
     _petals->locate();
     _petals->customRender(_baseTrans);
