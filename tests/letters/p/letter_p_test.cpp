@@ -2,6 +2,7 @@
 #include "geometry/points/bezier_slicer.h"
 #include "letters/p/letter_p.h"
 #include "letters/p/paper/paper_handler.h"
+#include "letters/p/paper/paper_page.h"
 #include "letters/p/paper/paper_wheel_model.h"
 #include "letters/p/parade/crazy_hair.h"
 #include "letters/p/parade/crown_and_beak.h"
@@ -660,6 +661,56 @@ TEST(PaperHandler, ThereIsAPageForEachPaperColourInTheOrderOfTheirNames) {
         (handler->numSlicesPerSeg() + PaperPage::CHUNK_SIZE - 1) / PaperPage::CHUNK_SIZE;
     for (const auto& page : handler->pages())
         EXPECT_EQ(page->page().getRenderChunks().count(), 3 * chunksPerPiece);
+}
+
+/// The pages of the wheel never pass through each other, so the whole of the nearer page is drawn over the
+/// whole of the farther, hinge included; within a page the nearer end is drawn last.
+TEST(PaperHandler, PagesAreDrawnWholeFarthestFirstAndEachFromItsFarEnd) {
+    loadSceneContent("P");
+    const Ref<ThreeDeePoint> anchor = make<ThreeDeePoint>(ThreeDeePoint::makeRoot(1200), 0, 0, -200);
+    const auto handler = make<PaperHandler>(anchor, *DataManager::getBezierGroup("P_paperLetter"),
+                                            *DataManager::getPaletteForKey("P")->getPalette("paper"));
+    handler->setUnfoldProg(1);
+    // Before the first render the chunks' depth points stand at their letter x, their distance from the
+    // hinge.
+    Array<Array<double>> places;
+    for (const auto& sequence : handler->pages()) {
+        Array<double>& place = places.push({});
+        for (const auto& point : sequence->page().getRenderChunkDepthPoints())
+            place.push(point->x);
+    }
+    const ThreeDeeTransform view{rote3dAboutX(0.3)};
+    for (int frame = 0; frame < 90; ++frame) {
+        handler->step(view, 1);
+        handler->customLocate(view);
+        handler->customRender(view);
+
+        Array<std::pair<double, int>> pages; // (depth, first and last child index)
+        int facingChecked = 0;
+        for (int p = 0; p < handler->pages().count(); ++p) {
+            const auto& sequence = handler->pages()[p];
+            const PaperPage& page = sequence->page();
+            Array<int> indices;
+            for (const auto& chunk : page.getRenderChunks())
+                indices.push(handler->getDepthIndex(*chunk));
+            const auto [low, high] = std::ranges::minmax(indices);
+            ASSERT_EQ(high - low + 1, indices.count()) << "a page is drawn in one piece";
+            pages.push({page.getDepthPoint()->depth(), low});
+
+            // Chunks in order of their distance from the hinge, outward when the page points at the viewer.
+            const int facing = std::sin(sequence->spoke().getBaseRote()) > 0 ? -1 : 1;
+            for (int i = 0; i < indices.count(); ++i)
+                for (int j = 0; j < indices.count(); ++j)
+                    if (facing * (places[p][j] - places[p][i]) > 1) {
+                        EXPECT_LT(indices[i], indices[j]) << frame;
+                        ++facingChecked;
+                    }
+        }
+        EXPECT_GT(facingChecked, 0);
+        std::ranges::sort(pages);
+        for (int i = 1; i < pages.count(); ++i)
+            EXPECT_LT(pages[i - 1].second, pages[i].second) << "farther pages first, frame " << frame;
+    }
 }
 
 } // namespace

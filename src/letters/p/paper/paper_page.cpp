@@ -7,6 +7,8 @@
 #include "letters/p/paper/paper_wheel_model.h"
 #include "threedee/three_dee_point_set.h"
 
+#include <cmath>
+
 namespace quillory::letter_p {
 
 PaperPageSection::PaperPageSection(const Ref<ThreeDeePoint>& anchor, int numSlices, int chunkSize)
@@ -87,6 +89,16 @@ void PaperPage::configPageChunks(const PointGroup& upper, const PointGroup& lowe
     const BezierPath& spine = *_spoke.getRenderBezier();
     for (int i = 0; i < _sections.count(); ++i)
         _sections[i].config(spine, *upper.getSets()[i], *lower.getSets()[i]);
+
+    // Until the first render the spine points stand at their letter x.
+    _chunkPlaces.clear();
+    for (const auto& point : _renderChunkDepthPoints)
+        _chunkPlaces.push(point->x);
+    const double middle = 0.5 * spine.getTotalLength();
+    for (const auto& section : _sections)
+        for (const auto& point : section.getSpinePoints())
+            if (!_depthPoint || std::abs(point->x - middle) < std::abs(_depthPoint->x - middle))
+                _depthPoint = point;
 }
 
 void PaperPage::setColors(int first, int second) {
@@ -95,18 +107,31 @@ void PaperPage::setColors(int first, int second) {
 }
 
 void PaperPage::addRenderParts(DepthContainer& container) {
-    for (int i = 0; i < _renderChunks.count(); ++i)
-        container.addPart(_renderChunks[i], _renderChunkDepthPoints[i]);
+    _depthEntries.clear();
+    for (const auto& chunk : _renderChunks)
+        _depthEntries.push(container.addPart(chunk, _depthPoint ? _depthPoint : _renderChunkDepthPoints[0]));
+    applyFacingToChunkOrder();
 }
 
 void PaperPage::removeRenderParts() {
     for (const auto& chunk : _renderChunks)
         if (Sprite* parent = chunk->parent()) parent->removeChild(*chunk);
+    _depthEntries.clear();
 }
 
 void PaperPage::setFacingDir(int dir) {
     for (auto& section : _sections)
         section.setSortDir(dir);
+    if (dir == _facingDir) return;
+    _facingDir = dir;
+    applyFacingToChunkOrder();
+}
+
+/// All chunks of a page share its depth, and the offset breaks the tie: from the hinge out when the page
+/// points toward the viewer, from the tip in when it points away.
+void PaperPage::applyFacingToChunkOrder() {
+    for (int i = 0; i < _depthEntries.count() && i < _chunkPlaces.count(); ++i)
+        if (_depthEntries[i]) _depthEntries[i]->depthOffset = _facingDir * _chunkPlaces[i];
 }
 
 void PaperPage::updatePointsAndRender(const ThreeDeeTransform& transform) {

@@ -5,6 +5,7 @@
 
 namespace quillory {
 class DepthContainer;
+struct DepthContainerEntry;
 class PointGroup;
 class PointSet;
 } // namespace quillory
@@ -46,6 +47,10 @@ private:
 };
 
 /// The letter bent along one spoke of the wheel: a section for each piece of the letter, all on one spine.
+///
+/// The wheel sorts the pages as wholes, by the depth of the point halfway along each spine: pages that share
+/// a hinge never pass through each other, and the one whose middle is nearer is in front wherever they
+/// overlap, right up to the hinge. Within a page the chunks follow its facing, the nearer end last.
 class PaperPage {
 public:
     static constexpr int CHUNK_SIZE = 25;
@@ -62,14 +67,22 @@ public:
     const Array<Ref<Shape>>& getRenderChunks() const { return _renderChunks; }
     const ThreeDeePointList& getRenderChunkDepthPoints() const { return _renderChunkDepthPoints; }
     const Array<PaperPageSection>& getSections() const { return _sections; }
+    /// The spine point by whose depth the whole page is sorted.
+    const Ref<ThreeDeePoint>& getDepthPoint() const { return _depthPoint; }
 
 private:
     void updateRenderBezier();
+    void applyFacingToChunkOrder();
 
     PaperWheelSpoke& _spoke;
     Array<PaperPageSection> _sections;
     Array<Ref<Shape>> _renderChunks;
     ThreeDeePointList _renderChunkDepthPoints;
+    /// Per chunk, the letter x of its depth point: its distance from the hinge along the spine.
+    Array<double> _chunkPlaces;
+    Ref<ThreeDeePoint> _depthPoint;
+    Array<Ref<DepthContainerEntry>> _depthEntries;
+    int _facingDir = 1;
 };
 
 } // namespace quillory::letter_p
