@@ -663,6 +663,24 @@ TEST(PaperHandler, ThereIsAPageForEachPaperColourInTheOrderOfTheirNames) {
         EXPECT_EQ(page->page().getRenderChunks().count(), 3 * chunksPerPiece);
 }
 
+/// Pages of pale paper whose back, seen as they turn, is plainly deeper than their front.
+TEST(PaperHandler, EveryPageIsPaleInFrontAndPlainlyDeeperBehind) {
+    loadSceneContent("P");
+    const auto handler =
+        make<PaperHandler>(make<ThreeDeePoint>(), *DataManager::getBezierGroup("P_paperLetter"),
+                           *DataManager::getPaletteForKey("P")->getPalette("paper"));
+    const auto lightness = [](int color) {
+        return (0.2126 * ((color >> 16) & 255) + 0.7152 * ((color >> 8) & 255) + 0.0722 * (color & 255)) /
+               255;
+    };
+    ASSERT_GE(handler->pages().count(), 5);
+    for (const auto& page : handler->pages()) {
+        EXPECT_GE(lightness(page->lightColor()), 0.85) << std::hex << page->lightColor();
+        EXPECT_GE(lightness(page->lightColor()) - lightness(page->midColor()), 0.1)
+            << std::hex << page->midColor();
+    }
+}
+
 /// The pages of the wheel never pass through each other, so the whole of the nearer page is drawn over the
 /// whole of the farther, hinge included; within a page the nearer end is drawn last.
 TEST(PaperHandler, PagesAreDrawnWholeFarthestFirstAndEachFromItsFarEnd) {
