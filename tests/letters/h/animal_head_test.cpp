@@ -3,12 +3,15 @@
 #include "geometry/bezier/bezier_group.h"
 #include "letters/h/hand/hand.h"
 #include "letters/h/heads/animal_heads.h"
+#include "letters/h/heads/head_part.h"
 #include "sound/sound_coordinator.h"
 #include "sound/sound_shortcuts.h"
 #include "support/scene_content.h"
 #include "support/test_stage.h"
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace quillory::letter_h {
 namespace {
@@ -95,6 +98,51 @@ TEST_F(AnimalHeads, AHeadThatHasMovedLeavesNoHiddenJawBehindToBeTouched) {
     for (double dx = -80; dx <= 0; dx += 5)
         for (double dy = 0; dy <= 60; dy += 5)
             ASSERT_FALSE(heads[0]->hitTestPoint(restingFace.x + dx, restingFace.y + dy, true));
+}
+
+/// The part of a head drawn from the path of this label.
+const HeadPart& partOf(const AnimalHead& head, std::string_view label) {
+    for (int i = 0; i < head.numChildren(); ++i)
+        if (const auto* part = dynamic_cast<const HeadPart*>(head.getChildAt(i).get()))
+            if (part->getBezierPath().label == label) return *part;
+    throw std::runtime_error("no part " + std::string(label));
+}
+
+/// Points along the outline of a part, on the stage.
+Array<Point2d> outlineOf(const HeadPart& part, int count) {
+    Array<Point2d> points;
+    for (int i = 0; i < count; ++i)
+        points.push(part.localToGlobal(part.getBezierPath().getPointAtFrac(ratio(i, count))));
+    return points;
+}
+
+/// How far an ear's outline comes to the outline of the face at its nearest.
+double gapToFace(const AnimalHead& head, std::string_view ear) {
+    const Array<Point2d> face = outlineOf(partOf(head, "base"), 240);
+    double gap = INFINITY;
+    for (const Point2d point : outlineOf(partOf(head, ear), 60))
+        for (const Point2d onFace : face)
+            gap = std::min(gap, pointDistance(point, onFace));
+    return gap;
+}
+
+TEST_F(AnimalHeads, EarsStayOnTheHeadWhileItCallsAndIsDraggedAbout) {
+    // The horse tosses its head as it calls, and its ears go with its crown; a drag sets them swinging.
+    for (const int finger : {0, 1, 3, 4}) {
+        const AnimalHead& head = *heads[finger];
+        SCOPED_TRACE(head.animal());
+        callEvent = head.animal();
+        const Point2d face = faceOf(finger);
+        stage.down(face);
+        ASSERT_TRUE(head.isAnimating());
+        for (int frame = 1; head.isAnimating() && frame < 600; ++frame) {
+            stage.move(face + polarToPoint(120, frame * 0.15), 1);
+            for (const char* ear : {"earFore", "earAft"})
+                ASSERT_LT(gapToFace(head, ear), 25) << ear << " at frame " << frame;
+        }
+        stage.up();
+        stage.step(120);
+    }
 }
 
 } // namespace

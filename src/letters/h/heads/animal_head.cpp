@@ -59,7 +59,8 @@ Ref<WobblePartHandler> AnimalHead::addWobblePart(std::string_view name, std::str
     _callBlend->setProg(0);
 
     const double direction = angleBetweenPoints(*_full->getPath(spine)->getPoint(1), pivotIn(_full));
-    const WobbleMount mount{{pivotIn(_retracted), pivotIn(_full)}, direction - HALF_PI, spring};
+    const WobbleMount mount{
+        {pivotIn(_retracted), pivotIn(_full)}, pivotIn(_animated), direction - HALF_PI, spring};
     auto part =
         make<WobblePartHandler>(_shape->getPath(name), _palette->getColor(color), look.steps, *this, mount);
     addPiece(_wobbleParts.push(part), look);
@@ -120,6 +121,8 @@ void AnimalHead::stepAnimation() {
 
     const double openness = animationCurve(2 * _animationSound.getProgress());
     _callBlend->setProg(openness);
+    for (const auto& part : _wobbleParts)
+        part->updateCall(openness);
     _animTilt = _fit.maxTilt * openness;
     _redrawFlag = true;
 }

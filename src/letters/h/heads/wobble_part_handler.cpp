@@ -23,7 +23,7 @@ WobblePartHandler::WobblePartHandler(Ref<BezierPath> path, int color, int points
 
 void WobblePartHandler::step(const PointAnglePair& head) {
     _swing.step();
-    _frame = {head.pt + rotatePoint(_mount.pivot.getBlend(_growth), head.ang),
+    _frame = {head.pt + rotatePoint(_mount.pivotAt(_growth, _call), head.ang),
               head.ang + _swing.getPivotAngle()};
 
     if (_touchHandler->isEngaged()) {
