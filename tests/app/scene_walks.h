@@ -5,8 +5,10 @@
 
 // The touches that play each scene from H to Z to its way out in the real window, made from its play in
 // `tests/plays`: the stage's places at the window's scale (half of the tablet's), its frames as sleeps at 60
-// a second, and a finger's slide kept every third frame. Each ends at the touch that finishes the scene.
-// Where chance moves what must be touched next, the script stops and the walk reads the screen.
+// a second, and a finger's slide kept every third frame. Each ends once nothing more needs touching.
+// In L, O, Q, T, W, X and Z chance moves nothing that is touched: the same touches finish each of them under
+// thirty seeds of the replay. Where it does, as with the juggler's arms, the script stops and the walk reads
+// the screen.
 
 namespace quillory {
 
@@ -501,8 +503,8 @@ constexpr std::string_view PLAY_W =
     "224 sleep 0.05 mousemove 201 215 sleep 0.05 mousemove 210 206 sleep 0.05 mousemove 219 197 "
     "sleep 0.05 mousemove 228 188 sleep 0.03 mousemove 234 182 sleep 0.02 mouseup 1";
 
-/// The lens goes over each tip of the X, a zigzag rolls the bones over, and the bars are struck once they lie
-/// flat.
+/// The lens goes over each tip of the X, a zigzag rolls the bones over, and the bars are struck a third of a
+/// second later than in the play, since chance lays them flat a few frames sooner or later.
 constexpr std::string_view PLAY_X =
     "sleep 2 mousemove 254 174 mousedown 1 sleep 0.05 mouseup 1 sleep 1.23 mousemove 254 150 "
     "mousedown 1 sleep 0.05 mouseup 1 sleep 1.68 mousemove 250 158 mousedown 1 sleep 0.05 mouseup 1 "

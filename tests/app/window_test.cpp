@@ -191,7 +191,7 @@ protected:
         plays(scene.play);
         if (scene.letter != "J") return;
         EXPECT_TRUE(touchesAnArmOfTheJuggler());
-        EXPECT_TRUE(eventually([&] { return showsTheJellyfish(); }));
+        EXPECT_TRUE(eventually([&] { return showsTheJellyfishSettled(); }));
         plays(PLAY_JELLYFISH);
     }
 
@@ -205,10 +205,15 @@ protected:
     }
 
     /// The balls come back as folded jellyfish, which settle where the script touches them; the pink one is
-    /// in its full colour once it has.
-    bool showsTheJellyfish() const {
-        const int pixel = desktop.colorAt(278, 258);
-        return (pixel >> 16 & 0xFF) >= 0xC8 && (pixel & 0xFF) >= 0xA0;
+    /// in its full colour once it has, and stays, where a pink ball would fly on.
+    bool showsTheJellyfishSettled() const {
+        const auto isPink = [&] {
+            const int pixel = desktop.colorAt(278, 258);
+            return (pixel >> 16 & 0xFF) >= 0xC8 && (pixel & 0xFF) >= 0xA0;
+        };
+        if (!isPink()) return false;
+        desktop.xdotool("sleep 1");
+        return isPink();
     }
 
     /// Waits for the tiles to come in, lifts one, and pulls it down into its scene.
