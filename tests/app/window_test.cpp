@@ -1,3 +1,5 @@
+#include "scene_walks.h"
+
 #include "sample/sample_picture.h"
 #include "support/colors.h"
 #include "support/desktop.h"
@@ -6,6 +8,9 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <span>
+#include <sstream>
 
 namespace quillory {
 namespace {
@@ -129,86 +134,6 @@ TEST_F(RealAlphabet, PlaysOnWhereItCannotSaveAndOpensTheMenuAtTheShortcut) {
     EXPECT_EQ(program.exitStatus(), 0);
 }
 
-/// A point on the stroke of each scene's tile in the menu, once every letter is open, and for a scene that
-/// leaves nothing to chance on the way to its end, the touches that play it there.
-struct Tile {
-    std::string_view letter;
-    int x, y;
-    std::string_view play = {};
-};
-
-/// The letter is popped and tapped again to become a hand, and each finger grows a head in turn.
-constexpr std::string_view PLAY_H =
-    "sleep 2 mousemove 206 198 click 1 sleep 1 mousemove 198 214 click 1 sleep 3.5 "
-    "mousemove 190 226 click 1 sleep 1.3 mousemove 214 210 click 1 sleep 1.3 "
-    "mousemove 246 206 click 1 sleep 1.3 mousemove 294 206 click 1 sleep 1.3 "
-    "mousemove 318 254 click 1";
-
-/// The touches of `tests/plays/m.play` and the others up to the scene's end, at the screen's scale and in
-/// real time.
-constexpr std::string_view PLAY_M =
-    "sleep 2 "
-    "mousemove 318 162 mousedown 1 sleep 0.05 mouseup 1 sleep 1.25 "
-    "mousemove 230 206 mousedown 1 sleep 0.6 mouseup 1 sleep 9.43 "
-    "mousemove 214 218 mousedown 1 sleep 0.05 mouseup 1 sleep 1.93 "
-    "mousemove 234 246 mousedown 1 sleep 0.52 mouseup 1 sleep 0.35 "
-    "mousemove 242 246 mousedown 1 sleep 0.05 mouseup 1 sleep 2.05 "
-    "mousemove 350 70 mousedown 1 sleep 0.02 mousemove 353 72 sleep 0.05 mousemove 362 78 "
-    "sleep 0.05 mousemove 371 84 sleep 0.05 mousemove 380 90 sleep 0.02 mouseup 1 sleep 0.35 "
-    "mousemove 250 202 mousedown 1 sleep 0.02 mousemove 245 200 sleep 0.05 mousemove 230 195 "
-    "sleep 0.05 mousemove 215 190 sleep 0.05 mousemove 200 185 sleep 0.05 mousemove 198 182 "
-    "sleep 0.05 mousemove 223 182 sleep 0.05 mousemove 248 182 sleep 0.05 mousemove 273 182 "
-    "sleep 0.03 mousemove 290 182 sleep 0.02 mouseup 1";
-constexpr std::string_view PLAY_N =
-    "sleep 2 "
-    "mousemove 214 162 mousedown 1 sleep 0.05 mouseup 1 sleep 0.57 "
-    "mousemove 184 147 mousedown 1 sleep 0.05 mouseup 1 sleep 0.85 "
-    "mousemove 184 246 mousedown 1 sleep 0.05 mouseup 1 sleep 0.02 "
-    "mousemove 244 200 mousedown 1 sleep 0.05 mouseup 1 sleep 0.02 "
-    "mousemove 306 158 mousedown 1 sleep 0.05 mouseup 1 sleep 0.02 "
-    "mousemove 306 260 mousedown 1 sleep 0.05 mouseup 1 sleep 5.03 "
-    "mousemove 154 146 mousedown 1 sleep 0.02 mousemove 155 145 sleep 0.17 mousemove 168 135 "
-    "sleep 0.15 mousemove 179 126 sleep 0.02 mouseup 1 sleep 0.52 "
-    "mousemove 286 162 mousedown 1 sleep 0.02 mousemove 285 163 sleep 0.17 mousemove 275 170 "
-    "sleep 0.15 mousemove 266 177 sleep 0.02 mouseup 1 sleep 1.87 "
-    "mousemove 350 230 mousedown 1 sleep 0.28 mouseup 1 sleep 1.65 "
-    "mousemove 222 266 mousedown 1 sleep 0.05 mouseup 1 sleep 1.87 "
-    "mousemove 226 122 mousedown 1 sleep 0.02 mousemove 228 122 sleep 0.17 mousemove 248 122 "
-    "sleep 0.15 mousemove 266 122 sleep 0.02 mouseup 1 sleep 0.68 "
-    "mousemove 234 110 mousedown 1 sleep 0.02 mousemove 234 108 sleep 0.17 mousemove 234 88 "
-    "sleep 0.15 mousemove 234 70 sleep 0.02 mouseup 1";
-constexpr std::string_view PLAY_P =
-    "sleep 2 "
-    "mousemove 214 214 mousedown 1 sleep 0.05 mouseup 1 sleep 1.23 "
-    "mousemove 214 206 mousedown 1 sleep 0.05 mouseup 1 sleep 2.38 "
-    "mousemove 350 206 mousedown 1 sleep 0.02 mousemove 348 206 sleep 0.17 mousemove 332 206 "
-    "sleep 0.17 mousemove 315 206 sleep 0.17 mousemove 298 206 sleep 0.17 mousemove 282 206 "
-    "sleep 0.17 mousemove 265 206 sleep 0.15 mousemove 250 206 sleep 0.02 mouseup 1 sleep 10.05 "
-    "mousemove 306 182 mousedown 1 sleep 0.02 mousemove 306 184 sleep 0.17 mousemove 306 210 "
-    "sleep 0.17 mousemove 306 234 sleep 0.17 mousemove 306 260 sleep 0.15 mousemove 306 282 "
-    "sleep 0.02 mouseup 1 sleep 0.35 "
-    "mousemove 254 194 mousedown 1 sleep 0.05 mouseup 1 sleep 9.78 "
-    "mousemove 266 162 mousedown 1 sleep 0.02 mousemove 266 161 sleep 0.17 mousemove 270 147 "
-    "sleep 0.17 mousemove 273 134 sleep 0.15 mousemove 276 122 sleep 0.02 mouseup 1 sleep 0.18 "
-    "mousemove 250 298 mousedown 1 sleep 0.05 mouseup 1 sleep 0.03 "
-    "mousemove 378 238 mousedown 1 sleep 0.05 mouseup 1 sleep 0.22 "
-    "mousemove 330 318 mousedown 1 sleep 0.05 mouseup 1 sleep 0.05 "
-    "mousemove 266 166 mousedown 1 sleep 0.35 mouseup 1";
-constexpr std::string_view PLAY_R = "sleep 2 "
-                                    "mousemove 210 206 mousedown 1 sleep 0.05 mouseup 1 sleep 1.23 "
-                                    "mousemove 214 202 mousedown 1 sleep 0.05 mouseup 1 sleep 4.05 "
-                                    "mousemove 222 226 mousedown 1 sleep 0.05 mouseup 1 sleep 0.18 "
-                                    "mousemove 222 226 mousedown 1 sleep 0.05 mouseup 1 sleep 0.18 "
-                                    "mousemove 222 226 mousedown 1 sleep 0.05 mouseup 1 sleep 2.3 "
-                                    "mousemove 238 214 mousedown 1 sleep 0.05 mouseup 1";
-
-constexpr Tile SCENES[] = {
-    {"H", 156, 156, PLAY_H}, {"I", 202, 156},         {"J", 252, 156},         {"K", 298, 156},
-    {"L", 346, 156},         {"M", 407, 156, PLAY_M}, {"N", 92, 227, PLAY_N},  {"O", 136, 232},
-    {"P", 204, 227, PLAY_P}, {"Q", 267, 234},         {"R", 313, 227, PLAY_R}, {"S", 368, 227},
-    {"T", 420, 227},         {"U", 112, 297},         {"V", 157, 297},         {"W", 236, 295},
-    {"X", 298, 297},         {"Y", 355, 297},         {"Z", 411, 297}};
-
 class RealWalk : public RealAlphabet {
 protected:
     static constexpr int WHITE = 0xFFFFFF;
@@ -216,6 +141,79 @@ protected:
     /// A button needs the finger down for a frame or more.
     static std::string press(int x, int y) {
         return fmt::format("mousemove {} {} mousedown 1 sleep 0.1 mouseup 1", x, y);
+    }
+
+    /// Sends a long play to xdotool in pieces of half a minute or so, each cut after a sleep: a button held
+    /// down stays down from one piece to the next.
+    void plays(std::string_view script) const {
+        constexpr double PIECE = 30;
+        double slept = 0;
+        std::string piece;
+        std::istringstream words{std::string(script)};
+        for (std::string word; words >> word;) {
+            piece += word + ' ';
+            if (word != "sleep" || !(words >> word)) continue;
+            piece += word + ' ';
+            slept += std::stod(word);
+            if (slept < PIECE) continue;
+            desktop.xdotool(piece);
+            piece.clear();
+            slept = 0;
+        }
+        if (!piece.empty()) desktop.xdotool(piece);
+    }
+
+    /// From a first launch: the title, the A and its portal, and the shortcut to the menu.
+    void comesToTheMenu() const {
+        ASSERT_TRUE(tapsThroughToB());
+        ASSERT_TRUE(eventually([&] { return hasSaved("B"); }));
+        ASSERT_TRUE(goesToTheMenu());
+    }
+
+    /// Opens each scene from its tile, plays it to its way out and goes through, and comes back to the menu.
+    void walksThrough(std::span<const Tile> scenes) const {
+        for (const Tile& scene : scenes) {
+            opensFromTheMenu(scene);
+            EXPECT_TRUE(eventually([&] { return hasSaved(scene.letter) && !showsGround(GROUND_OF_MENU); }))
+                << scene.letter;
+            playsThrough(scene);
+            EXPECT_TRUE(scene.letter == "Z" ? leavesByTheMenuIcon()
+                                            : goesThroughThePortalTo(nextLetter(scene)))
+                << scene.letter;
+            ASSERT_TRUE(goesToTheMenu()) << scene.letter;
+        }
+    }
+
+    static std::string nextLetter(const Tile& scene) { return {static_cast<char>(scene.letter[0] + 1)}; }
+
+    /// Plays the scene's script and, where the script leaves off, what the screen shows.
+    void playsThrough(const Tile& scene) const {
+        plays(scene.play);
+        if (scene.letter != "J") return;
+        EXPECT_TRUE(touchesAnArmOfTheJuggler());
+        EXPECT_TRUE(eventually([&] { return showsTheJellyfishSettled(); }));
+        plays(PLAY_JELLYFISH);
+    }
+
+    /// Once every ball has been caught, a touch on either arm ends the juggling, and the arms withdraw.
+    bool touchesAnArmOfTheJuggler() const {
+        return eventually([&] {
+            const auto elbow = findElbow(desktop.picture());
+            if (elbow) desktop.xdotool(press(elbow->first, elbow->second) + " sleep 1");
+            return !elbow;
+        });
+    }
+
+    /// The balls come back as folded jellyfish, which settle where the script touches them; the pink one is
+    /// in its full colour once it has, and stays, where a pink ball would fly on.
+    bool showsTheJellyfishSettled() const {
+        const auto isPink = [&] {
+            const int pixel = desktop.colorAt(278, 258);
+            return (pixel >> 16 & 0xFF) >= 0xC8 && (pixel & 0xFF) >= 0xA0;
+        };
+        if (!isPink()) return false;
+        desktop.xdotool("sleep 1");
+        return isPink();
     }
 
     /// Waits for the tiles to come in, lifts one, and pulls it down into its scene.
@@ -238,6 +236,14 @@ protected:
         return eventually([&] {
             desktop.xdotool(press(494, 18) + " sleep 1 " + press(476, 40) + " sleep 1");
             return hasSaved(letter);
+        });
+    }
+
+    /// The Z has no portal: at its end the menu icon comes back, glowing, and opens the menu in two taps.
+    bool leavesByTheMenuIcon() const {
+        return eventually([&] {
+            desktop.xdotool(press(18, 18) + " sleep 1 " + press(42, 42) + " sleep 1");
+            return hasSaved("Menu");
         });
     }
 
@@ -305,6 +311,23 @@ private:
             x = end;
         }
         return names;
+    }
+
+    /// The juggler's sleeves are the only blues of their kind on his stage; the balls are brighter or
+    /// greener.
+    static bool isSleeve(int pixel) {
+        const int red = pixel >> 16 & 0xFF, green = pixel >> 8 & 0xFF, blue = pixel & 0xFF;
+        return red >= 0x40 && red <= 0x60 && green >= 0x60 && green <= 0xB0 && blue >= 0xD0;
+    }
+
+    /// A point well inside the lowest sleeve: an elbow, which moves the least as he juggles.
+    static std::optional<std::pair<int, int>> findElbow(const Desktop::Picture& shot) {
+        for (int y = 378; y >= 8; --y)
+            for (int x = 8; x < shot.width - 8; ++x)
+                if (isSleeve(shot.at(x, y)) && isSleeve(shot.at(x, y - 6)) &&
+                    isSleeve(shot.at(x - 3, y - 3)) && isSleeve(shot.at(x + 3, y - 3)))
+                    return std::pair{x, y - 3};
+        return std::nullopt;
     }
 
     struct Cell {
@@ -376,25 +399,13 @@ private:
     }
 };
 
-TEST_F(RealWalk, GoesFromAFirstLaunchIntoEverySceneAndToTheGateAndStartsAgainWhereItWas) {
+/// The scenes are walked in two halves, each from a first launch, so that the two can run side by side.
+TEST_F(RealWalk, GoesFromAFirstLaunchThroughHToPToTheGateAndStartsAgainWhereItWas) {
     int titleGround = 0;
     {
         Process program = desktop.start("quillory");
-        ASSERT_TRUE(tapsThroughToB());
-        ASSERT_TRUE(eventually([&] { return hasSaved("B"); }));
-        ASSERT_TRUE(goesToTheMenu());
-
-        for (const Tile& scene : SCENES) {
-            opensFromTheMenu(scene);
-            EXPECT_TRUE(eventually([&] { return hasSaved(scene.letter) && !showsGround(GROUND_OF_MENU); }))
-                << scene.letter;
-            if (!scene.play.empty()) {
-                desktop.xdotool(scene.play);
-                EXPECT_TRUE(goesThroughThePortalTo(std::string(1, static_cast<char>(scene.letter[0] + 1))))
-                    << scene.letter;
-            }
-            ASSERT_TRUE(goesToTheMenu()) << scene.letter;
-        }
+        ASSERT_NO_FATAL_FAILURE(comesToTheMenu());
+        ASSERT_NO_FATAL_FAILURE(walksThrough(std::span(SCENES).first(9)));
 
         desktop.xdotool("sleep 3 mousemove 18 18 click 1 sleep 0.5 click 1");
         ASSERT_TRUE(eventually([&] { return hasSaved("Title"); }));
@@ -423,6 +434,14 @@ TEST_F(RealWalk, GoesFromAFirstLaunchIntoEverySceneAndToTheGateAndStartsAgainWhe
     ASSERT_TRUE(eventually([&] { return !showsGround(groundOfM); }));
     Process program = desktop.start("quillory");
     EXPECT_TRUE(eventually([&] { return showsGround(groundOfM); }));
+}
+
+TEST_F(RealWalk, GoesFromAFirstLaunchThroughQToZAndOutOfTheZByItsMenuIcon) {
+    Process program = desktop.start("quillory");
+    ASSERT_NO_FATAL_FAILURE(comesToTheMenu());
+    ASSERT_NO_FATAL_FAILURE(walksThrough(std::span(SCENES).subspan(9)));
+    desktop.xdotool("key ctrl+q");
+    EXPECT_EQ(program.exitStatus(), 0);
 }
 
 TEST(Launch, SaysInOneLineWhatIsLacking) {
