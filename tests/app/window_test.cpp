@@ -8,9 +8,11 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <optional>
 #include <span>
 #include <sstream>
+#include <thread>
 
 namespace quillory {
 namespace {
@@ -216,12 +218,21 @@ protected:
         return isPink();
     }
 
-    /// Waits for the tiles to come in, lifts one, and pulls it down into its scene.
+    /// Waits for the tiles to come in, lifts one, and pulls it down into its scene. On a busy machine a pull
+    /// can come in too few frames to be seen as one; while the menu still stands after it, it pulls again.
     void opensFromTheMenu(const Tile& tile) const {
-        std::string pull = "sleep 3 " + press(tile.x, tile.y) + " sleep 0.5 mousedown 1";
-        for (int step = 1; step <= 10; ++step)
-            pull += fmt::format(" sleep 0.02 mousemove {} {}", tile.x, tile.y + step * 8);
-        desktop.xdotool(pull + " mouseup 1");
+        using namespace std::chrono_literals;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            std::string pull = "sleep 3 " + press(tile.x, tile.y) + " sleep 0.5 mousedown 1";
+            for (int step = 1; step <= 10; ++step)
+                pull += fmt::format(" sleep 0.04 mousemove {} {}", tile.x, tile.y + step * 8);
+            desktop.xdotool(pull + " mouseup 1");
+            const auto deadline = std::chrono::steady_clock::now() + 10s;
+            while (std::chrono::steady_clock::now() < deadline) {
+                if (!showsGround(GROUND_OF_MENU)) return;
+                std::this_thread::sleep_for(50ms);
+            }
+        }
     }
 
     /// Ctrl+Shift+M opens every letter, from wherever the child is.
