@@ -1,6 +1,10 @@
 #include "platform/tilt_input.h"
 
+#include "runtime/numbers.h"
+
 #include <SDL.h>
+
+#include <cmath>
 
 namespace quillory {
 namespace {
@@ -43,7 +47,12 @@ MotionReading TiltInput::readKeys() {
     constexpr double EASE = 0.1;
     const Uint8* isDown = SDL_GetKeyboardState(nullptr);
     _lean = blendNumbers(_lean, FULL_LEAN * (isDown[SDL_SCANCODE_RIGHT] - isDown[SDL_SCANCODE_LEFT]), EASE);
-    return {.acceleration = {-std::cos(_lean), -std::sin(_lean), 0}};
+    _flatness = blendNumbers(_flatness, isDown[SDL_SCANCODE_DOWN], EASE);
+
+    // Held up, gravity runs down the screen; laid on its back, it runs into the screen.
+    const double upright = std::cos(_flatness * HALF_PI);
+    return {.acceleration = {-std::cos(_lean) * upright, -std::sin(_lean) * upright,
+                             -std::sin(_flatness * HALF_PI)}};
 }
 
 } // namespace quillory

@@ -6,7 +6,8 @@ struct _SDL_Sensor;
 
 namespace quillory {
 
-/// The device's motion sensors or, where it has none, the left and right arrow keys. Needs an open Window.
+/// The device's motion sensors or, where it has none, the arrow keys: left and right lean it, down lays it on
+/// its back. Needs an open Window.
 class TiltInput {
 public:
     TiltInput();
@@ -22,7 +23,8 @@ private:
 
     _SDL_Sensor* _accelerometer = nullptr;
     _SDL_Sensor* _gyroscope = nullptr;
-    double _lean = 0; ///< In radians, to the right.
+    double _lean = 0;     ///< In radians, to the right.
+    double _flatness = 0; ///< 0 held up, 1 lying on its back.
 };
 
 } // namespace quillory

@@ -72,8 +72,8 @@ constexpr std::string_view PLAY_JELLYFISH =
     "mousemove 352 136 sleep 0.05 mousemove 354 127 sleep 0.05 mousemove 356 117 sleep 0.02 mouseup "
     "1";
 
-/// The kettle, the knight and the kaleidoscope, which the right arrow leans over for two seconds: the keys
-/// cannot lay it flat, as its play does next.
+/// The kettle, the knight and the kaleidoscope, which the right arrow leans over for two seconds and the down
+/// arrow then lays flat for two more.
 constexpr std::string_view PLAY_K =
     "sleep 2 mousemove 210 198 mousedown 1 sleep 0.05 mouseup 1 sleep 1.23 mousemove 218 202 "
     "mousedown 1 sleep 0.05 mouseup 1 sleep 3.82 mousemove 226 242 mousedown 1 sleep 1.18 mouseup 1 "
@@ -102,7 +102,7 @@ constexpr std::string_view PLAY_K =
     "mousemove 156 192 sleep 0.05 mousemove 181 167 sleep 0.05 mousemove 206 142 sleep 0.05 "
     "mousemove 231 117 sleep 0.05 mousemove 256 92 sleep 0.05 mousemove 281 117 sleep 0.05 mousemove "
     "306 142 sleep 0.05 mousemove 331 167 sleep 0.05 mousemove 356 192 sleep 0.02 mouseup 1 sleep "
-    "1.98 keydown Right sleep 2 keyup Right";
+    "1.98 keydown Right sleep 2 keyup Right keydown Down sleep 2 keyup Down";
 
 /// The log is launched and dragged, the lazy L's dream is touched, and the loop is drawn twice.
 constexpr std::string_view PLAY_L =
