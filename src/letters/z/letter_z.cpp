@@ -16,7 +16,6 @@ void LetterZ::initBehaviors() {
     activateLetterTouch();
     initPhases();
     buildZippers(getPose("default").thickness);
-    buildZoom();
     throttleTouchViewSphere(VIEW_THROTTLE);
 }
 
@@ -56,6 +55,11 @@ bool LetterZ::skippingPastZipper() const {
 }
 
 void LetterZ::step() {
+    // The tunnel behind the eye and space are built in the second and third frames, so that the switch into
+    // the Z and each frame after it fit in a frame.
+    ++_framesStepped;
+    if (_framesStepped == 2) buildTunnel();
+    if (_framesStepped == 3) buildSpace();
     if (isPhase("zipper") || isPhase("zebra")) stepTouchViewSphere();
     stepPhase();
 }

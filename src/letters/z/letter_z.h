@@ -83,7 +83,8 @@ private:
     void skipToZebra();
 
     // The flight into the eye, and space.
-    void buildZoom();
+    void buildTunnel();
+    void buildSpace();
     void initZoom();
     void settleZebraForZoom();
     void showEyeClose(const LetterPose& pose, PointAnglePair eye, double eyeRad);
@@ -105,6 +106,7 @@ private:
     int _starBgColor = 0;
     ZoomFlight _flight;
     bool _zoomTouchActivationPending = false;
+    int _framesStepped = 0;
     bool _zoomComplete = false;
     bool _theEndHasAppeared = false;
     bool _firstGlowComplete = false;

@@ -43,13 +43,21 @@ int kidCount() {
 
 } // namespace
 
-void LetterZ::buildZoom() {
+/// The tunnel behind the eye: its panes, the forest, the sky and the stars.
+void LetterZ::buildTunnel() {
+    if (_zoomHandler) return;
+    _zoomHandler = make<ZoomEyeHandler>(FrameBounds::width, FrameBounds::height, *getPalette("Zoom"));
+}
+
+/// Space at the tunnel's end: the kids, the dancing stars and THE END.
+void LetterZ::buildSpace() {
+    buildTunnel();
+    if (_theEnd) return;
     const Ref<Palette> zoom = getPalette("Zoom");
     const int starColor = zoom->getColor("starLayer.star");
     _starBgColor = zoom->getColor("starLayer.bg");
     const Ref<Palette> kids = zoom->getPalette("flyingKids");
     _starModel = make<KidSwarmModel>(kidCount());
-    _zoomHandler = make<ZoomEyeHandler>(FrameBounds::width, FrameBounds::height, *zoom);
     const Ref<ThreeDeePoint>& stars = _zoomHandler->getStarAnchor();
     _theEnd = make<SpaceTheEnd>(stars, zoom->getPalette("end.letters"), _starBgColor);
     _kidSwarmHandler =
@@ -64,6 +72,7 @@ void LetterZ::buildZoom() {
 }
 
 void LetterZ::initZoom() {
+    buildSpace();
     deactivateLabel("zebra");
     drawBg(_zoomHandler->getBgColor());
     if (_bookmarkTarget == "zoom" || _bookmarkTarget == "stars") settleZebraForZoom();
