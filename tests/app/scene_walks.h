@@ -20,6 +20,15 @@ struct Tile {
     std::string_view play = {};
 };
 
+/// A play that goes through one round of touches a number of times between its opening and its ending.
+inline std::string withRepeats(std::string_view opening, std::string_view round, int times,
+                               std::string_view ending) {
+    std::string play(opening);
+    for (int i = 0; i < times; ++i)
+        (play += ' ') += round;
+    return (play += ' ') += ending;
+}
+
 /// The letter is popped and tapped again to become a hand, and each finger grows a head in turn.
 constexpr std::string_view PLAY_H =
     "sleep 2 mousemove 206 198 click 1 sleep 1 mousemove 198 214 click 1 sleep 3.5 "
@@ -334,12 +343,7 @@ constexpr std::string_view SHADOW =
     "mousemove 146 162 sleep 3.75 mouseup 1";
 
 /// The snake is led five times round before the shadow comes.
-inline const std::string PLAY_S = [] {
-    std::string play(SOCKS_AND_SNAKE);
-    for (int round = 0; round < 5; ++round)
-        (play += ' ') += SNAKE_ROUND;
-    return (play += ' ') += SHADOW;
-}();
+inline const std::string PLAY_S = withRepeats(SOCKS_AND_SNAKE, SNAKE_ROUND, 5, SHADOW);
 
 /// Each bulb of the tree is touched and dragged: the tongue, the tassels, the tambourine, the telescope and
 /// the table.
@@ -630,12 +634,7 @@ constexpr std::string_view ZEBRA =
     "sleep 0.52 mousemove 286 218 mousedown 1 sleep 5.85 mouseup 1 sleep 14.45";
 
 /// Three Zs are unzipped one inside the other.
-inline const std::string PLAY_Z = [] {
-    std::string play(ZIPPERS);
-    for (int zipper = 0; zipper < 3; ++zipper)
-        (play += ' ') += UNZIPPING;
-    return (play += ' ') += ZEBRA;
-}();
+inline const std::string PLAY_Z = withRepeats(ZIPPERS, UNZIPPING, 3, ZEBRA);
 
 inline const Tile SCENES[] = {
     {"H", 156, 156, PLAY_H}, {"I", 202, 156, PLAY_I}, {"J", 252, 156, PLAY_J}, {"K", 298, 156, PLAY_K},
