@@ -1,5 +1,6 @@
 #pragma once
 
+#include "display/ear_cut.h"
 #include "geometry/matrix2d.h"
 #include "runtime/array.h"
 #include "runtime/points.h"
@@ -49,6 +50,8 @@ struct Shapelet {
     // Fills.
     IntArray vertexColors; ///< Empty unless the fill is shaded.
     FillLayout layout;
+    mutable EarCut
+        earCut; ///< Kept by the renderer while the points bend; empty for a fill that is not concave.
 
     // Lines.
     double thickness = 0;

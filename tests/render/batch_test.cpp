@@ -141,16 +141,54 @@ TEST_F(Batch, ConcaveOutlinesPaintExactlyTheirArea) {
     }
 }
 
+// Each frame starts from the last frame's cut, which must give way as soon as it no longer fits.
+TEST_F(Batch, ABendingOutlineIsCutAgainWhereverItsOldCutWouldNotCoverIt) {
+    const auto paintsExactly = [&](const PointArray& outline) {
+        fill(outline);
+        return std::abs(paintedArea() / areaOf(outline) - 1) < 1e-4;
+    };
+
+    // The point that closes a flower on its first parts from it, and opens what was a seam.
+    PointArray flower = makeCirclePoints(30, 200);
+    for (int i = 1; i < flower.count(); i += 2)
+        flower[i] *= 0.5;
+    flower.push(flower.first());
+    for (int frame = 0; frame < 10; ++frame) {
+        flower.last() = polarToPoint(200 + frame, -0.01 * frame);
+        ASSERT_TRUE(paintsExactly(flower)) << "flower, frame " << frame;
+    }
+
+    // A dent sweeps across the whole inside of a star, over the triangles cut before it came.
+    PointArray star = makeCirclePoints(16, 200);
+    for (int i = 1; i < star.count(); i += 2)
+        star[i] *= 0.4;
+    for (int frame = 0; frame <= 40; ++frame) {
+        star[5] = polarToPoint(80 - 3.5 * frame, TWO_PI * ratio(5, 16));
+        ASSERT_TRUE(paintsExactly(star)) << "star, frame " << frame;
+    }
+
+    // Spikes grow and shrink a little each frame.
+    Random random(7);
+    PointArray spiky = makeCirclePoints(30, 200);
+    for (int frame = 0; frame < 300; ++frame) {
+        for (Point2d& point : spiky)
+            point *= std::clamp(pointDistance(point, {}) * (0.9 + 0.2 * random.fraction()), 20.0, 300.0) /
+                     pointDistance(point, {});
+        ASSERT_TRUE(paintsExactly(spiky)) << "spikes, frame " << frame;
+    }
+}
+
 // However flat, a triangle catches a sample here and there once its corners are rounded.
 TEST(EarClipping, NothingIsLaidAlongASeamBetweenTwoIslands) {
     PointArray outline{{0, -40},  {40, 0},  {80, 0}, {120, 0}, {160, -40},
                        {160, 40}, {120, 0}, {80, 0}, {40, 0},  {0, 40}};
     const auto isMidSeam = [&](int corner) { return outline[corner].x == 80; };
     EarClipper clipper;
+    EarCut cut;
     for (int turn = 0; turn < outline.count(); ++turn) {
         std::rotate(outline.begin(), outline.begin() + 1, outline.end());
-        ASSERT_TRUE(clipper.triangulate(outline));
-        for (const EarClipper::Triangle& triangle : clipper.triangles())
+        ASSERT_TRUE(clipper.triangulate(outline, cut));
+        for (const EarClipper::Triangle& triangle : cut.triangles)
             EXPECT_TRUE(std::ranges::none_of(triangle, isMidSeam)) << "turn " << turn;
     }
 }

@@ -16,10 +16,16 @@ double twiceSignedArea(std::span<const Point2d> outline) {
     return sum;
 }
 
+/// The same for a triangle, in the order of the outline that it was cut from.
+double twiceArea(const EarCut::Triangle& triangle, std::span<const Point2d> outline) {
+    const auto [a, b, c] = triangle;
+    return cross(outline[b] - outline[a], outline[c] - outline[a]);
+}
+
 } // namespace
 
-bool EarClipper::triangulate(std::span<const Point2d> outline) {
-    _triangles.clear();
+bool EarClipper::triangulate(std::span<const Point2d> outline, EarCut& cut) {
+    cut.clear();
     const double area = twiceSignedArea(outline);
     if (!std::isnormal(area)) return false;
     _noise = std::abs(area) * ROUNDING_NOISE;
@@ -32,13 +38,30 @@ bool EarClipper::triangulate(std::span<const Point2d> outline) {
         int tip = findEar(start);
         if (tip < 0) tip = findSlightestCorner(start);
         overlap += std::max(0.0, -_corners[tip].turn);
-        if (overlap > std::abs(area) * ALLOWED_OVERLAP) return false;
-        clip(tip);
+        if (overlap > std::abs(area) * ALLOWED_OVERLAP) {
+            cut.clear();
+            return false;
+        }
+        clip(tip, cut);
 
         // Skipping a corner spreads the cuts round the outline, where a fan would give slivers.
         start = _corners[_corners[tip].next].next;
     }
     return true;
+}
+
+// Cut from any outline of the same points, the triangles cover each part of the plane as often as the outline
+// winds round it, once each is counted by which way it turns. While none has turned over, then, they cover a
+// plain outline once, and no more.
+bool EarClipper::stillCovers(const EarCut& cut, std::span<const Point2d> outline) {
+    if (cut.corners() != static_cast<int>(outline.size()) || cut.triangles.isEmpty()) return false;
+    const double noise = std::abs(twiceSignedArea(outline)) * ROUNDING_NOISE;
+    return std::ranges::all_of(
+               cut.triangles,
+               [&](const Triangle& triangle) { return twiceArea(triangle, outline) > noise; }) &&
+           std::ranges::all_of(cut.seams, [&](const Triangle& triangle) {
+               return std::abs(twiceArea(triangle, outline)) <= noise;
+           });
 }
 
 void EarClipper::link(std::span<const Point2d> outline, bool reversed) {
@@ -137,13 +160,13 @@ int EarClipper::findSlightestCorner(int start) const {
     return slightest;
 }
 
-void EarClipper::clip(int index) {
+void EarClipper::clip(int index, EarCut& cut) {
     const Corner& tip = _corners[index];
 
     // A flat triangle is needed only to seal a cut. Along a seam it would show as specks.
     Corner& before = _corners[tip.previous];
     before.isCut = before.isCut || tip.isCut || std::abs(tip.turn) > _noise;
-    if (before.isCut) _triangles.push({tip.previous, index, tip.next});
+    (before.isCut ? cut.triangles : cut.seams).push({tip.previous, index, tip.next});
 
     if (tip.turn <= _noise) removeDent(index);
     before.next = tip.next;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/array.h"
+#include "display/ear_cut.h"
 #include "runtime/points.h"
 
 #include <array>
@@ -12,13 +12,15 @@ namespace quillory {
 /// Cuts a concave outline into triangles. The outline may repeat points, and may reach holes through seams.
 class EarClipper {
 public:
-    using Triangle = std::array<int, 3>;
+    using Triangle = EarCut::Triangle;
 
-    /// False when the triangles would not have the outline's area, as when it crosses itself.
-    bool triangulate(std::span<const Point2d> outline);
+    /// False when the triangles would not have the outline's area, as when it crosses itself; the cut is then
+    /// left empty.
+    bool triangulate(std::span<const Point2d> outline, EarCut& cut);
 
-    /// Indices into the outline.
-    const Array<Triangle>& triangles() const { return _triangles; }
+    /// Whether the triangles cut from an outline of as many points cover this one just as well: none of them
+    /// is turned over or flattened, and no seam has opened. An outline that only bends keeps its cut so.
+    static bool stillCovers(const EarCut& cut, std::span<const Point2d> outline);
 
 private:
     /// A point of what is left of the outline.
@@ -49,11 +51,10 @@ private:
     bool pokesInto(const Corner& dent, const Ear& ear) const;
     int findEar(int start) const;
     int findSlightestCorner(int start) const;
-    void clip(int index);
+    void clip(int index, EarCut& cut);
 
     Array<Corner> _corners;
-    Dents _dents; ///< In order of y.
-    Array<Triangle> _triangles;
+    Dents _dents;      ///< In order of y.
     double _noise = 0; ///< Turns smaller than this are rounding errors.
     double _slack = 0; ///< And so are distances smaller than this.
 };

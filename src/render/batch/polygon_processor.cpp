@@ -117,9 +117,14 @@ void PolygonProcessor::renderSolidPolygon(const Shapelet& fill, const Matrix2d& 
         return renderFanFromIndex(wrapIndex(layout.focalIndex, count), color);
 
     const int first = wrapIndex(layout.firstRenderVertex, count);
-    if (count > 3 && zigzagFoldsOver(fill.points, first) && _earClipper.triangulate(fill.points))
-        return renderClippedEars(color);
+    if (count > 3 && isCutIntoEars(fill, first)) return renderClippedEars(fill.earCut, color);
     renderZigzag(count, first, [&](int i) { return plainVertex(_stagePoints[i], color); });
+}
+
+bool PolygonProcessor::isCutIntoEars(const Shapelet& fill, int first) {
+    if (EarClipper::stillCovers(fill.earCut, fill.points)) return true;
+    fill.earCut.clear();
+    return zigzagFoldsOver(fill.points, first) && _earClipper.triangulate(fill.points, fill.earCut);
 }
 
 void PolygonProcessor::renderGradientPolygon(const Shapelet& fill, const DisplayParameters& params,
@@ -153,11 +158,11 @@ void PolygonProcessor::renderFanFromIndex(int focalIndex, PackedColor color) {
     _bin.close();
 }
 
-void PolygonProcessor::renderClippedEars(PackedColor color) {
+void PolygonProcessor::renderClippedEars(const EarCut& cut, PackedColor color) {
     const int base = _bin.vertexCount();
     for (const Point2d point : _stagePoints)
         _bin.addVertex(plainVertex(point, color));
-    for (const auto& [a, b, c] : _earClipper.triangles())
+    for (const auto& [a, b, c] : cut.triangles)
         for (const int corner : {a, a, b, c, c})
             _bin.addIndex(base + corner);
 }
