@@ -58,7 +58,7 @@ bool EarClipper::stillCovers(const EarCut& cut, std::span<const Point2d> outline
     const double noise = std::abs(twiceSignedArea(outline)) * ROUNDING_NOISE;
     return std::ranges::all_of(
                cut.triangles,
-               [&](const Triangle& triangle) { return twiceArea(triangle, outline) > noise; }) &&
+               [&](const Triangle& triangle) { return twiceArea(triangle, outline) >= -noise; }) &&
            std::ranges::all_of(cut.seams, [&](const Triangle& triangle) {
                return std::abs(twiceArea(triangle, outline)) <= noise;
            });

@@ -19,7 +19,7 @@ public:
     bool triangulate(std::span<const Point2d> outline, EarCut& cut);
 
     /// Whether the triangles cut from an outline of as many points cover this one just as well: none of them
-    /// is turned over or flattened, and no seam has opened. An outline that only bends keeps its cut so.
+    /// is turned over, and no seam has opened. An outline that only bends keeps its cut so.
     static bool stillCovers(const EarCut& cut, std::span<const Point2d> outline);
 
 private:

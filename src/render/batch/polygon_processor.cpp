@@ -22,21 +22,31 @@ int zigzagIndex(int step, int count, int first) {
 }
 
 /// A zigzag whose triangles all turn one way covers exactly the outline; any other folds out over its edge.
-bool zigzagFoldsOver(const Array<Point2d>& points, int first) {
-    constexpr double ROUNDING_NOISE = 1e-9;
-    const int count = points.count();
-    double oneWay = 0;
-    double otherWay = 0;
-    Point2d a = points[zigzagIndex(0, count, first)];
-    Point2d b = points[zigzagIndex(1, count, first)];
-    for (int step = 2; step < count; ++step) {
-        const Point2d c = points[zigzagIndex(step, count, first)];
-        const double turn = cross(b - a, c - a) * signFromBool(step % 2 == 0);
-        (turn > 0 ? oneWay : otherWay) += std::abs(turn);
-        a = std::exchange(b, c);
+class ZigzagTurns {
+public:
+    /// The points come in the zigzag's order.
+    void add(Point2d point) {
+        if (_seen >= 2) {
+            const double turn =
+                cross(_last - _beforeLast, point - _beforeLast) * signFromBool(_seen % 2 == 0);
+            (turn > 0 ? _oneWay : _otherWay) += std::abs(turn);
+        }
+        _beforeLast = std::exchange(_last, point);
+        ++_seen;
     }
-    return std::min(oneWay, otherWay) > (oneWay + otherWay) * ROUNDING_NOISE;
-}
+
+    bool foldOver() const {
+        constexpr double ROUNDING_NOISE = 1e-9;
+        return std::min(_oneWay, _otherWay) > (_oneWay + _otherWay) * ROUNDING_NOISE;
+    }
+
+private:
+    Point2d _beforeLast;
+    Point2d _last;
+    int _seen = 0;
+    double _oneWay = 0;
+    double _otherWay = 0;
+};
 
 Point2d meanOf(const Array<Point2d>& points) {
     Point2d sum;
@@ -102,8 +112,9 @@ void PolygonProcessor::render(const Shapelet& shapelet, const DisplayParameters&
 template <class VertexAt>
 void PolygonProcessor::renderZigzag(int count, int first, VertexAt vertexAt) {
     _bin.open();
+    const std::span<Vertex> strip = _bin.writeMany(count);
     for (int step = 0; step < count; ++step)
-        _bin.write(vertexAt(zigzagIndex(step, count, first)));
+        strip[step] = vertexAt(zigzagIndex(step, count, first));
     _bin.close();
 }
 
@@ -116,15 +127,26 @@ void PolygonProcessor::renderSolidPolygon(const Shapelet& fill, const Matrix2d& 
     if (layout.focalIndex != FillLayout::NO_FOCAL_INDEX)
         return renderFanFromIndex(wrapIndex(layout.focalIndex, count), color);
 
-    const int first = wrapIndex(layout.firstRenderVertex, count);
-    if (count > 3 && isCutIntoEars(fill, first)) return renderClippedEars(fill.earCut, color);
-    renderZigzag(count, first, [&](int i) { return plainVertex(_stagePoints[i], color); });
+    if (count > 3 && EarClipper::stillCovers(fill.earCut, fill.points))
+        return renderClippedEars(fill.earCut, color);
+
+    // Most fills are convex, and the zigzag that draws them is also the test of whether it can.
+    fill.earCut.clear();
+    const VertexBin::Mark beforeZigzag = _bin.mark();
+    const bool foldsOver = renderZigzagFill(wrapIndex(layout.firstRenderVertex, count), color);
+    if (count > 3 && foldsOver && _earClipper.triangulate(fill.points, fill.earCut)) {
+        _bin.rewind(beforeZigzag);
+        renderClippedEars(fill.earCut, color);
+    }
 }
 
-bool PolygonProcessor::isCutIntoEars(const Shapelet& fill, int first) {
-    if (EarClipper::stillCovers(fill.earCut, fill.points)) return true;
-    fill.earCut.clear();
-    return zigzagFoldsOver(fill.points, first) && _earClipper.triangulate(fill.points, fill.earCut);
+bool PolygonProcessor::renderZigzagFill(int first, PackedColor color) {
+    ZigzagTurns turns;
+    renderZigzag(_stagePoints.count(), first, [&](int i) {
+        turns.add(_stagePoints[i]);
+        return plainVertex(_stagePoints[i], color);
+    });
+    return turns.foldOver();
 }
 
 void PolygonProcessor::renderGradientPolygon(const Shapelet& fill, const DisplayParameters& params,

@@ -35,8 +35,8 @@ private:
     void renderGradientPolygon(const Shapelet& fill, const DisplayParameters& params, double alpha);
     void renderFanFromPoint(Point2d center, Points rim, PackedColor color);
     void renderFanFromIndex(int focalIndex, PackedColor color);
-    /// Whether the fill is drawn as the triangles of its cut, which is brought up to date.
-    bool isCutIntoEars(const Shapelet& fill, int first);
+    /// Answers whether the zigzag folds out over the fill's edge.
+    bool renderZigzagFill(int first, PackedColor color);
     void renderClippedEars(const EarCut& cut, PackedColor color);
     void renderLine(const Shapelet& line, double widthScale, PackedColor color);
     void renderDot(Point2d center, double radius, PackedColor color);

@@ -4,18 +4,21 @@
 
 #include <cmath>
 #include <cstdint>
+#include <numeric>
+#include <span>
 
 namespace quillory {
 
 /// Premultiplied, with the bytes in the order red, green, blue, alpha.
 using PackedColor = std::uint32_t;
 
+/// Trivial, so that the bin grows by many at once with one fill of zeros.
 struct Vertex {
-    float x = 0; ///< In clip space.
-    float y = 0;
-    PackedColor color = 0;
-    float u = 0;
-    float v = 0;
+    float x; ///< In clip space.
+    float y;
+    PackedColor color;
+    float u;
+    float v;
 };
 
 static_assert(sizeof(Vertex) == 20);
@@ -46,6 +49,16 @@ public:
     }
 
     void close() { _indices.push(_indices.last()); }
+
+    /// Makes room for this many vertices, which go into the strip in their order, and answers them to be set.
+    std::span<Vertex> writeMany(int count) {
+        const int first = vertexCount();
+        const int firstIndex = indexCount();
+        _vertices.setLength(first + count);
+        _indices.setLength(firstIndex + count);
+        std::iota(_indices.begin() + firstIndex, _indices.end(), static_cast<std::uint32_t>(first));
+        return {_vertices.begin() + first, static_cast<std::size_t>(count)};
+    }
 
     /// Copies a stretch of the strip's indices to an earlier place, over what was there.
     void moveIndicesDown(int from, int count, int to) {
