@@ -6,7 +6,8 @@ namespace {
 using Clips = Array<Watch<DisplayObject>>;
 
 bool holds(const Clips& clips, const DisplayObject& object) {
-    return std::ranges::find(clips, &object, &Watch<DisplayObject>::get) != clips.end();
+    return std::ranges::any_of(clips,
+                               [&](const Watch<DisplayObject>& clip) { return clip.watches(&object); });
 }
 
 bool liesBehind(const Ref<DepthContainerEntry>& a, const Ref<DepthContainerEntry>& b) {
@@ -27,8 +28,14 @@ Ref<DepthContainerEntry> DepthContainer::addPart(Ref<DisplayObject> part, Watch<
 }
 
 void DepthContainer::insertBgClip(const Ref<DisplayObject>& clip, int index) {
-    removePart(*clip);
-    Sprite::insertChild(clip, index < 0 ? _bgClips.count() : index);
+    const int at = index < 0 ? _bgClips.count() : index;
+    // A part that becomes a clip only moves down among the children, which costs no more than the move.
+    if (contains(*clip)) {
+        forget(*clip);
+        Sprite::setChildIndex(*clip, at);
+    } else {
+        Sprite::insertChild(clip, at);
+    }
     _bgClips.push(clip);
     _forceSort = true;
 }
@@ -41,8 +48,15 @@ void DepthContainer::insertFgClip(const Ref<DisplayObject>& clip, int position) 
 }
 
 void DepthContainer::onChildRemoved(const DisplayObject& child) {
-    const auto isChild = [&](const Watch<DisplayObject>& clip) { return clip.get() == &child; };
-    _parts.removeIf([&](const Ref<DepthContainerEntry>& entry) { return isChild(entry->mc); });
+    forget(child);
+}
+
+// Each child is at most one part or one clip, since it is forgotten before it becomes another.
+void DepthContainer::forget(const DisplayObject& child) {
+    const auto part = std::ranges::find_if(
+        _parts, [&](const Ref<DepthContainerEntry>& entry) { return entry->mc.watches(&child); });
+    if (part != _parts.end()) return _parts.remove(static_cast<int>(part - _parts.begin()));
+    const auto isChild = [&](const Watch<DisplayObject>& clip) { return clip.watches(&child); };
     _bgClips.removeIf(isChild);
     _fgClips.removeIf(isChild);
 }
@@ -57,7 +71,7 @@ bool DepthContainer::isFgClip(const DisplayObject& object) const {
 
 DepthContainerEntry* DepthContainer::findEntry(const DisplayObject& part) const {
     for (const Ref<DepthContainerEntry>& entry : _parts)
-        if (entry->mc.get() == &part) return entry.get();
+        if (entry->mc.watches(&part)) return entry.get();
     return nullptr;
 }
 

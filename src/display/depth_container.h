@@ -81,6 +81,8 @@ protected:
     void onChildRemoved(const DisplayObject& child) override;
 
 private:
+    /// Drops a child from the parts and the clips, where it may stay a child.
+    void forget(const DisplayObject& child);
     void insertBgClip(const Ref<DisplayObject>& clip, int index);
     void insertFgClip(const Ref<DisplayObject>& clip, int position);
     DepthContainerEntry* findEntry(const DisplayObject& part) const;

@@ -89,6 +89,9 @@ public:
     Watch(T* target, const Object& owner) : _target(target), _alive(owner.aliveFlag()) {}
 
     T* get() const { return _alive && *_alive ? _target : nullptr; }
+
+    /// The same as `get() == object`, without reaching the flag of every target that is some other object.
+    bool watches(const T* object) const { return _target == object && get(); }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }

@@ -156,6 +156,27 @@ TEST(DepthContainer, SortsPartsBetweenItsClipsOnlyWhenAsked) {
     EXPECT_EQ(order(container), "B312EF");
 }
 
+TEST(DepthContainer, APartMadeABackgroundClipStaysWhereItIsPutAndLeavesTheSorting) {
+    DepthContainer container;
+    const auto low = named("1", 1);
+    const auto high = named("3", 3);
+    container.addPart(high);
+    container.addPart(named("2", 2));
+    container.addPart(low);
+    container.addBgClip(named("B"));
+    container.updateDepths();
+    EXPECT_EQ(order(container), "B123");
+
+    container.addBgClip(high, 0);
+    container.addBgClip(low);
+    EXPECT_EQ(order(container), "3B12");
+    high->setDepth(9);
+    low->setDepth(9);
+    container.updateDepths();
+    EXPECT_EQ(order(container), "3B12");
+    EXPECT_EQ(container.getPartObjArray().count(), 1);
+}
+
 TEST(DepthContainer, SurvivesPartsAndReferencesThatLeave) {
     DepthContainer container;
     Sprite elsewhere;
