@@ -26,6 +26,14 @@ static_assert(sizeof(Vertex) == 20);
 /// One triangle strip that holds many primitives, joined by triangles of no area. It keeps its storage.
 class VertexBin {
 public:
+    /// Takes room for the busiest frame of any scene at once, so that no frame waits for the bin to grow.
+    VertexBin() {
+        constexpr int ROOM = 1 << 16;
+        _vertices.setLength(ROOM);
+        _indices.setLength(2 * ROOM);
+        clear();
+    }
+
     const Array<Vertex>& vertices() const { return _vertices; }
     const Array<std::uint32_t>& indices() const { return _indices; }
     int vertexCount() const { return _vertices.count(); }
