@@ -47,13 +47,14 @@ void Lizard::step() {
     _walker.walkDist = _model.getWalkDist();
 }
 
-void Lizard::render(const ThreeDeeTransform& view) {
+void Lizard::render(const ThreeDeeTransform& view, double pixelsPerUnit) {
     const Point3d dragOffset = _model.getDragOffset() * _dragOffsetScale;
     _body.render(view, dragOffset);
 
     const LizardLegSet::Posture posture{.center = LizardModel::CENTER + dragOffset,
                                         .tip = _walkIntroProg * (1 - _footTipFactor),
-                                        .behindness = _emergeProg * (1 - _walkIntroProg)};
+                                        .behindness = _emergeProg * (1 - _walkIntroProg),
+                                        .pixelsPerUnit = pixelsPerUnit};
     _frontLegs.render(_model, _body, posture, view);
     _backLegs.render(_model, _body, posture, view);
 }

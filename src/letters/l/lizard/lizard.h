@@ -25,7 +25,8 @@ public:
 
     void step();
     void collectRungPresses(Array<RungPress>& presses) { _model.collectRungPresses(presses); }
-    void render(const ThreeDeeTransform& view);
+    /// `pixelsPerUnit` is the scale of its space on screen.
+    void render(const ThreeDeeTransform& view, double pixelsPerUnit);
 
     void setWalkSpeed(double speed) { _model.speed = speed; }
     void setSoundProg(double loudness) { _model.soundFactor = loudness; }

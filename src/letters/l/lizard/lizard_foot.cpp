@@ -3,6 +3,8 @@
 #include "data/data_manager.h"
 #include "threedee/drawing/three_dee_draw_util.h"
 
+#include <vector>
+
 namespace quillory::letter_l {
 namespace {
 
@@ -11,6 +13,39 @@ constexpr double DRAWING_DETAIL = 0.5;
 constexpr Point2d INSTEP{25, 0};
 constexpr double EDGE_WEIGHT = 5;
 constexpr double FULL_TIP_ANGLE = -PI / 16;
+
+/// The drawing's points, from heel to heel.
+constexpr int NUM_DRAWING_POINTS = 9;
+
+/// How far each outline may stray from the drawing, in units of the foot at full size: the first keeps every
+/// point, and the others only the points that they need.
+constexpr double DETAIL_TOLERANCES[] = {0, 0.25, 0.5, 1};
+
+/// How far a coarser outline may stray from the drawing on screen, in pixels: a fraction of what shows.
+constexpr double ROUNDNESS = 0.125;
+
+double distanceFromLine(Point2d point, Point2d start, Point2d end) {
+    const Point2d along = end - start;
+    const double length = pointLength(along);
+    return length == 0 ? pointDistance(point, start) : std::abs(cross(along, point - start)) / length;
+}
+
+/// Keeps the points between two kept ones that the outline needs to stay within the tolerance of the drawing.
+void keepWithin(const PointSet& outline, int first, int last, double tolerance, std::vector<bool>& kept) {
+    int farthest = -1;
+    double distance = tolerance;
+    for (int i = first + 1; i < last; ++i) {
+        const double off =
+            distanceFromLine(outline.getPoint(i), outline.getPoint(first), outline.getPoint(last));
+        if (off <= distance) continue;
+        distance = off;
+        farthest = i;
+    }
+    if (farthest < 0) return;
+    kept[farthest] = true;
+    keepWithin(outline, first, farthest, tolerance, kept);
+    keepWithin(outline, farthest, last, tolerance, kept);
+}
 
 } // namespace
 
@@ -32,22 +67,33 @@ LizardFoot::LizardFoot(const Ref<ThreeDeePoint>& anchor, const BandWalker& walke
     _allPoints.concat(_outlinePoints);
     _allPoints.push(_instep);
     _allPoints.concat(_toeSampler.getPoints());
-    buildToesAndSole();
+    for (int i = 0; i < NUM_DRAWING_POINTS; ++i)
+        _drawingPoints.push(_outline->getPointIndexForSegIndex(i));
+    for (const double tolerance : DETAIL_TOLERANCES)
+        _details.push(buildToesAndSole(tolerance));
+    curlOutline();
 }
 
 /// The toes spring from points 1, 3, 5 and 7 of the drawing, and the heel is at 0 and 8.
-void LizardFoot::buildToesAndSole() {
-    for (const int root : {1, 3, 5})
-        addStretch(_patches.push({}), root, root + 2);
+LizardFoot::Detail LizardFoot::buildToesAndSole(double tolerance) const {
+    std::vector<bool> kept(_outline->numPoints(), tolerance == 0);
+    for (int i = 0; i < NUM_DRAWING_POINTS; ++i)
+        kept[_drawingPoints[i]] = true;
+    for (int i = 0; i + 1 < NUM_DRAWING_POINTS; ++i)
+        keepWithin(*_outline, _drawingPoints[i], _drawingPoints[i + 1], tolerance, kept);
 
-    ThreeDeePointList& sole = _patches.push({});
+    Detail detail{.straying = tolerance};
+    const auto addStretch = [&](ThreeDeePointList& points, int from, int to) {
+        for (int i = _drawingPoints[from]; i <= _drawingPoints[to]; ++i)
+            if (kept[i]) points.push(_outlinePoints[i]);
+    };
+    for (const int root : {1, 3, 5})
+        addStretch(detail.patches.push({}), root, root + 2);
+
+    ThreeDeePointList& sole = detail.patches.push({});
     for (const auto& [from, to] : {std::pair{5, 5}, {7, 8}, {0, 1}, {3, 3}})
         addStretch(sole, from, to);
-}
-
-void LizardFoot::addStretch(ThreeDeePointList& points, int from, int to) const {
-    for (int i = _outline->getPointIndexForSegIndex(from); i <= _outline->getPointIndexForSegIndex(to); ++i)
-        points.push(_outlinePoints[i]);
+    return detail;
 }
 
 Point3d LizardFoot::curl(Point2d flat) const {
@@ -56,10 +102,25 @@ Point3d LizardFoot::curl(Point2d flat) const {
     return {GRIP_X + round.y, flat.y * _side, round.x - _curlRadius};
 }
 
+void LizardFoot::setScale(double scale) {
+    scale = std::min(scale, 1.0);
+    if (scale == _scale) return;
+    _scale = scale;
+    curlOutline();
+}
+
+/// The curl depends only on the scale, so it is worked out when that changes.
+void LizardFoot::curlOutline() {
+    _curled.clear();
+    for (int i = 0; i < _outlinePoints.count(); ++i)
+        _curled.push(curl(_outline->getPoint(i)));
+    _curled.push(curl(INSTEP));
+}
+
 void LizardFoot::update(Point3d position, double tip, const ThreeDeeTransform& view) {
     for (int i = 0; i < _outlinePoints.count(); ++i)
-        _outlinePoints[i]->setRestPose(position + curl(_outline->getPoint(i)));
-    _instep->setRestPose(position + curl(INSTEP));
+        _outlinePoints[i]->setRestPose(position + _curled[i]);
+    _instep->setRestPose(position + _curled.last());
     _toeSampler.setCoords(sideViewOf(getTipPoint().iPoint()));
     _heelSampler.setCoords(sideViewOf(position));
 
@@ -73,8 +134,13 @@ void LizardFoot::update(Point3d position, double tip, const ThreeDeeTransform& v
 }
 
 /// An edge of the same colour keeps the foot from vanishing when it is seen side on.
-void LizardFoot::render(Graphics& graphics, int color) const {
-    for (const ThreeDeePointList& patch : _patches) {
+void LizardFoot::render(Graphics& graphics, int color, double pixelsPerUnit) const {
+    const double pixelsAtFullSize = _instep->depth() * _scale * pixelsPerUnit;
+    const Detail* detail = &_details.first();
+    for (const Detail& coarser : _details)
+        if (coarser.straying * pixelsAtFullSize <= ROUNDNESS) detail = &coarser;
+
+    for (const ThreeDeePointList& patch : detail->patches) {
         graphics.beginFill(color);
         graphics.lineStyle(_instep->depth() * EDGE_WEIGHT * _scale, color);
         ThreeDeeDrawUtil::renderCircuit(graphics, patch);

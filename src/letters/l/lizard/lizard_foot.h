@@ -19,11 +19,13 @@ public:
     static Ref<PointSet> loadOutline();
 
     /// The foot grows from 0 to 1.
-    void setScale(double scale) { _scale = std::min(scale, 1.0); }
+    void setScale(double scale);
 
     /// `tip` points the toes down, as in mid-swing.
     void update(Point3d position, double tip, const ThreeDeeTransform& view);
-    void render(Graphics& graphics, int color) const;
+
+    /// `pixelsPerUnit` is the scale of its space on screen: a small foot is drawn through fewer points.
+    void render(Graphics& graphics, int color, double pixelsPerUnit) const;
 
     double getDepth(double bias) const { return _toeSampler.getDepthOfSpanTo(_heelSampler, _side, bias); }
 
@@ -32,21 +34,29 @@ public:
     const ThreeDeePoint& getTipPoint() const { return *_outlinePoints[3]; }
 
 private:
-    void buildToesAndSole();
-    void addStretch(ThreeDeePointList& points, int from, int to) const;
+    /// The toes and the sole through every point of the drawing, or through fewer.
+    struct Detail {
+        double straying = 0;              ///< The farthest that the drawing lies off it, at full size.
+        Array<ThreeDeePointList> patches; ///< Filled one by one, since the curled foot overlaps itself.
+    };
+
+    Detail buildToesAndSole(double tolerance) const;
     Point3d curl(Point2d flat) const;
+    void curlOutline();
 
     const BandWalker& _walker;
     Ref<PointSet> _outline;
     int _side = 0;
     double _curlRadius = 0;
     double _scale = 1;
+    Point3dArray _curled; ///< The outline and then the instep, curled round the rung at this scale.
     ThreeDeePointSet _outlinePoints;
     Ref<ThreeDeePoint> _instep;
     LizardDepthSampler _toeSampler;
     LizardDepthSampler _heelSampler;
     ThreeDeePointList _allPoints;
-    Array<ThreeDeePointList> _patches; ///< Filled one by one, since the curled foot overlaps itself.
+    IntArray _drawingPoints; ///< Where each point of the drawing is in the outline.
+    Array<Detail> _details;  ///< Finest first.
 };
 
 } // namespace quillory::letter_l

@@ -83,7 +83,7 @@ void LizardLeg::render(const Surroundings& around) {
         renderShaded(around, isNear, color);
     } else {
         const auto plain = [color](Graphics& graphics) { graphics.beginFill(color); };
-        _foot.render(_footShape->graphics(), color);
+        _foot.render(_footShape->graphics(), color, around.pixelsPerUnit);
         drawCalf(_calfShape->graphics(), plain);
         drawThigh(_thighShape->graphics(), around.joins, isNear, plain);
     }
@@ -109,7 +109,7 @@ void LizardLeg::renderShaded(const Surroundings& around, bool isNear, int color)
     };
     drawCalf(_thighShape->graphics(), shaded);
     drawThigh(_thighShape->graphics(), around.joins, isNear, shaded);
-    _foot.render(_footShape->graphics(), footColor);
+    _foot.render(_footShape->graphics(), footColor, around.pixelsPerUnit);
 }
 
 } // namespace quillory::letter_l

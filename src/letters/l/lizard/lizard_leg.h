@@ -26,7 +26,8 @@ public:
         HipJoins joins;
         FloatPair bodyDepths;
         double yFacing = 0;
-        double behindness = 0; ///< How far the leg shades into its `behind` colour on the way down.
+        double behindness = 0;    ///< How far the leg shades into its `behind` colour on the way down.
+        double pixelsPerUnit = 1; ///< The scale of its space on screen.
     };
 
     LizardLeg(const Ref<ThreeDeePoint>& anchor, const BandWalker& walker, LizardFoot foot, Pair pair,

@@ -91,7 +91,8 @@ void LizardLegSet::render(const LizardModel& model, const LizardBody& body, cons
         _legs[i].render({.joins = joins,
                          .bodyDepths = body.getDepthRangeUpTo(_anatomy.sortedUpTo),
                          .yFacing = body.getSamplerAt(_anatomy.facingFrom).getYFacing(),
-                         .behindness = i == _anatomy.shadedLeg ? posture.behindness : 0});
+                         .behindness = i == _anatomy.shadedLeg ? posture.behindness : 0,
+                         .pixelsPerUnit = posture.pixelsPerUnit});
     }
 }
 

@@ -22,8 +22,9 @@ public:
     /// How the lizard holds itself this frame.
     struct Posture {
         Point3d center;
-        double tip = 0;        ///< How far a swinging foot points down.
-        double behindness = 0; ///< How much one leg is shaded, while all four crowd onto one log.
+        double tip = 0;           ///< How far a swinging foot points down.
+        double behindness = 0;    ///< How much one leg is shaded, while all four crowd onto one log.
+        double pixelsPerUnit = 1; ///< The scale of its space on screen.
     };
 
     LizardLegSet(const Ref<ThreeDeePoint>& anchor, const BandWalker& walker, const LizardBuild& build,

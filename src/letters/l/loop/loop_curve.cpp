@@ -44,10 +44,11 @@ void LoopCurve::updatePoints(const ThreeDeeTransform& view) {
         rung->customLocate(view);
 }
 
-void LoopCurve::updateRender(const ThreeDeeTransform& view) {
+void LoopCurve::updateRender(const ThreeDeeTransform& view, double pixelsPerUnit) {
     updateFadeRange();
     for (const Ref<LoopRung>& rung : _rungs) {
         if (!rung->visible()) continue;
+        rung->setPixelsPerUnit(pixelsPerUnit);
         rung->customRender(view);
         rung->setTint(_fadeColor, getFadeForDepth(rung->depth()));
     }

@@ -26,7 +26,8 @@ public:
     void update(const Array<RungPress>& presses);
 
     void updatePoints(const ThreeDeeTransform& view);
-    void updateRender(const ThreeDeeTransform& view);
+    /// `pixelsPerUnit` is the scale of the rungs' space on screen.
+    void updateRender(const ThreeDeeTransform& view, double pixelsPerUnit);
 
     /// At 0 the far side of the ring is lost in the background; at 1 it is only hazy.
     void setFadeIn(double prog) { _fadeProg = prog; }

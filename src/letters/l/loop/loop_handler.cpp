@@ -2,6 +2,7 @@
 
 #include "data/data_manager.h"
 #include "letters/l/log/rolling_log.h"
+#include "runtime/settings.h"
 #include "runtime/system_config.h"
 #include "timing/curves.h"
 
@@ -113,18 +114,27 @@ void LoopHandler::stepWalkSpeed(const ThreeDeeTransform& view) {
 
 void LoopHandler::renderFirstLizardOnly(const ThreeDeeTransform& view) {
     _rungs.updatePoints(view);
-    getFirstLizard().render(view);
+    getFirstLizard().render(view, pixelsPerUnit());
     updateDepths();
 }
 
 void LoopHandler::renderLoopAndLizards(const ThreeDeeTransform& view) {
+    const double pixels = pixelsPerUnit();
     _rungs.updatePoints(view);
-    _rungs.updateRender(view);
+    _rungs.updateRender(view, pixels);
     for (const Ref<Lizard>& lizard : _lizards) {
-        lizard->render(view);
+        lizard->render(view, pixels);
         lizard->setTintProg(_rungs.getFadeForDepth(lizard->getCenterPoint().depth()));
     }
     updateDepths();
+}
+
+/// For the rungs and the lizards, which share its space. By the matrix of the frame drawn last, since the
+/// camera moves little from one frame to the next.
+double LoopHandler::pixelsPerUnit() const {
+    const Matrix2d& toStage = screenRenderTransform();
+    const double stageScale = std::sqrt(std::abs(toStage.a * toStage.d - toStage.b * toStage.c));
+    return stageScale * AlphabetSettings::DISPLAY_SCALE_Y * SystemConfig::pixelScaleFactor;
 }
 
 void LoopHandler::configLizards(const LizardBezierHandler& outline) {

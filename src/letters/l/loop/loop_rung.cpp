@@ -4,36 +4,73 @@
 #include "runtime/system_config.h"
 #include "threedee/forms/three_dee_disc.h"
 
+#include <optional>
+
 namespace quillory::letter_l {
 namespace {
 
 constexpr int NUM_RINGS = 4;
 
-double circleResolution() {
-    if (SystemConfig::iPadEquivalent < 4) return 0.5;
-    return SystemConfig::iPadEquivalent == 4 ? 0.75 : 1;
+/// How far inside the true circle an end's outline may fall, in pixels: a fraction of what the eye can tell.
+constexpr double ROUNDNESS = 0.125;
+
+/// A circle of the graphics has 48 points; these steps through them keep the points evenly spaced.
+constexpr int CIRCLE_POINTS = 48;
+constexpr int EVEN_STEPS[] = {1, 2, 3, 4, 6, 8, 12};
+
+/// Slow devices draw every other point even where more would show.
+int finestCircleStep() {
+    return SystemConfig::iPadEquivalent > 4 ? 1 : 2;
 }
 
-/// An end of a rung, which shows its rings while its cut face is toward the viewer.
+/// The fewest points that draw a circle of this radius on screen within ROUNDNESS.
+int circleStepFor(double pixelRadius) {
+    int step = finestCircleStep();
+    for (const int coarser : EVEN_STEPS)
+        if (coarser > step && pixelRadius * (1 - std::cos(PI * coarser / CIRCLE_POINTS)) <= ROUNDNESS)
+            step = coarser;
+    return step;
+}
+
+/// An end of a rung, which shows its rings while its cut face is toward the viewer. Its circles have as
+/// many points as its size on screen needs, and it is drawn again when that changes.
 class LoopRungDisc : public ThreeDeeDisc {
 public:
     LoopRungDisc(const Ref<ThreeDeePoint>& anchor, Vector3D axis, const LogStyle& style, int end)
-        : ThreeDeeDisc(anchor, style.radius, axis), _ringColors{style.capLight, style.capDark}, _end(end) {
-        graphics().setCircleResolution(circleResolution());
+        : ThreeDeeDisc(anchor, style.radius, axis), _ringColors{style.capLight, style.capDark}, _end(end) {}
+
+    void setPixelsPerUnit(double pixels) { _pixelsPerUnit = pixels; }
+
+    void applyColor(int color) override {
+        const double pixelRadius = scaleY() * ACTUAL_SHAPE_RADIUS * _pixelsPerUnit;
+        std::array<int, NUM_RINGS> steps{};
+        for (int i = 0; i < NUM_RINGS; ++i)
+            steps[i] = circleStepFor(pixelRadius * ringShare(i));
+        if (color == _builtColor && steps == _builtSteps) return;
+        _builtColor = color;
+        _builtSteps = steps;
+        buildShape(color);
     }
 
     void buildShape(int color) override {
+        graphics().setCircleResolution(1.0 / _builtSteps[0]);
         if (squish * _end * sideFlip > 0) return drawActualCircle(color);
         graphics().clear();
         for (int i = 0; i < NUM_RINGS; ++i) {
+            graphics().setCircleResolution(1.0 / _builtSteps[i]);
             graphics().beginFill(_ringColors[i % 2]);
-            graphics().drawCircle(ACTUAL_SHAPE_RADIUS * (1 - ratio(i, NUM_RINGS)));
+            graphics().drawCircle(ACTUAL_SHAPE_RADIUS * ringShare(i));
         }
     }
 
 private:
+    static double ringShare(int ring) { return 1 - ratio(ring, NUM_RINGS); }
+
     std::array<int, 2> _ringColors{};
     int _end = 0;
+    double _pixelsPerUnit = 1;
+    std::optional<int> _builtColor;
+    std::array<int, NUM_RINGS> _builtSteps{};
 };
 
 } // namespace
@@ -44,6 +81,11 @@ LoopRung::LoopRung(const Ref<ThreeDeePoint>& anchor, const LogStyle& style)
                            return make<LoopRungDisc>(center, axis, style, end);
                        }) {
     setColors(style.capDark, style.capDark, style.side);
+}
+
+void LoopRung::setPixelsPerUnit(double pixels) {
+    for (ThreeDeeDisc* disc : {disc1.get(), disc2.get()})
+        static_cast<LoopRungDisc*>(disc)->setPixelsPerUnit(pixels);
 }
 
 void LoopRung::layOn(const BandFrame& frame) {

@@ -19,6 +19,9 @@ public:
 
     Point3d getBaseCoords() const { return _base; }
 
+    /// How many pixels a unit of its space covers on screen, which sets how finely its ends are drawn.
+    void setPixelsPerUnit(double pixels);
+
 private:
     Point3d _base;
     Point3d _up;
