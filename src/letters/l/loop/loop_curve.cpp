@@ -44,12 +44,13 @@ void LoopCurve::updatePoints(const ThreeDeeTransform& view) {
         rung->customLocate(view);
 }
 
-void LoopCurve::updateRender(const ThreeDeeTransform& view, double pixelsPerUnit) {
+void LoopCurve::updateRender(const ThreeDeeTransform& view, double pixelsPerUnit, const Bounds& stage) {
     updateFadeRange();
     for (const Ref<LoopRung>& rung : _rungs) {
         if (!rung->visible()) continue;
         rung->setPixelsPerUnit(pixelsPerUnit);
         rung->customRender(view);
+        rung->showOnlyWithin(stage);
         rung->setTint(_fadeColor, getFadeForDepth(rung->depth()));
     }
 }

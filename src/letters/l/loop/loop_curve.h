@@ -26,8 +26,8 @@ public:
     void update(const Array<RungPress>& presses);
 
     void updatePoints(const ThreeDeeTransform& view);
-    /// `pixelsPerUnit` is the scale of the rungs' space on screen.
-    void updateRender(const ThreeDeeTransform& view, double pixelsPerUnit);
+    /// `pixelsPerUnit` is the scale of the rungs' space on screen, and `stage` the box of it that shows.
+    void updateRender(const ThreeDeeTransform& view, double pixelsPerUnit, const Bounds& stage);
 
     /// At 0 the far side of the ring is lost in the background; at 1 it is only hazy.
     void setFadeIn(double prog) { _fadeProg = prog; }

@@ -1,6 +1,7 @@
 #include "letters/l/loop/loop_handler.h"
 
 #include "data/data_manager.h"
+#include "display/frame_bounds.h"
 #include "letters/l/log/rolling_log.h"
 #include "runtime/settings.h"
 #include "runtime/system_config.h"
@@ -25,6 +26,33 @@ constexpr double WEIGHT_INTRO = 0.25;
 
 constexpr double TOUCH_REACH = 500;
 constexpr double NEAR_SIDE_BONUS = 100;
+
+/// Leaves each matrix on the way flagged as changed, for the frame's walk to take in turn.
+const Matrix2d& refreshMatrices(const DisplayObject& object) {
+    const Sprite* parent = object.parent();
+    object.forceUpdateMatrix(parent ? refreshMatrices(*parent) : Matrix2d{}, false);
+    return object.getConcatenatedMatrix();
+}
+
+/// For the rungs and the lizards, which share this space.
+double pixelsPerUnit(const Matrix2d& onStage) {
+    const double stageScale = std::sqrt(std::abs(onStage.a * onStage.d - onStage.b * onStage.c));
+    return stageScale * AlphabetSettings::DISPLAY_SCALE_Y * SystemConfig::pixelScaleFactor;
+}
+
+/// Beyond the stage, for the smoothing of edges.
+constexpr double STAGE_MARGIN = 4;
+
+/// The box round the stage in this space.
+Bounds stageBounds(const Matrix2d& onStage) {
+    const Matrix2d fromStage = onStage.inverted();
+    const Bounds stage = FrameBounds::getStageBounds();
+    Bounds box = Bounds::cleared();
+    for (const double x : {stage.xMin - STAGE_MARGIN, stage.xMax + STAGE_MARGIN})
+        for (const double y : {stage.yMin - STAGE_MARGIN, stage.yMax + STAGE_MARGIN})
+            box.integratePoint(fromStage.transformPoint({x, y}));
+    return box;
+}
 
 int numLizards() {
     return SystemConfig::isPhoneBelow(3) ? 5 : 7;
@@ -114,14 +142,15 @@ void LoopHandler::stepWalkSpeed(const ThreeDeeTransform& view) {
 
 void LoopHandler::renderFirstLizardOnly(const ThreeDeeTransform& view) {
     _rungs.updatePoints(view);
-    getFirstLizard().render(view, pixelsPerUnit());
+    getFirstLizard().render(view, pixelsPerUnit(matrixOnStage()));
     updateDepths();
 }
 
 void LoopHandler::renderLoopAndLizards(const ThreeDeeTransform& view) {
-    const double pixels = pixelsPerUnit();
+    const Matrix2d& onStage = matrixOnStage();
+    const double pixels = pixelsPerUnit(onStage);
     _rungs.updatePoints(view);
-    _rungs.updateRender(view, pixels);
+    _rungs.updateRender(view, pixels, stageBounds(onStage));
     for (const Ref<Lizard>& lizard : _lizards) {
         lizard->render(view, pixels);
         lizard->setTintProg(_rungs.getFadeForDepth(lizard->getCenterPoint().depth()));
@@ -129,12 +158,11 @@ void LoopHandler::renderLoopAndLizards(const ThreeDeeTransform& view) {
     updateDepths();
 }
 
-/// For the rungs and the lizards, which share its space. By the matrix of the frame drawn last, since the
-/// camera moves little from one frame to the next.
-double LoopHandler::pixelsPerUnit() const {
-    const Matrix2d& toStage = screenRenderTransform();
-    const double stageScale = std::sqrt(std::abs(toStage.a * toStage.d - toStage.b * toStage.c));
-    return stageScale * AlphabetSettings::DISPLAY_SCALE_Y * SystemConfig::pixelScaleFactor;
+/// Where this space lies on the stage in this frame: the camera may have moved since the last was drawn.
+const Matrix2d& LoopHandler::matrixOnStage() const {
+    for (const DisplayObject* each = this; each; each = each->parent())
+        if (each->stateUpdated()) return refreshMatrices(*this);
+    return getConcatenatedMatrix();
 }
 
 void LoopHandler::configLizards(const LizardBezierHandler& outline) {

@@ -51,7 +51,7 @@ private:
 
     void addLizards(const Ref<ThreeDeePoint>& anchor, const LizardBuild& build);
     void stepWalkSpeed(const ThreeDeeTransform& view);
-    double pixelsPerUnit() const;
+    const Matrix2d& matrixOnStage() const;
     void onTouch(const Ref<TouchTracker>& tracker);
     void onRelease(const Ref<TouchTracker>& tracker);
     Lizard* findLizardFor(const TouchTracker& tracker);

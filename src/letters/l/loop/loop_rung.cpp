@@ -88,6 +88,16 @@ void LoopRung::setPixelsPerUnit(double pixels) {
         static_cast<LoopRungDisc*>(disc)->setPixelsPerUnit(pixels);
 }
 
+void LoopRung::showOnlyWithin(const Bounds& box) {
+    Bounds drawn = Bounds::cleared();
+    for (const ThreeDeeDisc* disc : {disc1.get(), disc2.get()})
+        drawn.integrateCoordsWithRadius(disc->x(), disc->y(),
+                                        disc->scaleY() * ThreeDeeDisc::ACTUAL_SHAPE_RADIUS);
+    if (drawn.doesOverlap(box)) return _join->setVisible(true);
+    for (DisplayObject* part : std::initializer_list<DisplayObject*>{disc1.get(), disc2.get(), _join.get()})
+        part->setVisible(false);
+}
+
 void LoopRung::layOn(const BandFrame& frame) {
     setOrientVec(frame.turn.getValues(0, 1, 0));
     _up = frame.turn.getValues(0, 0, 1);

@@ -22,6 +22,9 @@ public:
     /// How many pixels a unit of its space covers on screen, which sets how finely its ends are drawn.
     void setPixelsPerUnit(double pixels);
 
+    /// Once rendered: hides its drawing while none of it reaches into this box of its space.
+    void showOnlyWithin(const Bounds& box);
+
 private:
     Point3d _base;
     Point3d _up;
