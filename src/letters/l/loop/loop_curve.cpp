@@ -66,6 +66,13 @@ double LoopCurve::getFadeForDepth(double depth) const {
     return _maxFade * clampToUnit(_fadeDepths.getProgBetween(depth));
 }
 
+void LoopCurve::renderHiddenRung(int index, const ThreeDeeTransform& view, double pixelsPerUnit) {
+    LoopRung& rung = getRung(index);
+    if (rung.visible()) return;
+    rung.setPixelsPerUnit(pixelsPerUnit);
+    rung.customRender(view);
+}
+
 void LoopCurve::setRungsVisible(bool visible) {
     for (const Ref<LoopRung>& rung : _rungs)
         rung->setVisible(visible);

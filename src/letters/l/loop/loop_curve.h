@@ -42,6 +42,9 @@ public:
 
     void setRungsVisible(bool visible);
 
+    /// Renders a rung only if it is hidden, to have it ready for when it shows.
+    void renderHiddenRung(int index, const ThreeDeeTransform& view, double pixelsPerUnit);
+
 private:
     void updateFadeRange();
 

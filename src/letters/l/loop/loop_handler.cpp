@@ -142,7 +142,12 @@ void LoopHandler::stepWalkSpeed(const ThreeDeeTransform& view) {
 
 void LoopHandler::renderFirstLizardOnly(const ThreeDeeTransform& view) {
     _rungs.updatePoints(view);
-    getFirstLizard().render(view, pixelsPerUnit(matrixOnStage()));
+    const double pixels = pixelsPerUnit(matrixOnStage());
+    getFirstLizard().render(view, pixels);
+    // One hidden rung a frame is drawn ahead, so that the frame in which the loop appears need not draw all
+    // their ends from nothing.
+    _renderedAhead = (_renderedAhead + 1) % LoopCurve::NUM_RUNGS;
+    _rungs.renderHiddenRung(_renderedAhead, view, pixels);
     updateDepths();
 }
 

@@ -66,6 +66,7 @@ private:
     double _defaultWalkSpeed = 0;
     double _dragIntroFactor = 0;
     double _introProg = 0;
+    int _renderedAhead = 0;
 };
 
 } // namespace quillory::letter_l

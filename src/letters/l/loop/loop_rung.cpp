@@ -25,10 +25,15 @@ int finestCircleStep() {
 
 /// The fewest points that draw a circle of this radius on screen within ROUNDNESS.
 int circleStepFor(double pixelRadius) {
+    static const auto largestRadii = [] {
+        std::array<double, std::size(EVEN_STEPS)> radii{};
+        for (std::size_t i = 0; i < radii.size(); ++i)
+            radii[i] = ROUNDNESS / (1 - std::cos(PI * EVEN_STEPS[i] / CIRCLE_POINTS));
+        return radii;
+    }();
     int step = finestCircleStep();
-    for (const int coarser : EVEN_STEPS)
-        if (coarser > step && pixelRadius * (1 - std::cos(PI * coarser / CIRCLE_POINTS)) <= ROUNDNESS)
-            step = coarser;
+    for (std::size_t i = 0; i < largestRadii.size(); ++i)
+        if (pixelRadius <= largestRadii[i]) step = std::max(step, EVEN_STEPS[i]);
     return step;
 }
 
