@@ -239,6 +239,45 @@ TEST_F(LLoop, AFootPressesItsRungAwayFromItselfOnAnyLap) {
     EXPECT_EQ(rungs.getRung(4).getCoords(), frame.origin);
 }
 
+TEST_F(LLoop, ARungsEndsHaveThePointsTheirSizeOnScreenNeedsAndOffTheStageNone) {
+    LoopRung& rung = rungs.getRung(0);
+    const ThreeDeeTransform view = ThreeDeeTransform::nullTransform();
+    anchor->perspex = 800;
+    anchor->setPos({0, 2000, 0}); // In front of the eye.
+    anchor->customLocate(view);
+    rung.customLocate(view);
+    rung.customRender(view);
+    const double unitRadius = rung.disc1->scaleY() * ThreeDeeDisc::ACTUAL_SHAPE_RADIUS;
+    std::vector<int> counts;
+    for (const double endRadius : {200.0, 40.0, 10.0, 2.0}) {
+        const double pixelsPerUnit = endRadius / unitRadius;
+        rung.setPixelsPerUnit(pixelsPerUnit);
+        rung.customRender(view);
+        int count = 0;
+        for (const ThreeDeeDisc* end : {rung.disc1.get(), rung.disc2.get()}) {
+            for (const Shapelet& circle : end->graphics().getShapelets()) {
+                // Each circle is closed by a copy of its first point.
+                const int corners = circle.points.count() - 1;
+                const double pixelRadius = pointLength(circle.points.first()) * end->scaleY() * pixelsPerUnit;
+                const double straying = pixelRadius * (1 - std::cos(PI / corners));
+                EXPECT_TRUE(corners == 48 || straying <= 0.125) << endRadius << ": " << straying;
+                count += corners;
+            }
+        }
+        EXPECT_TRUE(counts.empty() || count < counts.back()) << "fewer when smaller: " << endRadius;
+        counts.push_back(count);
+    }
+    EXPECT_EQ(counts.front(), 5 * 48) << "a large rung shows all four rings and the far end in full";
+
+    rung.showOnlyWithin({1e6, 1e6, 1e6 + 10, 1e6 + 10});
+    for (const Ref<DisplayObject>& part : rung.getChildren())
+        EXPECT_FALSE(part->visible());
+    rung.customRender(view);
+    rung.showOnlyWithin({-1e6, -1e6, 1e6, 1e6});
+    for (const Ref<DisplayObject>& part : rung.getChildren())
+        EXPECT_TRUE(part->visible());
+}
+
 TEST_F(LBundle, TheBandStartsAsAFlatRowOfLogsThatDoNotTouch) {
     const Ref<BezierPath> last =
         LoopCache::prepLoopPath(DataManager::getBezierGroup("L_loop")->getPath("zPath"));
