@@ -190,6 +190,41 @@ TEST_F(ZoomTunnel, ThePanesRushPastInTurnAndOnlyTheStarsAreLeft) {
     EXPECT_TRUE(missing.isEmpty());
 }
 
+TEST_F(ZoomTunnel, PuffsHiddenBehindTheStarDiscAreLeftOutAndThePictureStaysTheSame) {
+    openLid();
+    const auto puffsDrawn = [this] {
+        int count = 0;
+        for (const Ref<ZoomCloud>& cloud : eye->sky()->clouds())
+            count += cloud->visible() ? cloud->graphics().numShapelets() : 0;
+        return count;
+    };
+    int leftOut = 0;
+    for (const double at : {0.3, 0.55, 0.7, 0.8}) {
+        while (zoom < at) {
+            zoom = std::min(zoom + 0.01, at);
+            stage.step();
+        }
+        ASSERT_TRUE(eye->contains(*eye->sky())) << at;
+        // The stars twinkle on at each drawing: they are left out of both pictures.
+        for (const Ref<ZoomStarField>& field : eye->getStarLayer()->starFields())
+            field->setVisible(false);
+        const Image culled = stage.picture();
+        const int drawn = puffsDrawn();
+        eye->sky()->setFrontPane(nullptr);
+        eye->render();
+        const Image whole = stage.picture();
+        const int all = puffsDrawn();
+        eye->sky()->setFrontPane(eye->getStarLayer().get());
+        for (const Ref<ZoomStarField>& field : eye->getStarLayer()->starFields())
+            field->setVisible(true);
+        EXPECT_LE(drawn, all) << at;
+        leftOut += all - drawn;
+        EXPECT_TRUE(culled.pixels == whole.pixels) << at;
+    }
+    // Nearing the star ring, its disc stands in front of most of the sky.
+    EXPECT_GT(leftOut, 50);
+}
+
 TEST_F(ZoomTunnel, AFrameOfTheTunnelIsCheap) {
     openLid();
     // The processor time of this thread, which a busy machine hardly changes.

@@ -89,6 +89,7 @@ ZoomEyeHandler::ZoomEyeHandler(double width, double height, const Palette& palet
     addChild(skyLayer);
     addChild(starLayer);
     addChild(_eyeLid);
+    skyLayer->setFrontPane(starLayer.get());
 
     _starDiscTouchHandler =
         make<TouchHandler>(*this, TouchInterface::fromDispObj(*starLayer->getDiscForm()),

@@ -7,7 +7,9 @@
 #include "sound/sound_shortcuts.h"
 #include "touch/touch_tracker.h"
 
+#include <array>
 #include <cmath>
+#include <span>
 
 namespace quillory::letter_z {
 
@@ -35,6 +37,24 @@ PointArc ring(double radius, double start) {
 
 Point2d onScreen(const ThreeDeePoint& point) {
     return point.vPoint();
+}
+
+double distanceToSegment(Point2d point, Point2d start, Point2d end) {
+    const Point2d way = end - start;
+    const double lengthSquared = dot(way, way);
+    const double along = lengthSquared > 0 ? clampToUnit(dot(point - start, way) / lengthSquared) : 0;
+    return pointDistance(point, start + way * along);
+}
+
+/// Whether a ray from the point crosses the outline an odd number of times.
+bool isWithinOutline(Point2d point, std::span<const Point2d> outline) {
+    bool within = false;
+    for (std::size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+        const Point2d a = outline[i], b = outline[j];
+        if ((a.y > point.y) != (b.y > point.y) && point.x < a.x + (point.y - a.y) * (b.x - a.x) / (b.y - a.y))
+            within = !within;
+    }
+    return within;
 }
 
 } // namespace
@@ -104,6 +124,31 @@ void ZoomPaneDisc::renderBgDiscToGraphics(Graphics& g) const {
         g.drawRect(_xMin, _yMin, _xMax - _xMin, _yMax - _yMin);
     else
         DrawUtil::drawPointCircuit(g, discRenderPts);
+}
+
+EyeCircle ZoomPaneDisc::innerCircle() const {
+    const Point2d center = onScreen(*_discAnchor);
+    const std::array<Point2d, 4> box{Point2d{_xMin, _yMin}, {_xMax, _yMin}, {_xMax, _yMax}, {_xMin, _yMax}};
+    const std::span<const Point2d> outline =
+        _drawRect ? std::span<const Point2d>(box)
+                  : std::span<const Point2d>(discRenderPts.data(), discRenderPts.count());
+    if (outline.empty() || !isWithinOutline(center, outline)) return {center, 0};
+    double radius = INF;
+    for (std::size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++)
+        radius = std::min(radius, distanceToSegment(center, outline[j], outline[i]));
+    return {center, radius};
+}
+
+EyeCircle ZoomPaneDisc::outerCircle() const {
+    const Point2d center = onScreen(*_discAnchor);
+    double radius = 0;
+    if (_drawRect)
+        for (const Point2d corner : {Point2d{_xMin, _yMin}, {_xMax, _yMin}, {_xMax, _yMax}, {_xMin, _yMax}})
+            radius = std::max(radius, pointDistance(center, corner));
+    else
+        for (const Point2d point : discRenderPts)
+            radius = std::max(radius, pointDistance(center, point));
+    return {center, radius};
 }
 
 Point3d ZoomPaneDisc::get3dCoordsFromObjPos(const ObjPosData& object) const {

@@ -13,6 +13,12 @@ class TouchTracker;
 
 namespace quillory::letter_z {
 
+/// A circle in the eye's space, which every pane shares.
+struct EyeCircle {
+    Point2d center;
+    double radius = 0;
+};
+
 /// A pane whose ground is a round disc facing the viewer, which a finger spins. Once the disc covers the
 /// whole screen it is drawn as the screen's box, and says that it fills the screen.
 class ZoomPaneDisc : public ZoomPane {
@@ -42,6 +48,10 @@ public:
     void stepSpin(double tickVolume);
 
     void renderBgDiscToGraphics(Graphics& g) const;
+    /// As last drawn: the largest circle about the disc's middle that lies within it (of radius 0 when
+    /// there is none), and the smallest about it that holds all of it.
+    EyeCircle innerCircle() const;
+    EyeCircle outerCircle() const;
     /// A placement's x and y across the pane, and its scale as depth: 1 at the front, 0 at the back.
     Point3d get3dCoordsFromObjPos(const ObjPosData& object) const;
 

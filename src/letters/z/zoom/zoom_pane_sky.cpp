@@ -23,6 +23,8 @@ constexpr double PUFF_SIZE = 40;
 constexpr double CLOUD_SHADE = 0.05;
 constexpr double SKY_TILT_SHARE = 0.5;
 constexpr double CLOUD_TILT_SHARE = 0.3;
+/// A puff this near the edge of what hides it may still tint the edge's soft pixels.
+constexpr double EDGE_MARGIN = 4;
 
 /// The part of a box, in the space of `object`, that the frame shows. Flying through the sky, the disc grows
 /// far past the frame, and the puffs beyond it need no drawing.
@@ -76,7 +78,7 @@ ZoomCloud::ZoomCloud(const Ref<ThreeDeePoint>& anchor, int countX, int countY, i
     graphics().clear();
 }
 
-void ZoomCloud::customRender(const ThreeDeeTransform& transform, const Bounds& bounds) {
+void ZoomCloud::customRender(const ThreeDeeTransform& transform, const PuffView& view) {
     nodePoints.customLocate(transform);
     if (!_depthsSet) {
         _depthsSet = true;
@@ -86,13 +88,19 @@ void ZoomCloud::customRender(const ThreeDeeTransform& transform, const Bounds& b
     }
     Graphics& g = graphics();
     g.clear();
+    const auto seen = [&view](const ThreeDeePoint& p, double radius) {
+        const Point2d at = p.vPoint();
+        return view.box.coordsAreWithinWithMargin(at.x, at.y, radius) &&
+               pointDistance(at, view.sky.center) < view.sky.radius + radius + EDGE_MARGIN &&
+               pointDistance(at, view.hidden.center) + radius + EDGE_MARGIN > view.hidden.radius;
+    };
     if (SystemConfig::iPadEquivalent < 4)
         g.setCircleResolution(0.5);
     else if (SystemConfig::iPadEquivalent == 4)
         g.setCircleResolution(0.75);
     for (const Ref<ZoomCloudNode>& node : nodeObjects) {
         const ThreeDeePoint& p = *node->point;
-        if (bounds.coordsAreWithinWithMargin(p.vx, p.vy, p.depth() * node->rad)) node->draw(g);
+        if (seen(p, p.depth() * node->rad)) node->draw(g);
     }
     g.endFill();
     g.setCircleResolution(1);
@@ -130,6 +138,17 @@ void ZoomPaneSky::configDisc(double discRad, double eyeRad) {
     addBgClip(_petals, 0);
 }
 
+EyeCircle ZoomPaneSky::hiddenCircle() const {
+    const ZoomPaneDisc* front = _frontPane;
+    const bool covers = front && front->parent() && front->parent() == parent() && front->visible() &&
+                        front->alpha() >= 1 && front->getDiscForm()->visible() &&
+                        front->getDiscForm()->alpha() >= 1 && front->getDiscForm()->parent() == front &&
+                        parent()->getChildIndex(*front) > parent()->getChildIndex(*this) &&
+                        front->localToGlobal({}) == localToGlobal({}) &&
+                        front->localToGlobal({1, 1}) == localToGlobal({1, 1});
+    return covers ? front->innerCircle() : EyeCircle{};
+}
+
 void ZoomPaneSky::updateRender(const ThreeDeeTransform& transform) {
     _petals->setSpin(_spin);
     _baseTrans = transform;
@@ -158,11 +177,15 @@ void ZoomPaneSky::updateRender(const ThreeDeeTransform& transform) {
         for (const Point2d point : discRenderPts)
             _discBounds.integratePoint(point);
 
+    PuffView view{.box = _discBounds, .hidden = hiddenCircle()};
+    // The clouds show only through the mask of the disc.
+    if (_maskDisc->visible()) view.sky = outerCircle();
     for (const Ref<ZoomCloud>& cloud : _clouds) {
         cloud->customLocate(_cloudTrans);
         const bool ahead = cloud->anchorPoint->depth() > 0;
         cloud->setVisible(ahead);
-        if (ahead) cloud->customRender(_cloudTrans, onscreenPartOf(_discBounds, *cloud));
+        view.box = onscreenPartOf(_discBounds, *cloud);
+        if (ahead) cloud->customRender(_cloudTrans, view);
     }
     _petals->locate();
     _petals->customRender(_baseTrans);

@@ -23,14 +23,22 @@ public:
     double sortDepth = 0;
 };
 
+/// Where a puff can be seen: within the frame's box and the circle that holds the sky, and not wholly within
+/// the circle that the disc in front hides.
+struct PuffView {
+    Bounds box;
+    EyeCircle sky{{}, INF};
+    EyeCircle hidden;
+};
+
 /// A cloud of many overlapping round puffs, heaped in a rough ellipsoid.
 class ZoomCloud : public ThreeDeeElement {
 public:
     ZoomCloud(const Ref<ThreeDeePoint>& anchor, int countX, int countY, int countZ, int lightColor,
               int darkColor);
 
-    /// Draws the puffs that show within the box.
-    void customRender(const ThreeDeeTransform& transform, const Bounds& bounds);
+    /// Draws the puffs that can be seen.
+    void customRender(const ThreeDeeTransform& transform, const PuffView& view);
     const Array<Ref<ZoomCloudNode>>& nodes() const { return nodeObjects; }
 
 private:
@@ -50,6 +58,8 @@ public:
     explicit ZoomPaneSky(const Colors& colors);
     void configDisc(double discRad, double eyeRad) override;
     void updateRender(const ThreeDeeTransform& transform) override;
+    /// The pane drawn over this one, whose disc hides the clouds behind it.
+    void setFrontPane(const ZoomPaneDisc* front) { _frontPane = front; }
     const Ref<ZoomPanePetalsFlap>& getPetals() const { return _petals; }
     const Array<Ref<ZoomCloud>>& clouds() const { return _clouds; }
     const Ref<Shape>& maskDisc() const { return _maskDisc; }
@@ -60,6 +70,8 @@ protected:
 
 private:
     Ref<ZoomCloud> makeCloud(const ObjPosData& object);
+    /// The circle that the front pane's disc covers on this pane, of radius 0 while nothing covers it.
+    EyeCircle hiddenCircle() const;
 
     double _perspex = 1000;
     Array<Ref<ZoomCloud>> _clouds;
@@ -71,6 +83,7 @@ private:
     ThreeDeeTransform _baseTrans;
     int _petalColor = 0;
     Bounds _discBounds = Bounds::cleared();
+    const ZoomPaneDisc* _frontPane = nullptr;
 };
 
 } // namespace quillory::letter_z
