@@ -16,6 +16,7 @@ constexpr double NEAREST_FIELD = 100000;
 constexpr double FARTHEST_FIELD = 150000;
 constexpr double TWINKLE_PERIOD = 400;
 constexpr double STAR_PANE_TILT_SHARE = 0.75;
+constexpr double SURE_MARGIN = 1;
 
 } // namespace
 
@@ -31,7 +32,8 @@ ZoomStarFieldLayer::ZoomStarFieldLayer(double width, double height, int count, i
 }
 
 void ZoomStarFieldLayer::updateRender(double scale, Point2d discCenter, double discRad,
-                                      const DisplayObject& hitForm, double frameW, double frameH, bool cull) {
+                                      const DisplayObject& hitForm, double frameW, double frameH, bool cull,
+                                      double surelyOn) {
     const bool discTest = std::isfinite(discRad) && cull;
     const Point2d center = discCenter / scale;
     const double reach = discRad / scale;
@@ -44,7 +46,8 @@ void ZoomStarFieldLayer::updateRender(double scale, Point2d discCenter, double d
             continue;
         }
         if (discTest && (std::abs(star.x - center.x) >= reach || std::abs(star.y - center.y) >= reach ||
-                         !hitForm.hitTestPoint(p.x + frameW / 2, p.y + frameH / 2, true)))
+                         (pointDistance(p, discCenter) >= surelyOn &&
+                          !hitForm.hitTestPoint(p.x + frameW / 2, p.y + frameH / 2, true))))
             continue;
         _drawG.beginFill(_starColors[i], _alphaVal);
         _drawG.moveTo(p.x, p.y - STAR_SIZE);
@@ -78,12 +81,12 @@ void ZoomStarField::step() {
     }
 }
 
-void ZoomStarField::updateRender(Point2d discCenter, double discRad, const DisplayObject& hitForm,
-                                 bool cull) {
+void ZoomStarField::updateRender(Point2d discCenter, double discRad, const DisplayObject& hitForm, bool cull,
+                                 double surelyOn) {
     const double scale = anchorPoint->depth();
     graphics().clear();
     for (const Ref<ZoomStarFieldLayer>& layer : panes)
-        layer->updateRender(scale, discCenter, discRad, hitForm, _paneW, _paneH, cull);
+        layer->updateRender(scale, discCenter, discRad, hitForm, _paneW, _paneH, cull, surelyOn);
 }
 
 ZoomPaneStars::ZoomPaneStars(int discColor, int starColor, Ref<Palette> letterPalette, double frameW,
@@ -118,10 +121,12 @@ void ZoomPaneStars::updateRender(const ThreeDeeTransform& transform) {
 
 void ZoomPaneStars::stepAndRenderStars(bool cull) {
     const double discRad = _discRad * _discAnchor->depth();
+    // A star well within the disc's outline is on it; only those near its edge ask the drawing.
+    const double surelyOn = cull && discRad > 0 ? innerCircle().radius - SURE_MARGIN : 0;
     for (const Ref<ZoomStarField>& field : _starFields) {
         field->step();
         field->locate();
-        field->updateRender(_discAnchor->vPoint(), discRad > 0 ? discRad : INF, *bgDisc, cull);
+        field->updateRender(_discAnchor->vPoint(), discRad > 0 ? discRad : INF, *bgDisc, cull, surelyOn);
     }
 }
 

@@ -21,9 +21,10 @@ public:
     double getAge() const { return age; }
     void setAge(double newAge) { age = newAge; }
     /// Draws the stars at this scale about the screen's centre; with `cull`, stars that have left the screen
-    /// go for good. With a finite disc radius and `cull`, only the stars within the disc's form show.
+    /// go for good. With a finite disc radius and `cull`, only the stars within the disc's form show: those
+    /// nearer its centre than `surelyOn` without asking the form.
     void updateRender(double scale, Point2d discCenter, double discRad, const DisplayObject& hitForm,
-                      double frameW, double frameH, bool cull);
+                      double frameW, double frameH, bool cull, double surelyOn = 0);
     int numStars() const { return _starPoints.count(); }
     const IntArray& starColors() const { return _starColors; }
 
@@ -47,7 +48,8 @@ public:
                   int starColor, int bgColor, double ageOffset);
 
     void step();
-    void updateRender(Point2d discCenter, double discRad, const DisplayObject& hitForm, bool cull);
+    void updateRender(Point2d discCenter, double discRad, const DisplayObject& hitForm, bool cull,
+                      double surelyOn);
     const Array<Ref<ZoomStarFieldLayer>>& layers() const { return panes; }
 
 private:
