@@ -14,7 +14,6 @@
 #include "threedee/three_dee_point_set.h"
 #include "timing/curves.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace quillory::letter_z {
@@ -327,23 +326,15 @@ void SpaceTheEnd::stepAndRender() {
     setMaskState(anyLettersPresent());
     Graphics& shadow = _maskedShadowShape->graphics();
     if (_isMasking) shadow.clear();
-    // The faces show only through the kids' shadows: while none is cast, they would be drawn for nothing.
-    const bool drawFaces = _isMasking && anyShadowCast();
     for (const Ref<ZoomLetter>& letter : _lettersInSequence) {
         letter->step();
         letter->locate();
         letter->customRender(ThreeDeeTransform::nullTransform());
         // Only letters in flight or on show: one that is gone, or not yet come, casts nothing.
-        if (drawFaces && letter->isActive()) letter->renderFaceToShadowGraphics(shadow);
+        if (_isMasking && letter->isActive()) letter->renderFaceToShadowGraphics(shadow);
     }
     _shadowPlanePoint->locate();
     _boundsUpdated = false;
-}
-
-bool SpaceTheEnd::anyShadowCast() const {
-    return std::ranges::any_of(_shadowMask->getChildren(), [](const Ref<DisplayObject>& clip) {
-        return clip->graphics().numShapelets() > 0 || !clip->getChildren().isEmpty();
-    });
 }
 
 bool SpaceTheEnd::checkBoundsHit(const Bounds& bounds) {

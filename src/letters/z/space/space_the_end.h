@@ -149,8 +149,6 @@ private:
     void addIntroSequence(std::string_view key) { _lettersInSequence.push(_letters.getObject(key)); }
     void onLetterOutro(ZoomLetter& letter);
     void setMaskState(bool on);
-    /// Whether any kid's shadow is drawn into the mask this frame.
-    bool anyShadowCast() const;
 
     Hash<Ref<ZoomLetter>> _letters;
     Ref<Palette> _letterPalette;
