@@ -190,14 +190,24 @@ TEST_F(ZoomTunnel, ThePanesRushPastInTurnAndOnlyTheStarsAreLeft) {
     EXPECT_TRUE(missing.isEmpty());
 }
 
+int puffsDrawn(const ZoomPaneSky& sky) {
+    int count = 0;
+    for (const Ref<ZoomCloud>& cloud : sky.clouds())
+        count += cloud->visible() ? cloud->graphics().numShapelets() : 0;
+    return count;
+}
+
+TEST_F(ZoomTunnel, BehindTheShutLidNoCloudIsDrawn) {
+    stage.step();
+    ASSERT_TRUE(eye->eyeIsFullyClosed());
+    EXPECT_EQ(puffsDrawn(*eye->sky()), 0);
+    openLid();
+    EXPECT_GT(puffsDrawn(*eye->sky()), 50);
+}
+
 TEST_F(ZoomTunnel, PuffsHiddenBehindTheStarDiscAreLeftOutAndThePictureStaysTheSame) {
     openLid();
-    const auto puffsDrawn = [this] {
-        int count = 0;
-        for (const Ref<ZoomCloud>& cloud : eye->sky()->clouds())
-            count += cloud->visible() ? cloud->graphics().numShapelets() : 0;
-        return count;
-    };
+    const auto puffsDrawn = [this] { return letter_z::puffsDrawn(*eye->sky()); };
     int leftOut = 0;
     for (const double at : {0.3, 0.55, 0.7, 0.8}) {
         while (zoom < at) {

@@ -117,6 +117,7 @@ void ZoomEyeHandler::setStripePointsAndEyeRad(const StripeSetup& setup) {
     skyLayer->setTickEventName("zoom.eye.spin.tick.1", SKY_TICK_STEP);
 
     _lidTilt = setup.eyeAngle;
+    _eyeRad = r;
     _eyeLid->config(r, *setup.lidPalette, setup.lidColor, setup.zoom);
 
     _eyeDragTouchHandler =
@@ -243,6 +244,7 @@ void ZoomEyeHandler::render() {
         if (contains(*skyLayer)) removeChild(*skyLayer);
         return;
     }
+    skyLayer->setCoveredCircle(shutLidRim());
     skyLayer->updateRender(_baseTransform);
     if (skyLayer->fillsScreen()) {
         if (contains(*forestLayer)) removeChild(*forestLayer);
@@ -256,6 +258,14 @@ void ZoomEyeHandler::render() {
     }
     stripesLayer->updateRender(_baseTransform);
     renderEyelid();
+}
+
+/// While the lid is shut it covers the eye out to its rim, drawn as a polygon within that circle.
+EyeCircle ZoomEyeHandler::shutLidRim() const {
+    if (!eyeIsFullyClosed() || !contains(*_eyeLid) || !_eyeLid->visible()) return {};
+    const Point2d center = skyLayer->globalToLocal(_eyeLid->localToGlobal(_eyeLid->anchorPoint->vPoint()));
+    const double radius = _eyeRad * _eyeLid->scaleX() * std::cos(PI / _eyeLid->numEyelidPoints());
+    return {center, radius};
 }
 
 void ZoomEyeHandler::renderEyelid() {

@@ -3,7 +3,7 @@
 #include "display/depth_container.h"
 #include "display/sprite.h"
 #include "geometry/points/point_set.h"
-#include "letters/z/zoom/zoom_pane.h"
+#include "letters/z/zoom/zoom_pane_disc.h"
 #include "motion/springs/simple_oscillator.h"
 #include "threedee/three_dee_transform.h"
 
@@ -88,6 +88,7 @@ private:
     void endTouch(const Ref<TouchTracker>& touch);
     void stepEyeDrag(double throttle);
     void renderEyelid();
+    EyeCircle shutLidRim() const;
 
     Array<Ref<ZoomPane>> _panes;
     Ref<ZoomPaneStripes> stripesLayer;
@@ -103,6 +104,7 @@ private:
     Ref<TouchHandler> _lidTouchHandler;
     Ref<TouchHandler> _starDiscTouchHandler;
     double _lidTilt = 0;
+    double _eyeRad = 0;
     double _initTouchLidOpenProg = 0;
     double _lidOpenFrac = 0, _lidOpenVel = 0;
     bool _lidLockedOpen = false;

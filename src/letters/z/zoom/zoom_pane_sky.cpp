@@ -92,7 +92,9 @@ void ZoomCloud::customRender(const ThreeDeeTransform& transform, const PuffView&
         const Point2d at = p.vPoint();
         return view.box.coordsAreWithinWithMargin(at.x, at.y, radius) &&
                pointDistance(at, view.sky.center) < view.sky.radius + radius + EDGE_MARGIN &&
-               pointDistance(at, view.hidden.center) + radius + EDGE_MARGIN > view.hidden.radius;
+               std::ranges::none_of(view.hidden, [&](const EyeCircle& hidden) {
+                   return pointDistance(at, hidden.center) + radius + EDGE_MARGIN <= hidden.radius;
+               });
     };
     if (SystemConfig::iPadEquivalent < 4)
         g.setCircleResolution(0.5);
@@ -177,7 +179,7 @@ void ZoomPaneSky::updateRender(const ThreeDeeTransform& transform) {
         for (const Point2d point : discRenderPts)
             _discBounds.integratePoint(point);
 
-    PuffView view{.box = _discBounds, .hidden = hiddenCircle()};
+    PuffView view{.box = _discBounds, .hidden = {hiddenCircle(), _covered}};
     // The clouds show only through the mask of the disc.
     if (_maskDisc->visible()) view.sky = outerCircle();
     for (const Ref<ZoomCloud>& cloud : _clouds) {

@@ -5,6 +5,8 @@
 #include "letters/z/zoom/zoom_pane_disc.h"
 #include "threedee/three_dee_element.h"
 
+#include <array>
+
 namespace quillory::letter_z {
 
 /// One puff of a cloud.
@@ -24,11 +26,11 @@ public:
 };
 
 /// Where a puff can be seen: within the frame's box and the circle that holds the sky, and not wholly within
-/// the circle that the disc in front hides.
+/// a circle that something in front hides.
 struct PuffView {
     Bounds box;
     EyeCircle sky{{}, INF};
-    EyeCircle hidden;
+    std::array<EyeCircle, 2> hidden;
 };
 
 /// A cloud of many overlapping round puffs, heaped in a rough ellipsoid.
@@ -60,6 +62,8 @@ public:
     void updateRender(const ThreeDeeTransform& transform) override;
     /// The pane drawn over this one, whose disc hides the clouds behind it.
     void setFrontPane(const ZoomPaneDisc* front) { _frontPane = front; }
+    /// A circle that something over the whole tunnel hides, for the next drawing; of radius 0 for none.
+    void setCoveredCircle(const EyeCircle& covered) { _covered = covered; }
     const Ref<ZoomPanePetalsFlap>& getPetals() const { return _petals; }
     const Array<Ref<ZoomCloud>>& clouds() const { return _clouds; }
     const Ref<Shape>& maskDisc() const { return _maskDisc; }
@@ -84,6 +88,7 @@ private:
     int _petalColor = 0;
     Bounds _discBounds = Bounds::cleared();
     const ZoomPaneDisc* _frontPane = nullptr;
+    EyeCircle _covered;
 };
 
 } // namespace quillory::letter_z
