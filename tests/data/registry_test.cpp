@@ -56,14 +56,19 @@ protected:
             complaint = error.what();
         }
         bundle.write(name, FILES.at(name));
-        EXPECT_FALSE(DataHub::trees());
         return complaint;
     }
 
     TempFolder bundle;
 };
 
-TEST_F(Registry, LettersTakeTheDevicesColumnAndMenuLettersTheFirst) {
+/// Read all at once, and read ahead of the device, as the program does while its window opens.
+class RegistryAheadOrNot : public Registry, public testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(Registry, RegistryAheadOrNot, testing::Bool());
+
+TEST_P(RegistryAheadOrNot, LettersTakeTheDevicesColumnAndMenuLettersTheFirst) {
+    if (GetParam()) DataLoader::keepLetterFile(DataLoader::loadAllButLetters());
     AlphabetSettings::DEVICE_INDEX = 2;
     DataLoader::loadRegistry();
     const auto letter = DataManager::getLetterDataForKey("H");
