@@ -11,9 +11,10 @@ public:
     explicit AlphabetShow(const StageSize& stage)
         : _alphabet(make<Alphabet>(stage.width, stage.height, stage.overflowFactor)) {
         _alphabet->setAsRoot();
-        DataLoader::loadRegistry();
-        _alphabet->prepData();
-        _alphabet->begin();
+        DataLoader::loadData(bind([this] {
+            _alphabet->prepData();
+            _alphabet->begin();
+        }));
 
         // Unheard, this wakes the audio output before the first real sound.
         fireSoundAtVolume("portal.activate", 0);

@@ -3,7 +3,6 @@
 #include "app/app_delegate.h"
 #include "app/frame_pacer.h"
 #include "app/letterbox.h"
-#include "data/data_loader.h"
 #include "platform/tilt_input.h"
 #include "render/texture_pixels.h"
 
@@ -38,9 +37,8 @@ private:
     void runDueSteps();
     void draw();
 
-    /// Decoded and read on other threads while the window opens, which takes longer still.
+    /// Decoded on another thread while the window opens, which takes longer still.
     std::future<std::optional<TexturePixels>> _atlasPage;
-    std::future<DataLoader::LetterFile> _letterFile;
     Window _window;
     TiltInput _tilt;
     std::optional<AppDelegate> _app;

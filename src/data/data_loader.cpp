@@ -10,8 +10,6 @@
 namespace quillory {
 namespace {
 
-DataLoader::LetterFile keptLetterFile;
-
 pugi::xml_node parseFile(const char* name, pugi::xml_document& document) {
     const std::string path = bundlePath(name);
     const std::optional<std::string> bytes = readFile(path);
@@ -23,27 +21,26 @@ pugi::xml_node parseFile(const char* name, pugi::xml_document& document) {
 
 } // namespace
 
-DataLoader::LetterFile DataLoader::loadAllButLetters() {
+void DataLoader::loadData(const Invoker<void()>& launch) {
     std::list<pugi::xml_document> documents;
     const auto parse = [&](const char* name) { return parseFile(name, documents.emplace_back()); };
-    DataManager::initData({.paletteXml = parse(DataFiles::PALETTES),
-                           .menuLetterXml = parse(DataFiles::MENU_LETTERS),
-                           .objPosXml = parse(DataFiles::OBJECT_POSITIONS),
-                           .bezierXml = parse(DataFiles::BEZIERS),
-                           .soundXml = parse(DataFiles::SOUNDS),
-                           .eventsXml = parse(DataFiles::EVENTS)});
-    LetterFile letters = std::make_unique<pugi::xml_document>();
-    parseFile(DataFiles::LETTERS, *letters);
-    return letters;
-}
+    const DataTrees trees{.paletteXml = parse(DataFiles::PALETTES),
+                          .letterXml = parse(DataFiles::LETTERS),
+                          .menuLetterXml = parse(DataFiles::MENU_LETTERS),
+                          .objPosXml = parse(DataFiles::OBJECT_POSITIONS),
+                          .bezierXml = parse(DataFiles::BEZIERS),
+                          .soundXml = parse(DataFiles::SOUNDS),
+                          .eventsXml = parse(DataFiles::EVENTS)};
 
-void DataLoader::keepLetterFile(LetterFile letters) {
-    keptLetterFile = std::move(letters);
+    struct Loan {
+        explicit Loan(const DataTrees& lent) { DataHub::_trees = &lent; }
+        ~Loan() { DataHub::_trees = nullptr; }
+    } const loan(trees);
+    launch();
 }
 
 void DataLoader::loadRegistry() {
-    const LetterFile letters = keptLetterFile ? std::move(keptLetterFile) : loadAllButLetters();
-    DataManager::initLetterData(letters->document_element());
+    loadData([] { DataManager::initData(*DataHub::trees()); });
 }
 
 } // namespace quillory

@@ -4,10 +4,6 @@
 #include "data/obj_pos_set.h"
 #include "data/palette.h"
 
-namespace pugi {
-class xml_node;
-}
-
 namespace quillory {
 
 class BezierPath;
@@ -20,12 +16,9 @@ struct DataTrees;
 /// What is asked for and missing is reported, and null unless said otherwise.
 class DataManager {
 public:
-    /// Builds the registry but its letters, and the sound library. Throws a DataError when a file lacks
-    /// something it must hold.
+    /// Builds the registry and the sound library: `initData(*DataHub::trees())`. Throws a DataError when a
+    /// file lacks something it must hold.
     static void initData(const DataTrees& trees);
-
-    /// Adds the letters, at the sizes of the device that `AlphabetSettings::DEVICE_INDEX` names.
-    static void initLetterData(pugi::xml_node letterXml);
 
     static Ref<LetterData> getLetterDataForKey(std::string_view key);
     static Ref<LetterPose> getPoseForKey(std::string_view poseLabel, std::string_view key);

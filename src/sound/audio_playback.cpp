@@ -57,15 +57,8 @@ void mixOneStep() {
 
 bool AudioPlayback::openDevice() {
     close();
-    return useDevice(AudioOutput::openDevice());
-}
-
-bool AudioPlayback::useDevice(std::unique_ptr<AudioOutput> output) {
-    playback.output = std::move(output);
-    if (!playback.output) return false;
-    for (const std::weak_ptr<AudioBuffer>& buffer : playback.buffers.getAllObjects())
-        if (!buffer.expired()) playback.undecoded.push(buffer);
-    return true;
+    playback.output = AudioOutput::openDevice();
+    return playback.output != nullptr;
 }
 
 void AudioPlayback::openLoopback(const std::string& wavPath) {

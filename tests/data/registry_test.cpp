@@ -56,19 +56,14 @@ protected:
             complaint = error.what();
         }
         bundle.write(name, FILES.at(name));
+        EXPECT_FALSE(DataHub::trees());
         return complaint;
     }
 
     TempFolder bundle;
 };
 
-/// Read all at once, and read ahead of the device, as the program does while its window opens.
-class RegistryAheadOrNot : public Registry, public testing::WithParamInterface<bool> {};
-
-INSTANTIATE_TEST_SUITE_P(Registry, RegistryAheadOrNot, testing::Bool());
-
-TEST_P(RegistryAheadOrNot, LettersTakeTheDevicesColumnAndMenuLettersTheFirst) {
-    if (GetParam()) DataLoader::keepLetterFile(DataLoader::loadAllButLetters());
+TEST_F(Registry, LettersTakeTheDevicesColumnAndMenuLettersTheFirst) {
     AlphabetSettings::DEVICE_INDEX = 2;
     DataLoader::loadRegistry();
     const auto letter = DataManager::getLetterDataForKey("H");
