@@ -8,7 +8,7 @@
 #include "alphabet/modal/modal_window_manager.h"
 #include "alphabet/modules.h"
 #include "alphabet/tabs/tab_handler.h"
-#include "data/data_loader.h"
+#include "data/data_manager.h"
 #include "display/frame_bounds.h"
 #include "display/hit_test_util.h"
 #include "letters/framework/attention.h"
@@ -49,7 +49,6 @@ Alphabet::Alphabet(double width, double height, double overflowFactor) {
 }
 
 void Alphabet::prepData() {
-    DataManager::initData(*DataHub::trees());
     _letterBounceBezierPath = DataManager::getBezierPath("letter_bounce", "active");
     Modules::updateFromDataManager();
 }

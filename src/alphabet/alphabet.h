@@ -22,7 +22,7 @@ class Alphabet : public Sprite {
 public:
     Alphabet(double width, double height, double overflowFactor = 1);
 
-    /// Builds the data registry from the bundle's files, while the loader holds them.
+    /// Takes what it keeps from the data registry, once that is built.
     void prepData();
 
     /// Fades in on the saved letter, or on the title.

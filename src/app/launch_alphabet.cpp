@@ -11,10 +11,9 @@ public:
     explicit AlphabetShow(const StageSize& stage)
         : _alphabet(make<Alphabet>(stage.width, stage.height, stage.overflowFactor)) {
         _alphabet->setAsRoot();
-        DataLoader::loadData(bind([this] {
-            _alphabet->prepData();
-            _alphabet->begin();
-        }));
+        DataLoader::loadRegistry();
+        _alphabet->prepData();
+        _alphabet->begin();
 
         // Unheard, this wakes the audio output before the first real sound.
         fireSoundAtVolume("portal.activate", 0);

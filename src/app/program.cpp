@@ -1,7 +1,9 @@
 #include "app/program.h"
 
 #include "data/local_saved_data.h"
+#include "platform/audio_output.h"
 #include "platform/files.h"
+#include "platform/memory.h"
 #include "platform/wall_clock.h"
 #include "runtime/journal.h"
 #include "runtime/random.h"
@@ -11,24 +13,44 @@
 #include <random>
 
 namespace quillory {
+namespace {
+
+DataLoader::Ahead readDataAhead() {
+    DataLoader::Ahead late = DataLoader::readAhead();
+    giveBackFreedMemory();
+    return late;
+}
+
+} // namespace
 
 Program::Program(const Options& options, Show::Launcher launch)
-    : _atlasPage(std::async(std::launch::async, TexturePixels::fromFile, bundlePath(MAIN_ATLAS_PAGE) + ".png",
-                            PixelFormat::RGBA8888)),
-      _window("Quillory", options.windowSize, Settings::doHighQualityRender) {
+    : _window("Quillory", options.windowSize, Settings::doHighQualityRender, [this] { readBundleAhead(); }) {
+    // This thread ran nothing but the window's opening meanwhile, so what the others made is safe to take.
+    DataLoader::keepAhead(_dataAhead.get());
+
     const PixelSize screen = _window.launchSize();
     const DeviceProfile device = options.device.value_or(
         DeviceProfile::forScreen(screen.width, screen.height, _window.pixelsPerPoint()));
 
+    // Only once there is a window, so that a launch without a display says just that. The sound engine
+    // runs without a device until then, and the first step is the first to need one.
+    std::future<std::unique_ptr<AudioOutput>> output =
+        std::async(std::launch::async, AudioOutput::openDevice);
     seedRandom(std::random_device()());
     if (const std::string folder = stateDirectory(); !folder.empty())
         LocalSavedData::useFile(folder + "/progress");
-    const bool hasSound = AudioPlayback::openDevice();
     _app.emplace(device, launch);
     if (const auto page = _atlasPage.get()) _app->view().uploadImage(MAIN_ATLAS_PAGE, *page);
+    const bool hasSound = AudioPlayback::useDevice(output.get());
 
     logDeviceFacts(device, _app->stage());
     if (!hasSound) logLine("no sound device; playing in silence");
+}
+
+void Program::readBundleAhead() {
+    _atlasPage = std::async(std::launch::async, TexturePixels::fromFile, bundlePath(MAIN_ATLAS_PAGE) + ".png",
+                            PixelFormat::RGBA8888);
+    _dataAhead = std::async(std::launch::async, readDataAhead);
 }
 
 void Program::run() {

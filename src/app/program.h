@@ -3,6 +3,7 @@
 #include "app/app_delegate.h"
 #include "app/frame_pacer.h"
 #include "app/letterbox.h"
+#include "data/data_loader.h"
 #include "platform/tilt_input.h"
 #include "render/texture_pixels.h"
 
@@ -34,11 +35,14 @@ private:
     void onQuit() override { _hasQuit = true; }
 
     Letterbox letterbox() const { return {_app->stage(), _window.pixelSize()}; }
+    /// Starts decoding the atlas and reading the data on other threads while the window opens, which takes
+    /// longer still.
+    void readBundleAhead();
     void runDueSteps();
     void draw();
 
-    /// Decoded on another thread while the window opens, which takes longer still.
     std::future<std::optional<TexturePixels>> _atlasPage;
+    std::future<DataLoader::Ahead> _dataAhead;
     Window _window;
     TiltInput _tilt;
     std::optional<AppDelegate> _app;

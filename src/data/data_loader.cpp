@@ -10,6 +10,8 @@
 namespace quillory {
 namespace {
 
+DataLoader::Ahead keptAhead;
+
 pugi::xml_node parseFile(const char* name, pugi::xml_document& document) {
     const std::string path = bundlePath(name);
     const std::optional<std::string> bytes = readFile(path);
@@ -21,26 +23,28 @@ pugi::xml_node parseFile(const char* name, pugi::xml_document& document) {
 
 } // namespace
 
-void DataLoader::loadData(const Invoker<void()>& launch) {
+DataLoader::Ahead DataLoader::readAhead() {
     std::list<pugi::xml_document> documents;
     const auto parse = [&](const char* name) { return parseFile(name, documents.emplace_back()); };
-    const DataTrees trees{.paletteXml = parse(DataFiles::PALETTES),
-                          .letterXml = parse(DataFiles::LETTERS),
-                          .menuLetterXml = parse(DataFiles::MENU_LETTERS),
-                          .objPosXml = parse(DataFiles::OBJECT_POSITIONS),
-                          .bezierXml = parse(DataFiles::BEZIERS),
-                          .soundXml = parse(DataFiles::SOUNDS),
-                          .eventsXml = parse(DataFiles::EVENTS)};
+    DataManager::initData({.paletteXml = parse(DataFiles::PALETTES),
+                           .menuLetterXml = parse(DataFiles::MENU_LETTERS),
+                           .objPosXml = parse(DataFiles::OBJECT_POSITIONS),
+                           .bezierXml = parse(DataFiles::BEZIERS)});
+    Ahead late = std::make_unique<LateFiles>();
+    parseFile(DataFiles::LETTERS, late->letters);
+    parseFile(DataFiles::EVENTS, late->events);
+    parseFile(DataFiles::SOUNDS, late->sounds);
+    return late;
+}
 
-    struct Loan {
-        explicit Loan(const DataTrees& lent) { DataHub::_trees = &lent; }
-        ~Loan() { DataHub::_trees = nullptr; }
-    } const loan(trees);
-    launch();
+void DataLoader::keepAhead(Ahead ahead) {
+    keptAhead = std::move(ahead);
 }
 
 void DataLoader::loadRegistry() {
-    loadData([] { DataManager::initData(*DataHub::trees()); });
+    const Ahead late = keptAhead ? std::move(keptAhead) : readAhead();
+    DataManager::initSoundData(late->events.document_element(), late->sounds.document_element());
+    DataManager::initLetterData(late->letters.document_element());
 }
 
 } // namespace quillory

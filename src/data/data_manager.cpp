@@ -45,12 +45,11 @@ auto tableFromFile(const char* file, pugi::xml_node root, Parse parse) {
     return fromFile(file, [&] { return XmlUtil::readByLabel(root, parse); });
 }
 
+/// All but the letters.
 Registry readRegistry(const DataTrees& trees) {
     using namespace DataFiles;
-    using LetterXmlUtil::parseLetters;
-    const int column = AlphabetSettings::DEVICE_INDEX;
-    return {fromFile(LETTERS, [&] { return parseLetters(trees.letterXml, column, "default"); }),
-            fromFile(MENU_LETTERS, [&] { return parseLetters(trees.menuLetterXml, 0); }),
+    return {{},
+            fromFile(MENU_LETTERS, [&] { return LetterXmlUtil::parseLetters(trees.menuLetterXml, 0); }),
             fromFile(PALETTES, [&] { return PaletteXmlUtil::parsePalettes(trees.paletteXml); }),
             CloneHash(tableFromFile(OBJECT_POSITIONS, trees.objPosXml, ObjectPositionXmlUtil::parseGroupXml)),
             tableFromFile(BEZIERS, trees.bezierXml, BezierXmlUtil::parseGroupXml),
@@ -74,12 +73,21 @@ Ref<BezierPath> storedPath(std::string_view groupLabel, std::string_view pathLab
 
 void DataManager::initData(const DataTrees& trees) {
     registry() = readRegistry(trees);
-    registry().letters.addFlatPoseFrom("default");
+}
+
+void DataManager::initSoundData(pugi::xml_node eventsXml, pugi::xml_node soundXml) {
     try {
-        SoundLibrary::parseLibraryFromXml(trees.eventsXml, trees.soundXml);
+        SoundLibrary::parseLibraryFromXml(eventsXml, soundXml);
     } catch (const std::runtime_error& error) {
         throw DataError(error.what());
     }
+}
+
+void DataManager::initLetterData(pugi::xml_node letterXml) {
+    const int column = AlphabetSettings::DEVICE_INDEX;
+    registry().letters = fromFile(DataFiles::LETTERS,
+                                  [&] { return LetterXmlUtil::parseLetters(letterXml, column, "default"); });
+    registry().letters.addFlatPoseFrom("default");
 }
 
 Ref<SoundSet> DataManager::getSoundSetForKey(std::string_view name) {

@@ -4,6 +4,10 @@
 #include "data/obj_pos_set.h"
 #include "data/palette.h"
 
+namespace pugi {
+class xml_node;
+}
+
 namespace quillory {
 
 class BezierPath;
@@ -16,9 +20,15 @@ struct DataTrees;
 /// What is asked for and missing is reported, and null unless said otherwise.
 class DataManager {
 public:
-    /// Builds the registry and the sound library: `initData(*DataHub::trees())`. Throws a DataError when a
-    /// file lacks something it must hold.
+    /// Builds the registry but its letters. Throws a DataError when a file lacks something it must hold.
     static void initData(const DataTrees& trees);
+
+    /// Fills the sound library, which the sound engine empties as it starts. Throws a DataError when a file
+    /// lacks something it must hold.
+    static void initSoundData(pugi::xml_node eventsXml, pugi::xml_node soundXml);
+
+    /// Adds the letters, at the sizes of the device that `AlphabetSettings::DEVICE_INDEX` names.
+    static void initLetterData(pugi::xml_node letterXml);
 
     static Ref<LetterData> getLetterDataForKey(std::string_view key);
     static Ref<LetterPose> getPoseForKey(std::string_view poseLabel, std::string_view key);

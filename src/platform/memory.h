@@ -11,4 +11,10 @@ inline void giveBackLargeBlocks() {
     mallopt(M_MMAP_THRESHOLD, LARGE);
 }
 
+/// What a thread of the launch freed stays with that thread's own heap, in the program's resident memory,
+/// until it is given back.
+inline void giveBackFreedMemory() {
+    malloc_trim(0);
+}
+
 } // namespace quillory

@@ -47,7 +47,9 @@ Window::Video::~Video() {
     SDL_Quit();
 }
 
-Window::Window(const char* title, std::optional<PixelSize> size, bool multisample) {
+Window::Window(const char* title, std::optional<PixelSize> size, bool multisample,
+               const std::function<void()>& whileOpening) {
+    if (whileOpening) whileOpening();
     SDL_Rect screen{};
     SDL_GetDisplayBounds(0, &screen);
     _launchSize = size.value_or(PixelSize{screen.w, screen.h});

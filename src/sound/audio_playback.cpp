@@ -57,8 +57,15 @@ void mixOneStep() {
 
 bool AudioPlayback::openDevice() {
     close();
-    playback.output = AudioOutput::openDevice();
-    return playback.output != nullptr;
+    return useDevice(AudioOutput::openDevice());
+}
+
+bool AudioPlayback::useDevice(std::unique_ptr<AudioOutput> output) {
+    playback.output = std::move(output);
+    if (!playback.output) return false;
+    for (const std::weak_ptr<AudioBuffer>& buffer : playback.buffers.getAllObjects())
+        if (!buffer.expired()) playback.undecoded.push(buffer);
+    return true;
 }
 
 void AudioPlayback::openLoopback(const std::string& wavPath) {

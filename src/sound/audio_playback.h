@@ -2,6 +2,7 @@
 
 #include "runtime/invoker.h"
 
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,6 +19,11 @@ class AudioPlayback {
 public:
     /// False when the machine has no sound device.
     static bool openDevice();
+
+    /// Plays through a device that was opened elsewhere, in place of none: the program opens one on another
+    /// thread while it builds its first picture. The buffers loaded meanwhile are then decoded for it as they
+    /// would have been had it been open, and what was asked to play starts. False when there is none.
+    static bool useDevice(std::unique_ptr<AudioOutput> output);
 
     /// Mixes a step's worth of sound at each pump instead of playing it, and writes it to a WAV file if a
     /// path is given. Throws a std::runtime_error when it cannot.

@@ -140,6 +140,9 @@ class RealWalk : public RealAlphabet {
 protected:
     static constexpr int WHITE = 0xFFFFFF;
 
+    const TempFolder folder;
+    const std::string messages = folder / "messages";
+
     /// A button needs the finger down for a frame or more.
     static std::string press(int x, int y) {
         return fmt::format("mousemove {} {} mousedown 1 sleep 0.1 mouseup 1", x, y);
@@ -163,6 +166,20 @@ protected:
             slept = 0;
         }
         if (!piece.empty()) desktop.xdotool(piece);
+    }
+
+    /// Starts the program with its messages kept, which name whatever a scene asks for and the bundle lacks.
+    Process startsKeepingItsMessages() const {
+        return desktop.start("quillory", fmt::format("2>'{}'", messages));
+    }
+
+    /// Each message that names something missing, a line each.
+    std::string missingInTheMessages() const {
+        std::istringstream lines(readFile(messages).value_or(""));
+        std::string missing;
+        for (std::string line; std::getline(lines, line);)
+            if (line.starts_with("missing ")) missing += line + '\n';
+        return missing;
     }
 
     /// From a first launch: the title, the A and its portal, and the shortcut to the menu.
@@ -414,7 +431,7 @@ private:
 TEST_F(RealWalk, GoesFromAFirstLaunchThroughHToPToTheGateAndStartsAgainWhereItWas) {
     int titleGround = 0;
     {
-        Process program = desktop.start("quillory");
+        Process program = startsKeepingItsMessages();
         ASSERT_NO_FATAL_FAILURE(comesToTheMenu());
         ASSERT_NO_FATAL_FAILURE(walksThrough(std::span(SCENES).first(9)));
 
@@ -430,6 +447,7 @@ TEST_F(RealWalk, GoesFromAFirstLaunchThroughHToPToTheGateAndStartsAgainWhereItWa
         }));
         desktop.xdotool("key ctrl+q");
         EXPECT_EQ(program.exitStatus(), 0);
+        EXPECT_EQ(missingInTheMessages(), "");
     }
     int groundOfM = 0;
     {
@@ -448,11 +466,12 @@ TEST_F(RealWalk, GoesFromAFirstLaunchThroughHToPToTheGateAndStartsAgainWhereItWa
 }
 
 TEST_F(RealWalk, GoesFromAFirstLaunchThroughQToZAndOutOfTheZByItsMenuIcon) {
-    Process program = desktop.start("quillory");
+    Process program = startsKeepingItsMessages();
     ASSERT_NO_FATAL_FAILURE(comesToTheMenu());
     ASSERT_NO_FATAL_FAILURE(walksThrough(std::span(SCENES).subspan(9)));
     desktop.xdotool("key ctrl+q");
     EXPECT_EQ(program.exitStatus(), 0);
+    EXPECT_EQ(missingInTheMessages(), "");
 }
 
 TEST(Launch, SaysInOneLineWhatIsLacking) {

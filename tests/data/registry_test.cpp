@@ -5,6 +5,8 @@
 #include "platform/files.h"
 #include "runtime/journal.h"
 #include "runtime/settings.h"
+#include "sound/sound_coordinator.h"
+#include "sound/sound_library.h"
 #include "support/temp_folder.h"
 
 #include <gmock/gmock.h>
@@ -56,14 +58,19 @@ protected:
             complaint = error.what();
         }
         bundle.write(name, FILES.at(name));
-        EXPECT_FALSE(DataHub::trees());
         return complaint;
     }
 
     TempFolder bundle;
 };
 
-TEST_F(Registry, LettersTakeTheDevicesColumnAndMenuLettersTheFirst) {
+/// Read all at once, and read ahead of the device, as the program does while its window opens.
+class RegistryAheadOrNot : public Registry, public testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(Registry, RegistryAheadOrNot, testing::Bool());
+
+TEST_P(RegistryAheadOrNot, LettersTakeTheDevicesColumnAndMenuLettersTheFirst) {
+    if (GetParam()) DataLoader::keepAhead(DataLoader::readAhead());
     AlphabetSettings::DEVICE_INDEX = 2;
     DataLoader::loadRegistry();
     const auto letter = DataManager::getLetterDataForKey("H");
@@ -83,6 +90,14 @@ TEST_F(Registry, LettersTakeTheDevicesColumnAndMenuLettersTheFirst) {
     EXPECT_EQ(DataManager::getMenuLetterColorForKey("H"), 0xF2C078);
     EXPECT_EQ(DataManager::getRandomMenuLetterHash(3, {"H"}).getLength(), 3);
     EXPECT_EQ(DataManager::getRandomMenuLetterHash(1, {"H"}).getLength(), 0);
+}
+
+TEST_P(RegistryAheadOrNot, TheSoundsOutlastTheSoundEnginesStart) {
+    if (GetParam()) DataLoader::keepAhead(DataLoader::readAhead());
+    SoundCoordinator::init();
+    DataLoader::loadRegistry();
+    EXPECT_TRUE(SoundLibrary::knowsEvent("pop"));
+    SoundCoordinator::init();
 }
 
 TEST_F(Registry, APathComesWithItsHandlesCountsAndRegistration) {

@@ -14,15 +14,13 @@ inline constexpr const char* SOUNDS = "sounds.xml";
 inline constexpr const char* EVENTS = "events.xml";
 } // namespace DataFiles
 
-/// The root elements of the bundle's data files. It does not own their documents.
+/// The root elements of the bundle's data files but the letters' and the sounds'. It does not own their
+/// documents.
 struct DataTrees {
     pugi::xml_node paletteXml;
-    pugi::xml_node letterXml;
     pugi::xml_node menuLetterXml;
     pugi::xml_node objPosXml;
     pugi::xml_node bezierXml;
-    pugi::xml_node soundXml;
-    pugi::xml_node eventsXml;
 };
 
 } // namespace quillory

@@ -116,9 +116,10 @@ void FramePainter::stamp(const DrawRun& run, const GLProgram& program) {
 }
 
 void FramePainter::stampLines(const VertexBin& bin, float lineWidth) {
-    if (!_lineProgram.isLinked()) return;
+    if (!_lineProgram) _lineProgram.emplace("LineShader", std::initializer_list{"position", "color"});
+    if (!_lineProgram->isLinked()) return;
     _buffers.upload(bin);
-    _buffers.use(_lineProgram);
+    _buffers.use(*_lineProgram);
     glLineWidth(lineWidth);
     _buffers.draw(GL_LINES, 0, bin.indexCount());
 }

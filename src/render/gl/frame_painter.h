@@ -6,6 +6,8 @@
 #include "render/gl/mask_handler.h"
 #include "render/gl/vertex_buffers.h"
 
+#include <optional>
+
 namespace quillory {
 
 /// Hands a frame to the driver: each mask into a target of its own, then the stage.
@@ -40,7 +42,7 @@ private:
     ImageTable& _images;
     GLProgram _defaultProgram{"DefaultShader", {"position", "textureCoords", "color"}};
     GLProgram _maskProgram{"MaskShader", {"position", "textureCoords", "color"}};
-    GLProgram _lineProgram{"LineShader", {"position", "color"}};
+    std::optional<GLProgram> _lineProgram; ///< Built when first asked for, to spare the launch.
     VertexBuffers _buffers;
     Array<MaskTarget> _maskTargets; ///< One for each mask of the last frame.
 };
