@@ -50,10 +50,18 @@ void MaskHandler::initBuffer(const Bounds& clipBox) {
     _placement = {x.scale, y.scale, x.shift, y.shift};
 
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    clearWhole();
     glViewport(x.viewportStart, y.viewportStart, x.viewportLength, y.viewportLength);
     glScissor(0, 0, x.zoomedLength, y.zoomedLength);
+}
+
+/// A clear held to a box is drawn as a shape on some drivers, and keeps a tiled one from skipping the
+/// target's last contents, so the whole target is cleared.
+void MaskHandler::clearWhole() {
+    glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
 }
 
 } // namespace quillory

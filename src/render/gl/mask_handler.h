@@ -19,7 +19,8 @@ public:
         return _texture.pixelsWide() == width && _texture.pixelsHigh() == height;
     }
 
-    /// Binds and clears the target for a mask that lies within a box of clip space.
+    /// Binds and clears the target for a mask that lies within a box of clip space, and holds drawing to the
+    /// box with the scissor test, which it leaves on.
     void initBuffer(const Bounds& clipBox);
 
     const Texture2D& texture() const { return _texture; }
@@ -31,6 +32,8 @@ public:
     const std::array<float, 4>& placement() const { return _placement; }
 
 private:
+    void clearWhole();
+
     Texture2D _texture;
     FramebufferName _framebuffer;
     Viewport _pixelBox;
