@@ -5,6 +5,8 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <mutex>
+
 namespace quillory {
 
 Image Image::filled(int width, int height, int color) {
@@ -40,14 +42,23 @@ std::optional<Image> readImage(const std::string& path) {
     return bytes ? decodeImage(*bytes) : std::nullopt;
 }
 
-bool writePng(const std::string& path, const Image& image) {
+bool writePng(const std::string& path, const Image& image, PngRows rows) {
+    constexpr int NO_FILTER = 0;
+    constexpr int BEST_FILTER_EACH_ROW = -1;
     std::string bytes;
     const auto append = [](void* to, void* data, int size) {
         static_cast<std::string*>(to)->append(static_cast<const char*>(data), size);
     };
-    return stbi_write_png_to_func(append, &bytes, image.width, image.height, Image::CHANNELS,
-                                  image.pixels.data(), 0) &&
-           writeFile(path, bytes);
+    bool isEncoded = false;
+    {
+        // The encoder takes its choice of filter from a global.
+        static std::mutex encoding;
+        const std::scoped_lock lock(encoding);
+        stbi_write_force_png_filter = rows == PngRows::plain ? NO_FILTER : BEST_FILTER_EACH_ROW;
+        isEncoded = stbi_write_png_to_func(append, &bytes, image.width, image.height, Image::CHANNELS,
+                                           image.pixels.data(), 0) != 0;
+    }
+    return isEncoded && writeFile(path, bytes);
 }
 
 } // namespace quillory

@@ -35,7 +35,12 @@ struct Image {
 std::optional<Image> decodeImage(std::string_view bytes);
 std::optional<Image> readImage(const std::string& path);
 
+/// How a PNG file stores its rows. Predicted from the row above or the pixel before, they suit pictures of
+/// shading and photographs. A page of flat colours packs as small without, and reads two to three times
+/// faster.
+enum class PngRows { predicted, plain };
+
 /// Makes the file's folder if need be.
-[[nodiscard]] bool writePng(const std::string& path, const Image& image);
+[[nodiscard]] bool writePng(const std::string& path, const Image& image, PngRows rows = PngRows::predicted);
 
 } // namespace quillory

@@ -15,6 +15,11 @@ void premultiply(Bytes& rgba) {
     for (std::size_t pixel = 0; pixel < rgba.size(); pixel += Image::CHANNELS) {
         const int alpha = rgba[pixel + 3];
         if (alpha == 255) continue;
+        if (alpha == 0) {
+            // Most of an atlas page is clear.
+            std::fill_n(&rgba[pixel], 3, 0);
+            continue;
+        }
         for (std::size_t channel = pixel; channel < pixel + 3; ++channel)
             rgba[channel] = static_cast<std::uint8_t>((rgba[channel] * alpha + 127) / 255);
     }

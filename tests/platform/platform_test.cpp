@@ -32,11 +32,13 @@ TEST_F(Files, APictureSurvivesPngAndJunkIsRefused) {
     Image image = Image::filled(3, 2, 0x102030);
     image.setColor(2, 0, 0xFF8000);
     image.at(0, 1)[3] = 7;
-    ASSERT_TRUE(writePng(folder + "/a.png", image));
-    const std::optional<Image> read = readImage(folder + "/a.png");
-    ASSERT_TRUE(read);
-    EXPECT_EQ(read->width, 3);
-    EXPECT_EQ(read->pixels, image.pixels);
+    for (const PngRows rows : {PngRows::predicted, PngRows::plain}) {
+        ASSERT_TRUE(writePng(folder + "/a.png", image, rows));
+        const std::optional<Image> read = readImage(folder + "/a.png");
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->width, 3);
+        EXPECT_EQ(read->pixels, image.pixels);
+    }
     EXPECT_FALSE(decodeImage("not a picture"));
 }
 

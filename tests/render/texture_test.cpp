@@ -11,12 +11,13 @@ using Bytes = std::vector<std::uint8_t>;
 TEST(TexturePixels, ArePremultipliedPaddedAndPacked) {
     Image image = Image::filled(3, 1, 0xFF8000);
     image.at(0, 0)[3] = 128;
+    image.at(2, 0)[3] = 0;
     const auto bytesIn = [&](PixelFormat format) { return TexturePixels::fromImage(image, format).bytes; };
     EXPECT_EQ(bytesIn(PixelFormat::RGBA8888),
-              (Bytes{128, 64, 0, 128, 255, 128, 0, 255, 255, 128, 0, 255, 0, 0, 0, 0}));
-    EXPECT_EQ(bytesIn(PixelFormat::A8), (Bytes{128, 255, 255, 0}));
-    EXPECT_EQ(bytesIn(PixelFormat::RGBA4444), (Bytes{0x08, 0x84, 0x0F, 0xF8, 0x0F, 0xF8, 0, 0}));
-    EXPECT_EQ(bytesIn(PixelFormat::RGB565), (Bytes{0x00, 0x82, 0x00, 0xFC, 0x00, 0xFC, 0, 0}));
+              (Bytes{128, 64, 0, 128, 255, 128, 0, 255, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(bytesIn(PixelFormat::A8), (Bytes{128, 255, 0, 0}));
+    EXPECT_EQ(bytesIn(PixelFormat::RGBA4444), (Bytes{0x08, 0x84, 0x0F, 0xF8, 0, 0, 0, 0}));
+    EXPECT_EQ(bytesIn(PixelFormat::RGB565), (Bytes{0x00, 0x82, 0x00, 0xFC, 0, 0, 0, 0}));
     EXPECT_THROW(bytesIn(PixelFormat{6}), std::invalid_argument);
 }
 

@@ -58,9 +58,9 @@ Job pageJob(std::string name, int pixelsPerUnit, const std::vector<Mark>& marks)
         for (const Mark& mark : marks)
             canvas.paint(mark);
         const Image page = isSoftened ? withSoftLettering(canvas.image()) : canvas.image();
-        if (!writePng(target, page)) throw ContentError({target}, "cannot be written");
+        if (!writePng(target, page, PngRows::plain)) throw ContentError({target}, "cannot be written");
     };
-    return {std::move(name), recipeOf(marks) + (isSoftened ? " softened" : ""), {}, paint};
+    return {std::move(name), recipeOf(marks) + (isSoftened ? " softened" : "") + " plain rows", {}, paint};
 }
 
 std::string listUndrawnImages(const AtlasMarks& marks) {
