@@ -70,5 +70,22 @@ TEST_F(Snakes, TheSockShapeIsTheLongSockAndItsTwinTurnedAboutTheOpenings) {
         EXPECT_NEAR(outline[i].z, -outline[last - i].z, 1e-6) << i;
 }
 
+TEST_F(Snakes, TheSnakeShapeTapersToAPointedTailAndIsOpenAtTheMouth) {
+    handler->setFormBlendProg(1);
+    // Stored from the head: ring 0 is the snout, whose opening the mouth fills, and the last the tail tip.
+    const TubeOutline& outline = handler->getOutline();
+    const int last = outline.count() - 1;
+    double thickest = 0;
+    for (const Point3d& ring : outline)
+        thickest = std::max(thickest, ring.y);
+    // Thinner than a node, so that the tightest curl the nodes allow does not fold the tube over itself.
+    EXPECT_LT(thickest, SnakeModel::SNAKE_NODE_R);
+    EXPECT_LT(outline[last].y, 0.1 * thickest);
+    for (int i = last; i > last / 2; --i)
+        EXPECT_LT(outline[i].y, outline[i - 1].y) << i;
+    EXPECT_GT(outline[0].y, 0.25 * thickest);
+    EXPECT_LT(outline[0].y, 0.5 * thickest);
+}
+
 } // namespace
 } // namespace quillory::letter_s
