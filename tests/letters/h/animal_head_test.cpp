@@ -8,6 +8,7 @@
 #include "sound/sound_shortcuts.h"
 #include "support/scene_content.h"
 #include "support/test_stage.h"
+#include "touch/touch_map.h"
 
 #include <gtest/gtest.h>
 
@@ -19,15 +20,17 @@ namespace {
 /// The hand with all five heads grown. Each call is answered with the sounds of `callEvent`, or with none.
 class AnimalHeads : public testing::Test, public Object {
 protected:
-    AnimalHeads() {
+    /// The hand is computed `handScale` times larger than it is shown; the heads keep their own size.
+    explicit AnimalHeads(double handScale = 1) {
         loadSceneContent("H");
         const auto palette = DataManager::getPaletteForKey("H")->copy();
         palette->addColor("hand.base", 0xFFFFFF);
         palette->addColor("animal.base", 0xFFFFFF);
 
         layer->setPosition({512, 600});
-        hand = layer->addChild(
-            make<Hand>(*DataManager::getBezierGroup("H_hand"), 1, *palette->getPalette("hand"), nullptr));
+        layer->setScaleXY(1 / handScale);
+        hand = layer->addChild(make<Hand>(*DataManager::getBezierGroup("H_hand"), handScale,
+                                          *palette->getPalette("hand"), nullptr));
         heads = makeAnimalHeads({*palette->getPalette("animal"), hand, bind(&AnimalHeads::answerCall)});
         for (const auto& head : heads)
             layer->addChild(head)->setActive(true);
@@ -50,7 +53,7 @@ protected:
     /// Just beyond the fingertip, where every animal has its face.
     Point2d faceOf(int finger) const {
         const PointAnglePair tip = hand->getFingerSpinePositionAndAngle(finger, 1);
-        return layer->position() + tip.pt + polarToPoint(30, tip.ang);
+        return layer->localToGlobal(tip.pt + polarToPoint(30, tip.ang));
     }
 
     TestStage stage;
@@ -143,6 +146,41 @@ TEST_F(AnimalHeads, EarsStayOnTheHeadWhileItCallsAndIsDraggedAbout) {
         stage.up();
         stage.step(120);
     }
+}
+
+/// The hand and the heads in the proportions of the scene, which computes the hand larger than it shows it.
+class AnimalHeadsAsShown : public AnimalHeads {
+protected:
+    AnimalHeadsAsShown() : AnimalHeads(1.15) {}
+};
+
+TEST_F(AnimalHeadsAsShown, AHorseDraggedDownTowardTheHareKeepsItsHeadOffTheHaresEars) {
+    // The horse swings down about its fingertip and the hare's ears stand below it: any overlap reads as an
+    // ear run through the horse's chin, since both are of the one skin colour.
+    struct Drag {
+        double degrees;
+        double length;
+    };
+    const AnimalHead& hare = *heads[0];
+    const AnimalHead& horse = *heads[1];
+    for (const char* call : {"horse", ""})
+        for (const Drag drag : {Drag{128, 70}, Drag{150, 100}, Drag{150, 116}}) {
+            SCOPED_TRACE(testing::Message() << (*call ? "calling" : "quiet") << ", toward " << drag.degrees
+                                            << " degrees by " << drag.length);
+            callEvent = call;
+            const Point2d face = TouchMap::findTarget("horse").value();
+            stage.down(face);
+            stage.move(face + polarToPoint(drag.length, drag.degrees * PI / 180), 20);
+            for (int frame = 0; frame < 40; ++frame) {
+                stage.step();
+                for (const char* ear : {"earFore", "earAft"})
+                    for (const Point2d point : outlineOf(partOf(hare, ear), 60))
+                        ASSERT_FALSE(horse.hitTestPoint(point.x, point.y, true))
+                            << ear << " at frame " << frame;
+            }
+            stage.up();
+            stage.step(200);
+        }
 }
 
 } // namespace
