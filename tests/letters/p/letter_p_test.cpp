@@ -1,3 +1,4 @@
+#include "data/data_manager.h"
 #include "data/palette.h"
 #include "geometry/points/bezier_slicer.h"
 #include "letters/p/letter_p.h"
@@ -18,6 +19,7 @@
 #include "letters/p/pinwheel/pinwheel_handler.h"
 #include "runtime/journal.h"
 #include "runtime/system_config.h"
+#include "support/colors.h"
 #include "support/letter_stage.h"
 #include "support/scene_content.h"
 #include "touch/touch_map.h"
@@ -156,6 +158,50 @@ TEST_F(PScene, TheFoldEndsThePaperWheelAndOpensThePinwheel) {
     stage.step(120);
     EXPECT_EQ(phase, "pinwheel") << scene->getCounterProg("pageCollapse");
     EXPECT_FALSE(scene->paperHandler().visible());
+}
+
+// Frames between looks at a curled wheel turning in the breeze, so that each finds the blades elsewhere.
+constexpr int BREEZE_MOMENTS[] = {0, 45, 90, 135};
+
+TEST_F(PScene, ThePinSitsOnTheTopOfTheStick) {
+    openPinwheel();
+    const int stick = DataManager::getPaletteForKey("P.pinwheel")->getColor("stem");
+    for (const int frames : BREEZE_MOMENTS) {
+        stage.step(frames);
+        const Image picture = stage.picture();
+        // The stick shows alone near the foot of the stage; the pin hides its top.
+        double sum = 0;
+        int count = 0;
+        for (int x = 0; x < picture.width; ++x)
+            if (looksLike(picture.colorAt(x, picture.height - 20), stick)) sum += x, ++count;
+        ASSERT_GT(count, 5) << frames;
+        EXPECT_NEAR(sum / count, scene->pinwheel().stemEndGlobalCoords().x, 1.5) << frames;
+    }
+}
+
+TEST_F(PScene, EachBladeShowsTheSameShadeUnderTheNextOne) {
+    openPinwheel();
+    const PinWheelHandler& pinwheel = scene->pinwheel();
+    for (const int frames : BREEZE_MOMENTS) {
+        stage.step(frames);
+        const Image picture = stage.picture();
+        const Point2d hub = pinwheel.stemEndGlobalCoords();
+        // The last blade's root lies under the first, as every other's under the next: its shade shows no
+        // more than theirs.
+        Array<int> shade;
+        std::string counts;
+        for (int i = 0; i < PinWheelHandler::NUM_BLADES; ++i) {
+            const int tone = pinwheel.getBlade(i).shadowColor();
+            int count = 0;
+            for (int y = floorToInt(hub.y) - 150; y < hub.y + 150; ++y)
+                for (int x = floorToInt(hub.x) - 150; x < hub.x + 150; ++x)
+                    count += looksLike(picture.colorAt(x, y), tone, 3);
+            shade.push(count);
+            counts += fmt::format(" {}", count);
+        }
+        const auto [least, most] = std::ranges::minmax(shade);
+        EXPECT_LE(most, 1.3 * least + 20) << frames << ":" << counts;
+    }
 }
 
 TEST_F(PScene, AnUntouchedPinwheelWaitsForATouchOnItsHub) {

@@ -19,6 +19,7 @@ public:
 
     int color() const { return _myColor; }
     int darkColor() const { return _darkColor; }
+    int shadowColor() const { return _shadowColor; }
     double angle() const { return _angle; }
 
 private:
