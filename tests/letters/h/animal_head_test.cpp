@@ -183,5 +183,47 @@ TEST_F(AnimalHeadsAsShown, AHorseDraggedDownTowardTheHareKeepsItsHeadOffTheHares
         }
 }
 
+/// How near two heads come at their nearest, between the outlines of the parts named.
+double gapBetween(const AnimalHead& a, std::initializer_list<std::string_view> partsA, const AnimalHead& b,
+                  std::initializer_list<std::string_view> partsB) {
+    Array<Point2d> outlineB;
+    for (const std::string_view part : partsB)
+        for (const Point2d point : outlineOf(partOf(b, part), 120))
+            outlineB.push(point);
+    double gap = INFINITY;
+    for (const std::string_view part : partsA)
+        for (const Point2d point : outlineOf(partOf(a, part), 120))
+            for (const Point2d onB : outlineB)
+                gap = std::min(gap, pointDistance(point, onB));
+    return gap;
+}
+
+TEST_F(AnimalHeadsAsShown, ACallingHorseBesideTheHenKeepsItsHeadClearOfHers) {
+    // The hen is drawn over the horse: where they meet, the hen reads as having the horse's eye, or a beard
+    // of its mane, and the horse as growing out of the hen. The hen may call too, and throw its own head
+    // back.
+    constexpr double MIN_GAP = 4;
+    const AnimalHead& horse = *heads[1];
+    const AnimalHead& hen = *heads[2];
+    for (const bool henCalls : {false, true}) {
+        SCOPED_TRACE(henCalls ? "with the hen calling" : "with the hen quiet");
+        callEvent = "horse";
+        stage.tap(TouchMap::findTarget("horse").value());
+        ASSERT_TRUE(horse.isAnimating());
+        for (int frame = 0; horse.isAnimating() && frame < 600; ++frame) {
+            if (henCalls && frame == 8) {
+                callEvent = "hen";
+                stage.tap(TouchMap::findTarget("hen").value());
+            }
+            stage.step();
+            ASSERT_GT(gapBetween(horse, {"base", "eye", "earFore", "earAft"}, hen,
+                                 {"base", "head", "comb", "wattle"}),
+                      MIN_GAP)
+                << "at frame " << frame;
+        }
+        stage.step(200);
+    }
+}
+
 } // namespace
 } // namespace quillory::letter_h
