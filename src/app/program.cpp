@@ -15,6 +15,17 @@
 namespace quillory {
 namespace {
 
+/// The atlas page, the mask targets that the title draws into, and room for the vertices of its first frame.
+std::size_t firstFrameBytes(PixelSize launchSize) {
+    constexpr std::size_t RGBA = 4;
+    constexpr std::size_t ATLAS_PAGE_PIXELS = 2 * ATLAS_PAGE_UNITS;
+    constexpr std::size_t TITLE_MASKS = 2;
+    constexpr std::size_t VERTICES = 2 << 20;
+    const auto screenPixels =
+        static_cast<std::size_t>(launchSize.width) * static_cast<std::size_t>(launchSize.height);
+    return RGBA * (ATLAS_PAGE_PIXELS * ATLAS_PAGE_PIXELS + TITLE_MASKS * screenPixels) + VERTICES;
+}
+
 DataLoader::Ahead readDataAhead() {
     DataLoader::Ahead late = DataLoader::readAhead();
     giveBackFreedMemory();
@@ -24,9 +35,12 @@ DataLoader::Ahead readDataAhead() {
 } // namespace
 
 Program::Program(const Options& options, Show::Launcher launch)
-    : _window("Quillory", options.windowSize, Settings::doHighQualityRender, [this] { readBundleAhead(); }) {
+    : _window("Quillory", options.windowSize, Settings::doHighQualityRender,
+              [this](PixelSize launchSize) { readBundleAhead(launchSize); }) {
     // This thread ran nothing but the window's opening meanwhile, so what the others made is safe to take.
     DataLoader::keepAhead(_dataAhead.get());
+    // Only now, as reading the data ends by giving back what the heap holds free.
+    _firstFrameHeap->handOver();
 
     const PixelSize screen = _window.launchSize();
     const DeviceProfile device = options.device.value_or(
@@ -47,7 +61,8 @@ Program::Program(const Options& options, Show::Launcher launch)
     if (!hasSound) logLine("no sound device; playing in silence");
 }
 
-void Program::readBundleAhead() {
+void Program::readBundleAhead(PixelSize launchSize) {
+    _firstFrameHeap.emplace(firstFrameBytes(launchSize));
     _atlasPage = std::async(std::launch::async, TexturePixels::fromFile, bundlePath(MAIN_ATLAS_PAGE) + ".png",
                             PixelFormat::RGBA8888);
     _dataAhead = std::async(std::launch::async, readDataAhead);
@@ -76,6 +91,10 @@ void Program::draw() {
     _app->view().setViewport(letterbox().viewport());
     _app->view().drawFrame();
     _window.present();
+    if (_firstFrameHeap) {
+        _firstFrameHeap->settle();
+        _firstFrameHeap.reset();
+    }
 }
 
 void Program::onFingerDown(FingerId finger, Point2d place) {

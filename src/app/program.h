@@ -4,6 +4,7 @@
 #include "app/frame_pacer.h"
 #include "app/letterbox.h"
 #include "data/data_loader.h"
+#include "platform/prewarmed_heap.h"
 #include "platform/tilt_input.h"
 #include "render/texture_pixels.h"
 
@@ -35,12 +36,13 @@ private:
     void onQuit() override { _hasQuit = true; }
 
     Letterbox letterbox() const { return {_app->stage(), _window.pixelSize()}; }
-    /// Starts decoding the atlas and reading the data on other threads while the window opens, which takes
-    /// longer still.
-    void readBundleAhead();
+    /// Starts decoding the atlas, reading the data and mapping the first frame's memory on other threads
+    /// while the window opens, which takes longer still.
+    void readBundleAhead(PixelSize launchSize);
     void runDueSteps();
     void draw();
 
+    std::optional<PrewarmedHeap> _firstFrameHeap;
     std::future<std::optional<TexturePixels>> _atlasPage;
     std::future<DataLoader::Ahead> _dataAhead;
     Window _window;

@@ -48,11 +48,11 @@ Window::Video::~Video() {
 }
 
 Window::Window(const char* title, std::optional<PixelSize> size, bool multisample,
-               const std::function<void()>& whileOpening) {
-    if (whileOpening) whileOpening();
+               const std::function<void(PixelSize)>& whileOpening) {
     SDL_Rect screen{};
     SDL_GetDisplayBounds(0, &screen);
     _launchSize = size.value_or(PixelSize{screen.w, screen.h});
+    if (whileOpening) whileOpening(_launchSize);
     if (!(multisample && tryToOpen(title, !size, 4)) && !tryToOpen(title, !size, 0))
         throw std::runtime_error(fmt::format("cannot make an OpenGL ES 2.0 context ({})", SDL_GetError()));
     SDL_GL_SetSwapInterval(1);

@@ -40,12 +40,13 @@ protected:
 /// The program's one window, with its OpenGL ES 2.0 context current. The mouse counts as one finger.
 class Window {
 public:
-    /// Without a size, in screen points, it fills the screen. `whileOpening` is called once the display is
-    /// reached and before the window opens, which takes the longest, so that what it starts on other threads
-    /// runs meanwhile. Reaching the display can start a helper process, which must not inherit a lock that
-    /// another thread holds: none may run before then. Throws a std::runtime_error that says what is lacking.
+    /// Without a size, in screen points, it fills the screen. `whileOpening` is called with the launch size
+    /// once the display is reached and before the window opens, which takes the longest, so that what it
+    /// starts on other threads runs meanwhile. Reaching the display can start a helper process, which must
+    /// not inherit a lock that another thread holds: none may run before then. Throws a std::runtime_error
+    /// that says what is lacking.
     Window(const char* title, std::optional<PixelSize> size, bool multisample,
-           const std::function<void()>& whileOpening = {});
+           const std::function<void(PixelSize)>& whileOpening = {});
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
     ~Window();
