@@ -87,7 +87,8 @@ void LetterL::buildLoop() {
                               .frontLegBehind = getColor("lizard.frontLegBehind"),
                               .rearLegBehind = getColor("lizard.rearLegBehind"),
                               .eye = getColor("lizard.eye"),
-                              .fade = _bgColor};
+                              .fade = _bgColor,
+                              .underneath = getColor("log.shadow")};
     _lizardBezierHandler = make<LizardBezierHandler>(getPose("default").thickness);
     _loop = make<LoopHandler>(_loopAnchorPoint, LogStyle(*getPalette("log"), RUNG_RADIUS, LOG_LENGTH), colors,
                               _lizardBezierHandler->numSpinePoints());

@@ -1,12 +1,24 @@
 #include "letters/l/lizard/lizard.h"
 
+#include "display/color_tools.h"
+#include "timing/curves.h"
+
 namespace quillory::letter_l {
+namespace {
+
+/// How far a lizard on the far side of the logs is darkened, as it hangs in their shade.
+constexpr double UNDERSIDE_SHADE = 0.45;
+/// How far its back turns past edge-on before it is fully in the shade.
+constexpr double FACING_TURN = 0.35;
+
+} // namespace
 
 Lizard::Lizard(const Ref<ThreeDeePoint>& anchor, const BandWalker& walker, const LizardBuild& build,
                double startDist)
     : _walker(walker), _model(build.numSpinePoints, startDist - LizardFoot::GRIP_X, build.stride),
       _body(anchor, _walker, _model, build.colors), _frontLegs(anchor, _walker, build, LizardLeg::FRONT),
-      _backLegs(anchor, _walker, build, LizardLeg::BACK), _fadeColor(build.colors.fade) {
+      _backLegs(anchor, _walker, build, LizardLeg::BACK), _fadeColor(build.colors.fade),
+      _underneathColor(build.colors.underneath) {
     for (const Ref<DepthContainer>& chunk : _body.getChunks())
         _pieces.push(chunk);
     for (const LizardLegSet* pair : {&_backLegs, &_frontLegs})
@@ -69,9 +81,15 @@ void Lizard::setVisible(bool visible) {
         piece->setVisible(visible);
 }
 
+/// The whole lizard takes the shade of its middle, which shows no seam where the band turns under it.
 void Lizard::setTintProg(double fade) {
+    const double shade =
+        UNDERSIDE_SHADE * curveScurve(clampToUnit(-centerSampler().getZFacing() / FACING_TURN));
+    const double both = 1 - (1 - fade) * (1 - shade);
+    const int color =
+        both > 0 ? blendColors(_underneathColor, _fadeColor, fade / (fade + shade)) : _fadeColor;
     for (const Ref<DisplayObject>& piece : _pieces)
-        piece->setTint(_fadeColor, fade);
+        piece->setTint(color, both);
 }
 
 bool Lizard::isHitAt(Point2d onStage) const {

@@ -40,6 +40,7 @@ public:
     /// Takes its pieces out of the container that they were in.
     void addToContainer(DepthContainer& container);
     void setVisible(bool visible);
+    /// Fades it into the background by `fade`, and shades what of it hangs on the far side of the logs.
     void setTintProg(double fade);
 
     void setTouchActive(bool active) { _allowTouch = active; }
@@ -68,6 +69,7 @@ private:
     LizardLegSet _backLegs;
     Array<Ref<DisplayObject>> _pieces;
     int _fadeColor = 0;
+    int _underneathColor = 0;
 
     double _emergeProg = 0;
     double _walkIntroProg = 1;

@@ -22,10 +22,11 @@ public:
     double getDepth() const;
 
     /// 1 while the lizard's back, or its +y side, is toward the viewer; else -1.
-    int getZDir() const { return signFromBool(facing(*_up) >= 0); }
+    int getZDir() const { return signFromBool(getZFacing() >= 0); }
     int getYDir() const { return signFromBool(getYFacing() >= 0); }
 
     /// From -1 to 1.
+    double getZFacing() const { return facing(*_up); }
     double getYFacing() const { return facing(*_across); }
 
     /// The depth at which to sort what lies between this spot and another: in front of the rungs there when
