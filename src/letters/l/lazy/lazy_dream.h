@@ -32,8 +32,12 @@ private:
     static constexpr double APPEAR_LENGTH = 45;
 
     void stepAppear();
+    void drawBubble();
 
     Ref<LazyDreamLoop> _loop;
+    Ref<ThreeDeePoint> _bubbleCenter;
+    int _bubbleColor = 0;
+    int _trailColor = 0;
     ProgCounter _appearCounter{APPEAR_LENGTH};
     bool _isAppearing = false;
     std::optional<Point2d> _dissolveCenter;

@@ -56,6 +56,16 @@ LazyDreamLoop::LazyDreamLoop(const Ref<ThreeDeePoint>& anchor, double scale, Col
     : ThreeDeePart(anchor), _loopCache(makeSmallLoop(scale)), _colors(colors) {
     for (int i = 0; i < NUM_PLACES * DOTS_ACROSS; ++i)
         _drawingOrder.push(_nodes.push(make<LazyDreamLoopNode>(anchorPoint)).get());
+    measureRing();
+}
+
+/// The dots slide round one curve, whatever its twist, so the ring keeps its middle and its size.
+void LazyDreamLoop::measureRing() {
+    _loopCache.setCacheWithTwistRange(0, 0, 1);
+    for (int i = 0; i < NUM_PLACES; ++i)
+        _center += _loopCache.getFrameAtIndex(i).origin / NUM_PLACES;
+    for (int i = 0; i < NUM_PLACES; ++i)
+        _radius += point3dDistance(_loopCache.getFrameAtIndex(i).origin, _center) / NUM_PLACES;
 }
 
 void LazyDreamLoop::step() {
@@ -77,6 +87,11 @@ void LazyDreamLoop::customRender(const ThreeDeeTransform& transform) {
     graphics().clear();
     for (const LazyDreamLoopNode* node : _drawingOrder)
         node->drawToGraphics(graphics(), _colors.getBlend(_depthRange.getProgBetween(node->aY())));
+}
+
+void LazyDreamLoop::traceRim(Pen& pen, Point2d center, double share) const {
+    for (int i = 0; i < NUM_PLACES; ++i)
+        pen.moveOrLineTo(blendPoint2d(center, _nodes[i * DOTS_ACROSS + 1]->placeOnScreen(), share), i == 0);
 }
 
 void LazyDreamLoop::setAppearProg(double prog) {

@@ -12,6 +12,9 @@ class LazyDreamLoopNode : public ThreeDeePartAlias {
 public:
     explicit LazyDreamLoopNode(const Ref<ThreeDeePoint>& anchor);
 
+    /// Where its place in the ring lies on screen, wherever the dot has flown.
+    Point2d placeOnScreen() const { return anchorOnScreen(); }
+
     /// Takes up a place in the ring, a little to one side.
     void placeNear(Point3d place) { setCoords(place + _jitter); }
 
@@ -45,9 +48,19 @@ public:
     void setAppearProg(double prog);
     void stepDissolve(Point2d finger);
     bool isDissolved() const { return _dissolveCounter.isComplete(); }
+    double getDissolveProg() const { return _dissolveCounter.getProg(); }
+
+    /// The middle of the ring on its own point, and how far its dots lie from there on average.
+    Point3d getCenter() const { return _center; }
+    double getRadius() const { return _radius; }
+
+    /// Outlines the ring's middle row of dots as it was last drawn, drawn toward `center` by `share`.
+    void traceRim(Pen& pen, Point2d center, double share) const;
 
 private:
     static constexpr double DISSOLVE_LENGTH = 20;
+
+    void measureRing();
 
     LoopCache _loopCache;
     Array<Ref<LazyDreamLoopNode>> _nodes;
@@ -56,6 +69,8 @@ private:
     ProgCounter _dissolveCounter{DISSOLVE_LENGTH};
     double _phase = 0;
     FloatPair _depthRange; ///< The y of the nearest dot and of the farthest.
+    Point3d _center;
+    double _radius = 0;
 };
 
 } // namespace quillory::letter_l
