@@ -9,11 +9,21 @@
 #include "threedee/three_dee_util.h"
 #include "timing/curves.h"
 
+#include <array>
+#include <numbers>
+
 namespace quillory::letter_y {
 namespace {
 
 constexpr double FRAME_SCALE_X = 2.8;
 constexpr double FRAME_SCALE_Y = 2;
+
+/// The shine keeps this far inside the glass's oval, and this far in front of it.
+constexpr double SHINE_INSET = 0.96;
+constexpr double SHINE_OFF_GLASS = -1;
+/// Each band between two lines x - y = c across the glass's unit circle, toward its upper left.
+constexpr std::array SHINE_BANDS{FloatPair{-1.05, -0.6}, FloatPair{-0.45, -0.3}};
+constexpr int SHINE_ARC_POINTS = 8;
 
 ThreeDeePointList makeFramePoints(const Ref<ThreeDeePoint>& anchor, const BezierPath& outline) {
     return ThreeDeeUtil::getShapePointsFromWeightedBezierPath(anchor, outline, Vector3D::X_AXIS,
@@ -37,6 +47,40 @@ MirrorFrame::MirrorFrame(const Ref<ThreeDeePoint>& anchor) : ThreeDeePart(anchor
     for (const auto& point : _frontOuterRimPoints)
         point->setRestPose({point->x * OUTER_RIM_SCALE, 0, point->z * OUTER_RIM_SCALE - OUTER_RIM_DROP});
     _innerContainer->setTextureMask(_innerContainerMask.get());
+    buildShine();
+}
+
+/// Two bands of light across the glass, from its upper left toward its lower right: what makes glass read as
+/// a mirror whatever it shows. Each lies within the oval of the glass, just in front of it.
+void MirrorFrame::buildShine() {
+    FloatPair xs = FloatPair::cleared();
+    FloatPair zs = FloatPair::cleared();
+    for (const auto& point : _edgePoints) {
+        xs.integrate(point->x);
+        zs.integrate(point->z);
+    }
+    const Point2d center{(xs.a + xs.b) / 2, (zs.a + zs.b) / 2};
+    const Point2d radii{(xs.b - xs.a) / 2 * SHINE_INSET, (zs.b - zs.a) / 2 * SHINE_INSET};
+    const auto onGlass = [&](double angle) {
+        const Ref<ThreeDeePoint> point = make<ThreeDeePoint>(anchorPoint);
+        point->setRestPose(
+            {center.x + radii.x * std::cos(angle), SHINE_OFF_GLASS, center.y + radii.y * std::sin(angle)});
+        return point;
+    };
+    // The unit circle meets the line x - y = c at these angles (y up): on its upper right, and on its lower
+    // left.
+    const auto upperRight = [](double c) { return std::acos(c / std::numbers::sqrt2) - PI / 4; };
+    const auto lowerLeft = [](double c) { return 7 * PI / 4 - std::acos(c / std::numbers::sqrt2); };
+    for (const FloatPair band : SHINE_BANDS) {
+        ThreeDeePointList& points = _shinePoints.push({});
+        for (int i = 0; i <= SHINE_ARC_POINTS; ++i)
+            points.push(
+                onGlass(blendNumbers(upperRight(band.b), upperRight(band.a), ratio(i, SHINE_ARC_POINTS))));
+        for (int i = 0; i <= SHINE_ARC_POINTS; ++i)
+            points.push(
+                onGlass(blendNumbers(lowerLeft(band.a), lowerLeft(band.b), ratio(i, SHINE_ARC_POINTS))));
+    }
+    _shineShape->setAlpha(SHINE_ALPHA);
 }
 
 /// The rim stands out in front of the glass.
@@ -64,6 +108,12 @@ void MirrorFrame::customRender(const ThreeDeeTransform& transform) {
     ThreeDeeDrawUtil::renderCircuit(_innerContainerMask->graphics(), _edgePoints);
     _rimShape->graphics().clearAndFill(_rimColor);
     ThreeDeeDrawUtil::renderCircuit(_rimShape->graphics(), _frontRimPoints);
+    _shineShape->graphics().clear();
+    for (const ThreeDeePointList& band : _shinePoints) {
+        locateAll(band, transform);
+        _shineShape->graphics().beginFill(0xFFFFFF);
+        ThreeDeeDrawUtil::renderCircuit(_shineShape->graphics(), band);
+    }
 
     // Seen from behind, there is no mirror.
     setVisible(ThreeDeeMaths::getWindingDir(_frontRimPoints) == -1);

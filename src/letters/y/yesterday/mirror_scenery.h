@@ -20,6 +20,8 @@ public:
     void setThicknessProg(double prog);
     void updateColors(int outerColor, const Palette& palette);
     void setRimColor(int color) { _rimColor = color; }
+    /// The glass's shine, from gone (0) to full (1).
+    void setShineProg(double prog) { _shineShape->setAlpha(SHINE_ALPHA * prog); }
     const Ref<DepthContainer>& innerContainer() const { return _innerContainer; }
     void customRender(const ThreeDeeTransform& transform) override;
 
@@ -28,13 +30,18 @@ private:
     static constexpr double OUTER_RIM_SCALE = 1.1;
     static constexpr double OUTER_RIM_DROP = 10;
 
+    static constexpr double SHINE_ALPHA = 0.35;
+
     void drawBlocker();
+    void buildShine();
 
     ThreeDeePointList _edgePoints;
     ThreeDeePointList _frontRimPoints;
     ThreeDeePointList _frontOuterRimPoints;
+    Array<ThreeDeePointList> _shinePoints;
     Ref<Shape> _rimShape = addFgClip(make<Shape>());
     Ref<DepthContainer> _innerShell = addFgClip(make<DepthContainer>());
+    Ref<Shape> _shineShape = addFgClip(make<Shape>());
     Ref<Shape> _blockerShape = addFgClip(make<Shape>());
     Ref<Shape> _innerShape = _innerShell->addFgClip(make<Shape>());
     Ref<DepthContainer> _innerContainer = _innerShell->addFgClip(make<DepthContainer>());

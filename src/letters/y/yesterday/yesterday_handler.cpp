@@ -176,6 +176,7 @@ void YesterdayHandler::setOutroProg(double prog) {
     for (DisplayObject* piece :
          std::initializer_list<DisplayObject*>{_pebbles.get(), _mirrorShadow.get(), _clouds.get()})
         piece->setTint(_bgColor, prog);
+    _mirrorFrame->setShineProg(1 - prog);
 }
 
 int YesterdayHandler::getRimColor() const {
