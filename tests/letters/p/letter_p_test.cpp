@@ -527,26 +527,32 @@ TEST_F(PScene, TheHairWavesEachStrandButKeepsItsRoots) {
     EXPECT_GT(tipsMoved, 5);
 }
 
+// The finger on the marcher, not on the baton: the marcher passes both its press and its lift on.
 TEST_F(PScene, AHeldBatonSpeedsUpAndTwirlsAndSlowsOnceLetGo) {
     scene->initBookmarks();
     scene->gotoBookmarkByName("paradeIntro");
-    stage.step();
+    for (int frame = 0; frame < 600 && phase != "parade"; ++frame)
+        stage.step();
     ParadeMember& twirler = scene->parade().getMember("c");
-    Baton* baton = nullptr;
+    const Baton* baton = nullptr;
     for (const auto& piece : twirler.decorations())
-        if (auto* found = dynamic_cast<Baton*>(piece.get())) baton = found;
+        if (const auto* found = dynamic_cast<const Baton*>(piece.get())) baton = found;
     ASSERT_NE(baton, nullptr);
-    baton->onTouch({});
-    for (int frame = 0; frame < 4; ++frame)
-        baton->step(1);
+    ASSERT_EQ(baton->speedUp(), 0);
+
+    stage.down(placeOf("marcherC"));
+    stage.step(3);
+    EXPECT_TRUE(baton->isTwirling());
     EXPECT_NEAR(baton->speedUp(), 12.0 / 30, 1e-12);
-    baton->onRelease();
-    baton->step(1);
-    EXPECT_LT(baton->speedUp(), 12.0 / 30);
-    for (int frame = 0; frame < 11; ++frame)
-        baton->step(1);
-    EXPECT_EQ(baton->speedUp(), 0);
+    stage.up();
     EXPECT_FALSE(baton->isTwirling());
+    EXPECT_NEAR(baton->speedUp(), 11.0 / 30, 1e-12);
+    stage.step(10);
+    EXPECT_NEAR(baton->speedUp(), 1.0 / 30, 1e-12);
+    stage.step();
+    EXPECT_EQ(baton->speedUp(), 0);
+    stage.step(60);
+    EXPECT_EQ(baton->speedUp(), 0);
 }
 
 TEST_F(PScene, TheFluffyCapSwingsGentlyWithTheStrideAndFarWithADrag) {

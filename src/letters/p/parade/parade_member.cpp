@@ -28,7 +28,7 @@ ParadeMember::ParadeMember(DisplayObject& parent, Ref<BezierGroupSequence> walk,
     : _parentClip(parent), _formGroup(std::move(walk)), _color(color) {
     addFgClip(_letterForm);
     _touchHandler = make<TouchHandler>(parent, TouchInterface::fromDispObj(*this),
-                                       bind(&ParadeMember::onTouch), TouchHandler::Callback{}, name);
+                                       bind(&ParadeMember::onTouch), bind(&ParadeMember::onRelease), name);
 }
 
 void ParadeMember::setPos(double x, double y, double cycleOffset) {
