@@ -61,6 +61,12 @@ void LetterO::onLetterPress(const Ref<TouchTracker>& tracker) {
     if (isPhase("letter")) advancePhase();
 }
 
+void LetterO::initBookmarks() {
+    LetterModule::initBookmarks();
+    addBookmark({"introOrbit", bind(&LetterO::bringOutOrange)});
+    addBookmark({"ostrich", {}, bind(&LetterO::putOrbitOutOfReach)});
+}
+
 LabelCondition LetterO::getLabelCondition(std::string_view key, bool activated) {
     if (key == "ostrich") return {};
     if (getPhaseName() == key && !activated) return LabelCondition::yesWithDelay(LABEL_DELAY);

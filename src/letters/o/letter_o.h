@@ -19,6 +19,7 @@ public:
     static constexpr double LETTER_RAD = 200;
 
     void initBehaviors() override;
+    void initBookmarks() override;
     bool stepModuleComplete() override;
 
 protected:
@@ -34,6 +35,8 @@ protected:
 
 private:
     void setupOrange();
+    void bringOutOrange();
+    void putOrbitOutOfReach();
 
     void initIntroOrange();
     void stepIntroOrange(double prog);

@@ -55,6 +55,12 @@ void LetterO::setupOrange() {
     _orangeHandler->setTouchActive(false);
 }
 
+/// A jump to the solar system turns the orange into mars where the orange sits once it is out of the O.
+void LetterO::bringOutOrange() {
+    _orangeHandler->setIntroBlend(1, true);
+    stepOrange();
+}
+
 void LetterO::initIntroOrange() {
     deactivateLetterTouch();
     _orangeHandler->setViz(true);

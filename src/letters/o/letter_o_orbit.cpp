@@ -159,6 +159,11 @@ bool LetterO::stepOrbitCollapse() {
     return false;
 }
 
+/// A jump to the ostrich leaves the bodies of the solar system as its collapse would: out of reach.
+void LetterO::putOrbitOutOfReach() {
+    _orbitHandler->setTouchActive(false);
+}
+
 /// What is left fades into the ground, and the ostrich comes.
 void LetterO::stepOrbitFadeOut() {
     _orbitHandler->setTouchActive(false);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 namespace quillory::letter_o {
 namespace {
@@ -118,6 +119,49 @@ TEST_F(OrbitPhase, TheSystemCollapsesOnceAndThePlanetsFall) {
         EXPECT_TRUE(scene->orbitHandler()->model().getModel(planet)->inFreeFall()) << planet;
     EXPECT_FALSE(scene->orbitHandler()->model().getModel("moon")->inFreeFall());
     EXPECT_DOUBLE_EQ(scene->orbitHandler()->viewTiltX(), 0);
+}
+
+// A jump from the letter straight to the solar system or to the ostrich lands in that phase, with only its
+// own bodies to touch, and the scene runs on from there to its word. Mars starts in front of the O, where the
+// orange came out.
+struct Bookmarks : testing::Test, Object {
+    ~Bookmarks() override { Journal::setListener({}); }
+};
+
+TEST_F(Bookmarks, EachJumpLandsInItsPhaseAndRunsOnToItsWord) {
+    struct Case {
+        const char* bookmark;
+        const char* touchable;
+        const char* gone;
+        const char* phaseAfter;
+        bool startsInTheO;
+    };
+    constexpr Case CASES[] = {{"introOrbit", "mars", "ostrichBall", "orbit", true},
+                              {"ostrich", "ostrichBall", "mars", "ostrich", false}};
+    for (const Case& test : CASES) {
+        TestStage stage;
+        loadSceneContent("O");
+        Array<std::string> missing;
+        Journal::setListener(bind([&](Journal::Kind kind, std::string_view event) {
+            if (kind == Journal::Kind::Missing) missing.push(std::string(event));
+        }));
+        const Ref<Scene> scene = openLetter<Scene>(stage, "O");
+        stage.step(2);
+        scene->initBookmarks();
+        scene->gotoBookmarkByName(test.bookmark);
+        EXPECT_EQ(scene->getPhaseName(), test.bookmark);
+        stage.step();
+        const std::optional<Point2d> body = TouchMap::findTarget(test.touchable);
+        ASSERT_TRUE(body.has_value()) << test.bookmark;
+        EXPECT_TRUE(!test.startsInTheO || pointDistance(*body, stage.center()) < 150) << test.bookmark;
+        EXPECT_EQ(TouchMap::countTargets(test.gone), 0) << test.bookmark;
+        EXPECT_EQ(TouchMap::countTargets("letter"), 0) << test.bookmark;
+        for (int frame = 0; frame < 600 && !scene->labelShown(test.phaseAfter); ++frame)
+            stage.step();
+        EXPECT_EQ(scene->getPhaseName(), test.phaseAfter);
+        EXPECT_TRUE(scene->labelShown(test.phaseAfter)) << test.bookmark;
+        EXPECT_TRUE(missing.isEmpty()) << test.bookmark;
+    }
 }
 
 } // namespace
