@@ -43,6 +43,7 @@ public:
 
     const Ref<ZeeStackManager>& stack() const { return _nestedZipperHandler; }
     const Ref<ZeeUnitZebra>& zebra() const { return _zebraZee; }
+    const Ref<ZoomEyeHandler>& zoomEye() const { return _zoomHandler; }
 
     /// The close-up of the eye: pose "zoom" centred on a point of the zebra's plane (y up).
     LetterPose getZoomPose(Point2d eye) const;

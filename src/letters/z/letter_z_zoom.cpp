@@ -121,7 +121,7 @@ void LetterZ::showEyeClose(const LetterPose& pose, PointAnglePair eye, double ey
                                             .lidPalette = getPalette("zebra.eye.lid"),
                                             .lidColor = getColor("zebra.face.black"),
                                             .zoom = pose.zoom,
-                                            .background = getBgColor()});
+                                            .background = _bgColor});
 }
 
 void LetterZ::stepZoom() {

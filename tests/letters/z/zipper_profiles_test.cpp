@@ -7,6 +7,8 @@
 #include "letters/z/zipper/zee_model.h"
 #include "letters/z/zipper/zee_stack.h"
 #include "letters/z/zipper/zipper_unit.h"
+#include "letters/z/zoom/zoom_eye_handler.h"
+#include "letters/z/zoom/zoom_pane.h"
 #include "runtime/journal.h"
 #include "runtime/system_config.h"
 #include "support/letter_stage.h"
@@ -22,6 +24,15 @@ namespace {
 /// than a child's, opens it to the end and lets it fly apart.
 struct ZipperOnEveryDevice : testing::Test, Object {
     ~ZipperOnEveryDevice() override { sizeStage(DeviceProfile::named("tablet")); }
+
+    static Ref<LetterZ> openAtBookmark(TestStage& stage, std::string_view bookmark) {
+        loadSceneContent("Z");
+        const Ref<LetterZ> scene = openLetter<LetterZ>(stage, "Z");
+        stage.step();
+        scene->initBookmarks();
+        scene->gotoBookmarkByName(bookmark);
+        return scene;
+    }
 };
 
 TEST_F(ZipperOnEveryDevice, OneSlowDragUnzipsTheFirstZ) {
@@ -75,11 +86,7 @@ TEST_F(ZipperOnEveryDevice, TheZebraShowsWholeAndItsEyeFillsTheCloseUp) {
     for (const std::string& name : DeviceProfile::names()) {
         const StageSize size = sizeStage(DeviceProfile::named(name));
         TestStage stage(size.width, size.height);
-        loadSceneContent("Z");
-        const Ref<LetterZ> scene = openLetter<LetterZ>(stage, "Z");
-        stage.step();
-        scene->initBookmarks();
-        scene->gotoBookmarkByName("zebraSkip");
+        const Ref<LetterZ> scene = openAtBookmark(stage, "zebraSkip");
         stage.step(LetterZ::ZEBRA_BLEND_LENGTH + 2);
         ZeeUnitZebra& zebra = *scene->zebra();
         const ZebraRenderHalf& top = zebra.render().getHalf(0);
@@ -117,6 +124,21 @@ TEST_F(ZipperOnEveryDevice, TheZebraShowsWholeAndItsEyeFillsTheCloseUp) {
                 }
             }
         }
+    }
+}
+
+// A wide screen shows the face's corners beyond the stripes' ends: the close-up closes the top left one in
+// the scene's own ground colour, not in the forest's sky that the screen's ground turns to as it begins.
+TEST_F(ZipperOnEveryDevice, TheCloseUpClosesAWideScreensCornerInTheScenesGround) {
+    for (const std::string& name : DeviceProfile::names()) {
+        const StageSize size = sizeStage(DeviceProfile::named(name));
+        TestStage stage(size.width, size.height);
+        const Ref<LetterZ> scene = openAtBookmark(stage, "zoom");
+        stage.step();
+        const Shapelet* first = scene->zoomEye()->stripes()->graphics().getFirstGraphicsPath();
+        ASSERT_NE(first, nullptr) << name;
+        const bool wide = size.overflowFactor > 1.001;
+        EXPECT_EQ(first->color == scene->getColor("bg"), wide) << name;
     }
 }
 
