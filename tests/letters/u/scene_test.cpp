@@ -1,8 +1,11 @@
 #include "data/data_manager.h"
+#include "geometry/bezier/bezier_group.h"
+#include "geometry/bezier/bezier_path.h"
 #include "letters/u/face/face_handler.h"
 #include "letters/u/letter_u.h"
 #include "letters/u/motion/u_motion.h"
 #include "letters/u/sky/sky_handler.h"
+#include "letters/u/umbrella/umbrella_handler.h"
 #include "letters/u/underwear/underwear_handler.h"
 #include "support/allocations.h"
 #include "support/letter_stage.h"
@@ -105,6 +108,23 @@ TEST_F(UScene, PumpsLightenTheUAndAfterALongLastPumpItFliesAtOnce) {
     ASSERT_TRUE(scene->isPhase("upwards"));
     EXPECT_NEAR(motion.flight().getGravity(), 0.05, 1e-12);
     EXPECT_FALSE(motion.isRolling());
+}
+
+// The umbrella comes out of the middle of the right arm's top, between the two corners that the letter's
+// drawing labels there, and stays there while the U rocks on the floor as it pushes the umbrella out.
+TEST_F(UScene, TheUmbrellaComesOutOfTheTopOfTheRightArm) {
+    toTheUmbrella();
+    const BezierPath& drawn = *DataManager::getLetterDataForKey("U")->getForm("default")->getPaths().first();
+    const Point2d outer = drawn.getPointByLabel("upperRight")->toPoint();
+    const Point2d inner = drawn.getPointByLabel("upperRightInner")->toPoint();
+    const Point2d top = blendPoint2d(outer, inner, 0.5);
+    for (int check = 1; check <= 3; ++check) {
+        stage.step(20);
+        const PointAnglePair u = scene->motion().getPosAng();
+        const Point2d expected = u.pt + rotatePoint({top.x, -top.y}, u.ang);
+        EXPECT_LT(pointDistance(scene->umbrella().attachment(), expected), 0.1 * pointDistance(outer, inner))
+            << check;
+    }
 }
 
 TEST_F(UScene, ATypicalFrameAllocatesNothingInAnyAct) {

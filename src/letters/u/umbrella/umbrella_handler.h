@@ -38,6 +38,8 @@ public:
     void setFlightSpinVel(double direction) { _flightSpinRate = direction > 0 ? 0.02 : -0.02; }
     double getSpinVel() const { return _spinRate; }
     Point2d getTopPointCoords() const;
+    /// Where it sticks out of the U, in the U's plane.
+    Point2d attachment() const { return {_attachAnchor->x, _attachAnchor->z}; }
     /// From now on a touch keeps it closing for longer.
     void updateAfterFirstRelease() { _touchHoldCounter.maxVal = 30; }
     double openVel() const { return _openVel; }
