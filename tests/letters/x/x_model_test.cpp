@@ -61,6 +61,40 @@ TEST_F(XylophoneGame, BarsRunFromTheSmallEndOfTheSpineWithColoursFromItsOtherEnd
     }
 }
 
+/// Seen as bones, the two long bones lie on one another as a single bone along the stroke that the spine does
+/// not follow, and run on across the spine rather than stopping at it.
+TEST_F(XylophoneGame, TheLongBonesLieAsOneBoneAcrossTheSpineAlongTheOtherStroke) {
+    const auto& bars = model->getBars();
+    bars.first()->initBoneState();
+    bars.last()->initBoneState();
+    const Point3d spineTop = bars.first()->getState().pos;
+    const Point3d spineFoot = bars.last()->getState().pos;
+    const double spineTurn = std::atan2(spineFoot.x - spineTop.x, spineFoot.y - spineTop.y);
+
+    const auto& mallets = model->getMallets();
+    ASSERT_EQ(mallets.count(), 2);
+    for (const auto& mallet : mallets)
+        mallet->initBoneState();
+    const Point3d centre = mallets[0]->getState().pos;
+    const double turn = mallets[0]->getState().zRote;
+    const Point2d along{std::cos(turn), std::sin(turn)};
+    const double spineTurnOfBone = std::atan2(along.x, along.y);
+    // The X's two strokes mirror each other.
+    EXPECT_NEAR(std::remainder(spineTurnOfBone + spineTurn, PI), 0, 0.03);
+
+    const Point3d other = mallets[1]->getState().pos;
+    EXPECT_NEAR(std::remainder(mallets[1]->getState().zRote - turn, PI), 0, 1e-9);
+    EXPECT_NEAR(pointDistance({other.x, other.y}, {centre.x, centre.y}), 0, 1);
+
+    // Where the bone's line meets the spine's lies well inside both long bones.
+    const Point2d spineAlong{spineFoot.x - spineTop.x, spineFoot.y - spineTop.y};
+    const Point2d toSpine{spineTop.x - centre.x, spineTop.y - centre.y};
+    const double cross = along.x * spineAlong.y - along.y * spineAlong.x;
+    const double reach = (toSpine.x * spineAlong.y - toSpine.y * spineAlong.x) / cross;
+    for (const auto& mallet : mallets)
+        EXPECT_LT(std::abs(reach), 0.4 * mallet->baseToTipDist);
+}
+
 TEST_F(XylophoneGame, TouchedBarsAreStruckOnceEachInTouchOrderByTheMalletsInTurn) {
     for (const int bar : {3, 3, 5, 1, 5})
         model->addXylophoneTouch(bar);
