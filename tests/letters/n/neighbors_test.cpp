@@ -1,6 +1,7 @@
 #include "data/data_manager.h"
 #include "data/obj_pos_set.h"
 #include "data/palette.h"
+#include "letters/n/neighbors/neighbor_shadow.h"
 #include "letters/n/neighbors/neighbors_handler.h"
 #include "parts/kid_head.h"
 #include "support/scene_content.h"
@@ -165,6 +166,34 @@ TEST_F(Neighbors, AHeldHeadDrawsEveryLookAndTakesNoNewTargetItself) {
     EXPECT_EQ(releases, 1);
     held.setLookTarget(elsewhere);
     EXPECT_TRUE(held.targetIs(elsewhere));
+}
+
+/// The shadow under a window has no edge: it is darkest in its middle and at its rim it is the face it lies
+/// on.
+TEST(NeighborShadow, FadesFromItsMiddleIntoTheFace) {
+    const Ref<ThreeDeePoint> anchor = ThreeDeePoint::makeRoot(1000);
+    ThreeDeePointList rim;
+    for (int i = 0; i < 24; ++i)
+        rim.push(make<ThreeDeePoint>(anchor, 22 * std::cos(i * PI / 12), 0, 33 * std::sin(i * PI / 12)));
+    const auto shadow = make<NeighborShadow>(anchor, rim.copy());
+    shadow->setColors(0x402010, 0xFFC4A3);
+    shadow->locateAndRender({rote3dAboutZ(0.3)});
+
+    Point2d middle;
+    for (const auto& point : rim)
+        middle += point->vPoint() / 24;
+    const auto onRim = [&](Point2d at) {
+        return std::ranges::any_of(
+            rim, [&](const auto& point) { return pointDistance(point->vPoint(), at) < 1e-6; });
+    };
+    std::set<int> middleColors, rimColors;
+    for (const Shapelet& piece : shadow->graphics().getShapelets())
+        for (int i = 0; i < piece.points.count(); ++i) {
+            if (pointDistance(piece.points[i], middle) < 1e-6) middleColors.insert(piece.getVertexColor(i));
+            if (onRim(piece.points[i])) rimColors.insert(piece.getVertexColor(i));
+        }
+    EXPECT_EQ(middleColors, std::set<int>{0x402010});
+    EXPECT_EQ(rimColors, std::set<int>{0xFFC4A3});
 }
 
 } // namespace

@@ -43,7 +43,7 @@ NeighborSlot::NeighborSlot(const Ref<ThreeDeePoint>& anchor, Vector3D orientatio
                                    *layers.outside, bind(&NeighborSlot::onFigureHeadDrag));
     if (!_emergeIsVertical) {
         _shadow = shadowHolder.addChild(
-            make<ThreeDeeShape>(anchorPoint, getShadowPoints(anchorPoint, SHADOW_ACROSS, SHADOW_UP)));
+            make<NeighborShadow>(anchorPoint, getShadowPoints(anchorPoint, SHADOW_ACROSS, SHADOW_UP)));
         _shadow->setVisible(false);
     }
     layers.emerge->addBgClip(_window);
@@ -89,7 +89,7 @@ Point2d NeighborSlot::getHeadCoords() const {
 void NeighborSlot::setWindowPalette(const Palette& palette) {
     _window->setPalette(palette);
     if (_emergeIsVertical) return;
-    _shadow->setColor(palette.getColor("shadow"));
+    _shadow->setColors(palette.getColor("shadow"), palette.getColor("face"));
     _figure->setTintColor(palette.getColor("inner"));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "letters/n/neighbors/neighbor_figure.h"
+#include "letters/n/neighbors/neighbor_shadow.h"
 #include "letters/n/neighbors/window.h"
 #include "timing/prog_counter.h"
 
@@ -91,7 +92,7 @@ private:
     bool _emergeIsVertical = false;
     Ref<Window> _window;
     Ref<NeighborFigure> _figure;
-    Ref<ThreeDeeShape> _shadow;
+    Ref<NeighborShadow> _shadow;
     ProgCounter _openCounter{60};
     ProgCounter _emergeCounter{90};
     bool _emerging = false;

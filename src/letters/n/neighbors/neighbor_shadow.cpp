@@ -1,0 +1,52 @@
+#include "letters/n/neighbors/neighbor_shadow.h"
+
+#include "display/color_tools.h"
+#include "geometry/point_array.h"
+
+#include <array>
+
+namespace quillory::letter_n {
+namespace {
+
+/// Rings from the middle out, as shares of the way to the rim, and how far each has faded into the face.
+constexpr std::array<double, 4> RING_REACH{0, 0.3, 0.65, 1};
+constexpr std::array<double, 4> RING_FADE{0, 0, 0.55, 1};
+
+} // namespace
+
+void NeighborShadow::setColors(int shadow, int face) {
+    setColor(shadow);
+    _faceColor = face;
+}
+
+void NeighborShadow::drawShape(bool clearFirst) {
+    Graphics& target = drawGraphics();
+    if (clearFirst) target.clear();
+    const int count = numPoints();
+    if (count < 3) return;
+
+    Point2d middle;
+    for (const auto& point : points())
+        middle += point->vPoint();
+    middle = middle / count;
+
+    const int shadow = getColor(0);
+    for (std::size_t ring = 0; ring + 1 < RING_REACH.size(); ++ring) {
+        const int inner = blendColors(shadow, _faceColor, RING_FADE[ring]);
+        const int outer = blendColors(shadow, _faceColor, RING_FADE[ring + 1]);
+        for (int i = 0; i < count; ++i) {
+            const Point2d spoke = getPoint(i)->vPoint() - middle;
+            const Point2d nextSpoke = getPoint((i + 1) % count)->vPoint() - middle;
+            target.beginFill(inner);
+            target.moveTo(middle + spoke * RING_REACH[ring]);
+            target.lineTo(middle + nextSpoke * RING_REACH[ring]);
+            target.lineTo(middle + nextSpoke * RING_REACH[ring + 1]);
+            target.lineTo(middle + spoke * RING_REACH[ring + 1]);
+            for (int vertex = 0; vertex < 4; ++vertex)
+                target.setVertexColor(vertex, vertex < 2 ? inner : outer);
+            target.endFill();
+        }
+    }
+}
+
+} // namespace quillory::letter_n
