@@ -35,13 +35,33 @@ struct WalrusParts : WalrusBundle {
     }
 };
 
+int cheeksIn(const DepthContainer& shell) {
+    int count = 0;
+    for (int i = 0; i < shell.numChildren(); ++i)
+        count += dynamic_cast<const WalrusJowl*>(shell.getChildAt(i).get()) != nullptr;
+    return count;
+}
+
 TEST_F(WalrusParts, TheFrontOfTheHeadMovesInFrontOnlyOnceItIsMostlyOut) {
     head->setIntroProg(0.6);
     EXPECT_FALSE(head->frontPartsInFront());
+    EXPECT_EQ(cheeksIn(*outer), 0);
     head->setIntroProg(0.61);
     EXPECT_TRUE(head->frontPartsInFront());
     head->setIntroProg(0.2);
     EXPECT_TRUE(head->frontPartsInFront());
+    // The far cheek stays behind the head, which would otherwise wear it as a dark patch.
+    EXPECT_EQ(cheeksIn(*outer), 1);
+    EXPECT_EQ(cheeksIn(*inner), 1);
+}
+
+TEST_F(WalrusParts, TheEyeLooksOutAtTheViewerWhateverTheNecksTurn) {
+    head->setIntroProg(1);
+    for (const double turn : {-HALF_PI, -PI / 4, 0.0}) {
+        head->setNeckRote(turn);
+        render();
+        EXPECT_GT(head->eyeFacing(), 0.6) << "at " << turn;
+    }
 }
 
 TEST_F(WalrusParts, TheJawDarkensOnlyInTheSecondHalfOfTheEmergence) {

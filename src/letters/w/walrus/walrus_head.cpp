@@ -260,8 +260,8 @@ void WalrusHeadForm::moveFrontPartsToOuterShell() {
     _outerShell->addFgClip(nose);
     for (const auto& tusk : _tusks)
         _outerShell->addFgClip(tusk);
-    for (const auto& jowl : _jowlSets)
-        _outerShell->addFgClip(jowl);
+    // The far cheek stays behind the head, where only its whiskers show below the muzzle.
+    _outerShell->addFgClip(_jowlSets[1]);
     for (const auto& nostril : _nostrils)
         _outerShell->addFgClip(nostril);
     _outerShell->addFgClips(_specks);

@@ -82,6 +82,8 @@ public:
     int currentJawColor() const { return jawColor; }
     Point2d headAftOffset() const { return {headAft->aX(), headAft->aZ()}; }
     double roarTurn() const { return _roarRote; }
+    /// How far the eye stands out of the forehead toward the viewer, as a share of the forehead's radius.
+    double eyeFacing() const { return (headFore->anchorPoint->py - _eye->anchorPoint->py) / headFore->r; }
 
 private:
     Ref<ThreeDeeCircle> makeSphere(std::string_view name, int color, double depth, bool addToShell);
