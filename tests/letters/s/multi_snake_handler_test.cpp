@@ -81,8 +81,15 @@ TEST_F(Snakes, TheSnakeShapeTapersToAPointedTailAndIsOpenAtTheMouth) {
     // Thinner than a node, so that the tightest curl the nodes allow does not fold the tube over itself.
     EXPECT_LT(thickest, SnakeModel::SNAKE_NODE_R);
     EXPECT_LT(outline[last].y, 0.1 * thickest);
-    for (int i = last; i > last / 2; --i)
+    // The last quarter or so narrows all the way to the tip, but is no long needle: a tail that slips under
+    // the body would show one as a thin spike beside it.
+    for (int i = last; 1 - outline[i - 1].x < 0.28; --i)
         EXPECT_LT(outline[i].y, outline[i - 1].y) << i;
+    const double girth = outline[last / 2].y;
+    for (const Point3d& ring : outline)
+        if (const double fromTail = 1 - ring.x; fromTail >= 0.15 && fromTail <= 0.5) {
+            EXPECT_GT(ring.y, 0.6 * girth) << fromTail;
+        }
     EXPECT_GT(outline[0].y, 0.25 * thickest);
     EXPECT_LT(outline[0].y, 0.5 * thickest);
 }
