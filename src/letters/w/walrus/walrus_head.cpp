@@ -139,6 +139,8 @@ WalrusHeadForm::WalrusHeadForm(double scale, const Ref<ThreeDeePoint>& anchor, D
 
     _jowlSets[0] = make<WalrusJowl>(nose, backGuideA, backGuideB, backEndPoint, palette.getColor("jowlAft"));
     innerShell.addBgClip(_jowlSets[0], 0);
+    // The silhouette's bridges lie over the far cheek, and under everything else.
+    innerShell.addBgClip(_bridgeShape, 1);
     _jowlSets[1] =
         innerShell.addFgClip(make<WalrusJowl>(nose, frontGuideA, frontGuideB, _frontEndPoint, baseColor));
     _allPoints.push(backEndPoint);
@@ -323,7 +325,7 @@ void WalrusHeadForm::renderEye(const ThreeDeeTransform& turned) {
 
 /// Muzzle to forehead, and forehead to neck, under the balls; and the jaw to its root.
 void WalrusHeadForm::drawBridges() {
-    Graphics& shell = _innerShell->graphics();
+    Graphics& shell = _bridgeShape->graphics();
     shell.clearAndFill(baseColor);
     ThreeDeeBridgeUtil::bridgeCircleToCircleWithControls(shell, *nose, *noseBridge, *noseBridge, *headFore);
     shell.beginFill(baseColor);

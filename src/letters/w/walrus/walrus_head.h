@@ -125,6 +125,7 @@ private:
     int jawFinalColor = 0;
     int jawColor = 0;
     Ref<Shape> _jawBridgeShape = make<Shape>();
+    Ref<Shape> _bridgeShape = make<Shape>();
     Ref<ThreeDeeCircle> mouthHole;
     Ref<ThreeDeePoint> _frontEndPoint;
 };
