@@ -64,6 +64,31 @@ TEST_F(TwoBranches, AGradientIsAQuadBetweenEachTwoSamples) {
     EXPECT_EQ(fills(twig()), 1 + twig().numPts() - 1);
 }
 
+/// Where a twig of darker wood leaves the trunk, it starts in the trunk's colour, so that no edge shows
+/// across the joint, and has its own colour once past the joint.
+TEST_F(TwoBranches, ATwigOfOtherWoodTakesTheTrunksColourAtTheJoint) {
+    render.setSegColor("z", 0x804020);
+    frame(1);
+    frame(1);
+    const auto quads = twig().graphics().getShapelets().subspan(1);
+    ASSERT_EQ(static_cast<int>(quads.size()), twig().numPts() - 1) << "one quad between each two samples";
+    EXPECT_EQ(quads.front().getVertexColor(0), 0xFFD9A0);
+    EXPECT_EQ(quads.back().getVertexColor(1), 0x804020);
+}
+
+/// A shade starts as the bare wood at its curved edge and deepens to its full colour at its end.
+TEST_F(TwoBranches, AShadeHasNoEdgeWhereItStarts) {
+    const auto shade = render.addShadedSection(
+        "z", {.progRange = {0.5, 1}, .squish = -0.8, .fillColor = 0x000000, .fadeRange = {0, 0.1}});
+    frame(1);
+    frame(1);
+    const Shapelet& drawn = twig().graphics().getShapelets().back();
+    EXPECT_EQ(drawn.getVertexColor(0), 0xFFD9A0) << "the start of its edge";
+    EXPECT_EQ(drawn.getVertexColor(drawn.points.count() - 1), 0xFFD9A0) << "the end of its curved start";
+    const int endEdge = twig().numPts() / 2 + 1;
+    EXPECT_EQ(drawn.getVertexColor(endEdge), 0x000000) << "across its end";
+}
+
 /// A shade that a dangler shows on a branch that does not move is drawn at once, and taken away again.
 TEST_F(TwoBranches, AStillBranchRedrawsWhenItsShadeChanges) {
     const auto shade = render.addShadedSection(

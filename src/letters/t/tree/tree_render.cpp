@@ -8,6 +8,7 @@
 #include "runtime/short_cuts.h"
 #include "timing/curves.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quillory::letter_t {
@@ -18,6 +19,9 @@ constexpr double ARC_STEP = PI / 17;
 constexpr int END_EDGE_POINTS = 16;
 constexpr int RIBBING_VERTEX_SHIFT = 8;
 
+/// How far along a branch the wood of its parent runs in before the branch has its own colour.
+constexpr double JOINT_BLEND_LENGTH = 90;
+
 double snapToStep(double value, int count) {
     return std::round(value * count) / count;
 }
@@ -25,10 +29,10 @@ double snapToStep(double value, int count) {
 } // namespace
 
 BranchShadedSection::BranchShadedSection(const PointArray& leftPoints, const PointArray& rightPoints,
-                                         Options options)
+                                         const IntArray& woodColors, Options options)
     : progRange(options.progRange), _fillColor(options.fillColor), _leftPoints(leftPoints),
-      _rightPoints(rightPoints), _squish(options.squish), _snapToPoint(options.snapToPoint),
-      _fadeRange(options.fadeRange) {
+      _rightPoints(rightPoints), _woodColors(woodColors), _squish(options.squish),
+      _snapToPoint(options.snapToPoint), _fadeRange(options.fadeRange) {
     for (int i = 1; i <= ARC_POINTS; ++i)
         _arcModelPoints.push(polarToPoint(1, i * ARC_STEP));
     _arcPoints.setLength(ARC_POINTS);
@@ -76,6 +80,15 @@ void BranchShadedSection::configArcPoints(Point2d startLeft, Point2d startRight)
     }
 }
 
+/// The shade deepens from nothing at its curved start to its full colour at its end, so that its start is a
+/// soft shadow across the wood rather than an edge. `sample` counts samples from the branch's base.
+int BranchShadedSection::shadeAt(double sample, double start, double span) const {
+    const int below = std::clamp(static_cast<int>(std::floor(sample)), 0, _woodColors.count() - 1);
+    const int above = std::min(below + 1, _woodColors.count() - 1);
+    const int wood = blendColors(_woodColors[below], _woodColors[above], sample - below);
+    return blendColors(wood, _fillColor, clampToUnit((sample - start) / span));
+}
+
 void BranchShadedSection::render(Graphics& graphics) {
     _drawnAlpha = _alpha;
     _drawnRange = progRange;
@@ -91,23 +104,33 @@ void BranchShadedSection::render(Graphics& graphics) {
     const Point2d endLeft = leftAt(i1, r1);
     const Point2d endRight = rightAt(i1, r1);
     configArcPoints(startLeft, startRight);
+    const double start = i0 + (_snapToPoint ? 0 : r0);
+    const double span = std::max(i1 + (_snapToPoint ? 0 : r1) - start, 1e-6);
 
     graphics.endFill();
     graphics.setFirstRenderVertex(i1 - i0 + (lengthwiseRibbing ? RIBBING_VERTEX_SHIFT : 0));
     graphics.beginFill(_fillColor, _alpha);
-    graphics.moveTo(startLeft.x, startLeft.y);
+    int vertex = 0;
+    const auto point = [&](Point2d at, int color) {
+        if (vertex == 0)
+            graphics.moveTo(at.x, at.y);
+        else
+            graphics.lineTo(at.x, at.y);
+        graphics.setVertexColor(vertex++, color);
+    };
+    const int unshaded = shadeAt(start, start, span);
+    point(startLeft, unshaded);
     for (int i = i0 + 1; i <= i1; ++i)
-        graphics.lineTo(_leftPoints[i].x, _leftPoints[i].y);
-    graphics.lineTo(endLeft.x, endLeft.y);
-    for (int k = 0; k < END_EDGE_POINTS; ++k) {
-        const Point2d across = blendPoint2d(endLeft, endRight, k / (END_EDGE_POINTS - 1.0));
-        graphics.lineTo(across.x, across.y);
-    }
-    graphics.lineTo(endRight.x, endRight.y);
+        point(_leftPoints[i], shadeAt(i, start, span));
+    point(endLeft, _fillColor);
+    for (int k = 0; k < END_EDGE_POINTS; ++k)
+        point(blendPoint2d(endLeft, endRight, k / (END_EDGE_POINTS - 1.0)), _fillColor);
+    point(endRight, _fillColor);
     for (int i = i1; i > i0; --i)
-        graphics.lineTo(rightOfSample(i).x, rightOfSample(i).y);
-    graphics.lineTo(startRight.x, startRight.y);
-    DrawUtil::drawReversePointChain(graphics, _arcPoints, false);
+        point(rightOfSample(i), shadeAt(i, start, span));
+    point(startRight, unshaded);
+    for (int k = ARC_POINTS - 1; k >= 0; --k)
+        point(_arcPoints[k], unshaded);
     graphics.endFill();
     graphics.setFirstRenderVertex(0);
 }
@@ -123,6 +146,13 @@ BranchRender::BranchRender(Ref<BranchModel> model)
     _pointAngleFracs.setLength(_numPts);
     _pointAngleFracs.last() = 1;
     _scaledPointAngleFracs = _pointAngleFracs.copy();
+
+    const BezierPath& spine = *_model->getSpinePath();
+    double length = 0;
+    for (int i = 1; i < _numPts; ++i)
+        length += pointDistance(spine.getRawPointAtFrac(_pointAngleFracs[i - 1]),
+                                spine.getRawPointAtFrac(_pointAngleFracs[i]));
+    if (length > 0) _jointReach = std::min(1.0, JOINT_BLEND_LENGTH / length);
 }
 
 void BranchRender::setColor(int color) {
@@ -176,11 +206,30 @@ void BranchRender::updateOverrideColors(double growth) {
 }
 
 Ref<BranchShadedSection> BranchRender::addShadedSection(const BranchShadedSection::Options& options) {
-    return _shadedSections.push(make<BranchShadedSection>(_leftPoints, _rightPoints, options));
+    return _shadedSections.push(make<BranchShadedSection>(_leftPoints, _rightPoints, _drawnColors, options));
 }
 
 int BranchRender::getTipColor() const {
     return _hasSegColors ? _sourceColorArr.last() : _color;
+}
+
+int BranchRender::drawnTipColor() const {
+    return colorAt(_numPts - 1);
+}
+
+void BranchRender::updateDrawnColors() {
+    _drawnColors.setLength(_numPts);
+    for (int i = 0; i < _numPts; ++i)
+        _drawnColors[i] = colorAt(i);
+}
+
+/// The joint's colour eases into the branch's own, and the growing tip carries it out while it is short.
+int BranchRender::colorAt(int index) const {
+    const int own = ownColorAt(index);
+    if (!_parent) return own;
+    const double along = sampleProg(index, _drawnGrowth) / _jointReach;
+    if (along >= 1) return own;
+    return blendColors(_drawnJointColor, own, curveScurve(along));
 }
 
 const std::string& BranchRender::getLabel() const {
@@ -189,6 +238,7 @@ const std::string& BranchRender::getLabel() const {
 
 bool BranchRender::needsRedraw(double growth) const {
     if (growth != _lastGrowth || _colorsUpdated || _widthsUpdated) return true;
+    if (_parent && jointColor() != _drawnJointColor) return true;
     if (!BezierUtil::pathsMatch(*_model->getSpinePath(), *_lastRenderedPath)) return true;
     return std::ranges::any_of(_shadedSections, &BranchShadedSection::changedSinceDrawn);
 }
@@ -209,6 +259,7 @@ void BranchRender::render() {
 
     if (isGrowing) {
         if (_isEndBranch) growth = curveEaseOut(growth);
+        _drawnGrowth = growth;
         for (int i = 0; i < _numPts; ++i)
             _scaledPointAngleFracs[i] = _pointAngleFracs[i] * growth;
         updateWidths(growth);
@@ -216,6 +267,7 @@ void BranchRender::render() {
         _widthsUpdated = false;
         _colorsUpdated = false;
     }
+    _drawnJointColor = jointColor();
     placeEdges(_pointAngleBatch.processPointsAndAnglesWithAscendingProgs(
         spine, growth == 1 ? _pointAngleFracs : _scaledPointAngleFracs));
     _tipPoint = spine.getRawPointAtFrac(_scaledPointAngleFracs.last());
@@ -228,6 +280,7 @@ void BranchRender::render() {
         shadeColor = section->fillColor();
     }
 
+    updateDrawnColors();
     graphics().clear();
     if (_isEndBranch || isGrowing) drawTipCap(shadeBlend, shadeColor);
     drawBody();
@@ -244,17 +297,18 @@ void BranchRender::placeEdges(const PointAnglePairs& samples) {
 }
 
 void BranchRender::drawTipCap(double shadeBlend, int shadeColor) {
-    int color = getTipColor();
+    int color = _parent ? colorAt(_numPts - 1) : getTipColor();
     if (shadeBlend != 0) color = blendColors(color, shadeColor, shadeBlend);
     graphics().beginFill(color);
     graphics().drawCircle(_tipPoint.x, _tipPoint.y, _tipRadius);
     graphics().endFill();
 }
 
-/// A single colour is one outline; a gradient is a quad between each two samples, its corners coloured.
+/// A single colour is one outline; a gradient, or a joint whose wood differs, is a quad between each two
+/// samples, its corners coloured.
 void BranchRender::drawBody() {
     Graphics& pen = graphics();
-    if (!_hasSegColors) {
+    if (!_hasSegColors && _drawnColors.first() == _color) {
         pen.beginFill(_color);
         DrawUtil::drawPointChain(pen, _leftPoints);
         DrawUtil::drawPointChain(pen, _rightPoints, false);
@@ -264,22 +318,44 @@ void BranchRender::drawBody() {
     for (int i = 0; i + 1 < _numPts; ++i) {
         const Point2d rightHere = _rightPoints[_numPts - 1 - i];
         const Point2d rightNext = _rightPoints[_numPts - 2 - i];
-        pen.beginFill(_segColors[i]);
+        const int here = _drawnColors[i];
+        const int next = _drawnColors[i + 1];
+        pen.beginFill(here);
         pen.moveTo(_leftPoints[i].x, _leftPoints[i].y);
         pen.lineTo(_leftPoints[i + 1].x, _leftPoints[i + 1].y);
         pen.lineTo(rightNext.x, rightNext.y);
         pen.lineTo(rightHere.x, rightHere.y);
         pen.endFill();
-        pen.overrideVertexColor(0, _segColors[i]);
-        pen.overrideVertexColor(1, _segColors[i + 1]);
-        pen.overrideVertexColor(2, _segColors[i + 1]);
-        pen.overrideVertexColor(3, _segColors[i]);
+        pen.overrideVertexColor(0, here);
+        pen.overrideVertexColor(1, next);
+        pen.overrideVertexColor(2, next);
+        pen.overrideVertexColor(3, here);
     }
 }
 
 TreeRender::TreeRender(const TreeModel& model, const Array<std::string>& hiddenLabels) : _model(model) {
     for (const auto& branch : model.getBranchModels())
         if (!hiddenLabels.contains(branch->getLabel())) _branchRenders.push(make<BranchRender>(branch));
+    for (const auto& branch : _branchRenders)
+        joinChildren(*branch->getModel(), branch.get());
+}
+
+/// A hidden connector hands its children on to the branch it grows from.
+void TreeRender::joinChildren(const BranchModel& branch, const BranchRender* parent) {
+    for (const auto& child : branch.children()) {
+        const Ref<BranchRender> drawn = renderOf(*child);
+        if (drawn) {
+            drawn->setParent(parent);
+            continue;
+        }
+        joinChildren(*child, parent);
+    }
+}
+
+Ref<BranchRender> TreeRender::renderOf(const BranchModel& branch) const {
+    for (const auto& render : _branchRenders)
+        if (render->getModel().get() == &branch) return render;
+    return nullptr;
 }
 
 void TreeRender::render() {

@@ -25,8 +25,9 @@ public:
         bool snapToPoint = false;
     };
 
-    /// Draws over the branch's own edge arrays, which it shares.
-    BranchShadedSection(const PointArray& leftPoints, const PointArray& rightPoints, Options options);
+    /// Draws over the branch's own edge arrays and the colours of its wood at each sample, which it shares.
+    BranchShadedSection(const PointArray& leftPoints, const PointArray& rightPoints,
+                        const IntArray& woodColors, Options options);
 
     void setFadeIn(double treeGrowth);
     void forceAlpha(double alpha) { _alpha = alpha; }
@@ -50,10 +51,12 @@ private:
     Point2d leftAt(int index, double frac) const;
     Point2d rightAt(int index, double frac) const;
     Point2d rightOfSample(int index) const { return _rightPoints[_rightPoints.count() - 1 - index]; }
+    int shadeAt(double sample, double start, double span) const;
 
     int _fillColor = 0;
     const PointArray& _leftPoints;
     const PointArray& _rightPoints;
+    const IntArray& _woodColors;
     PointArray _arcModelPoints;
     PointArray _arcPoints;
     double _squish = 1;
@@ -83,6 +86,10 @@ public:
     Ref<BranchShadedSection> addShadedSection(const BranchShadedSection::Options& options);
 
     int getTipColor() const;
+
+    /// The branch it grows from, whose colour it takes at the joint and turns into its own over its first
+    /// stretch, so that where the two meet no edge shows across the wood.
+    void setParent(const BranchRender* parent) { _parent = parent; }
     const std::string& getLabel() const;
     const Ref<BranchModel>& getModel() const { return _model; }
     int numPts() const { return _numPts; }
@@ -97,6 +104,13 @@ private:
     void drawTipCap(double shadeBlend, int shadeColor);
     void drawBody();
 
+    /// The colour of the wood where the branch ends, as last drawn.
+    int drawnTipColor() const;
+    int jointColor() const { return _parent ? _parent->drawnTipColor() : ownColorAt(0); }
+    int ownColorAt(int index) const { return _hasSegColors ? _segColors[index] : _color; }
+    int colorAt(int index) const;
+    void updateDrawnColors();
+
     Ref<BranchModel> _model;
     int _numPts = 0;
     FloatArray _widthArr;
@@ -109,6 +123,7 @@ private:
     bool _hasSegColors = false;
     IntArray _sourceColorArr;
     IntArray _segColors;
+    IntArray _drawnColors; ///< The wood at each sample, as last drawn.
     int _color = 0;
     bool _hasSegColorsOverride = false;
     FloatPair _overrideRange;
@@ -121,6 +136,10 @@ private:
     Ref<BezierPath> _lastRenderedPath;
     Point2d _tipPoint;
     double _tipRadius = 0;
+    const BranchRender* _parent = nullptr;
+    double _jointReach = 1; ///< The share of the branch over which the joint's colour turns into its own.
+    int _drawnJointColor = 0;
+    double _drawnGrowth = 0;
 };
 
 /// Draws every branch of the tree but the hidden connectors.
@@ -140,6 +159,9 @@ public:
     const Array<Ref<BranchRender>>& getAllBranches() const { return _branchRenders; }
 
 private:
+    void joinChildren(const BranchModel& branch, const BranchRender* parent);
+    Ref<BranchRender> renderOf(const BranchModel& branch) const;
+
     const TreeModel& _model;
     Array<Ref<BranchRender>> _branchRenders;
     Array<Ref<BranchShadedSection>> _branchShadings;
