@@ -89,6 +89,33 @@ TEST_F(TwoBranches, AShadeHasNoEdgeWhereItStarts) {
     EXPECT_EQ(drawn.getVertexColor(endEdge), 0x000000) << "across its end";
 }
 
+/// A twig that turns away from the trunk leaves a wedge between the two flat ends; a round knuckle of the
+/// trunk's wood closes it. A twig that carries straight on needs none.
+TEST(TreeJoint, OnlyATwigThatTurnsGetsAKnuckle) {
+    struct Case {
+        Point2d twigEnd;
+        bool knuckle;
+    };
+    for (const Case& c : {Case{{0, -200}, false}, Case{{60, -180}, true}}) {
+        Ref<BezierGroup> map = make<BezierGroup>(BezierPaths{TwoBranches::branch("c", {0, 0}, {0, -100}),
+                                                             TwoBranches::branch("z", {0, -100}, c.twigEnd)});
+        TreeModel model{*map, {0, 0}, 42};
+        model.configGrowth();
+        TreeRender render{model, {}};
+        render.setColor(0xFFD9A0);
+        render.setSegColor("z", 0x804020);
+        for (int i = 0; i < 2; ++i) {
+            model.setGrowth(1);
+            model.step();
+            render.render();
+        }
+        const auto drawn = render.getSegByLabel("z")->graphics().getShapelets();
+        const Shapelet& first = drawn.front();
+        const bool hasKnuckle = first.color == 0xFFD9A0 && first.hitTestPoint({0, -100});
+        EXPECT_EQ(hasKnuckle, c.knuckle) << "twig to " << c.twigEnd.x << ", " << c.twigEnd.y;
+    }
+}
+
 /// A shade that a dangler shows on a branch that does not move is drawn at once, and taken away again.
 TEST_F(TwoBranches, AStillBranchRedrawsWhenItsShadeChanges) {
     const auto shade = render.addShadedSection(

@@ -22,6 +22,11 @@ constexpr int RIBBING_VERTEX_SHIFT = 8;
 /// How far along a branch the wood of its parent runs in before the branch has its own colour.
 constexpr double JOINT_BLEND_LENGTH = 90;
 
+/// A branch that leaves its parent at more of a turn or a step than this gets a round knuckle at the joint,
+/// which closes the wedge between the two flat ends.
+constexpr double KNUCKLE_TURN = 0.02;
+constexpr double KNUCKLE_STEP = 0.5;
+
 double snapToStep(double value, int count) {
     return std::round(value * count) / count;
 }
@@ -213,6 +218,8 @@ int BranchRender::getTipColor() const {
     return _hasSegColors ? _sourceColorArr.last() : _color;
 }
 
+/// A shade over the tip is left out: it is the shadow of whatever grows from there, which lies in front of
+/// it.
 int BranchRender::drawnTipColor() const {
     return colorAt(_numPts - 1);
 }
@@ -268,8 +275,10 @@ void BranchRender::render() {
         _colorsUpdated = false;
     }
     _drawnJointColor = jointColor();
-    placeEdges(_pointAngleBatch.processPointsAndAnglesWithAscendingProgs(
-        spine, growth == 1 ? _pointAngleFracs : _scaledPointAngleFracs));
+    const PointAnglePairs& samples = _pointAngleBatch.processPointsAndAnglesWithAscendingProgs(
+        spine, growth == 1 ? _pointAngleFracs : _scaledPointAngleFracs);
+    placeEdges(samples);
+    _hasKnuckle = bendsAtJoint(samples[0]);
     _tipPoint = spine.getRawPointAtFrac(_scaledPointAngleFracs.last());
     _tipRadius = _widthArr.last();
 
@@ -282,6 +291,7 @@ void BranchRender::render() {
 
     updateDrawnColors();
     graphics().clear();
+    if (_hasKnuckle) drawKnuckle();
     if (_isEndBranch || isGrowing) drawTipCap(shadeBlend, shadeColor);
     drawBody();
     for (const auto& section : _shadedSections)
@@ -294,6 +304,22 @@ void BranchRender::placeEdges(const PointAnglePairs& samples) {
         _leftPoints[i] = samples[i].pt + offset;
         _rightPoints[_numPts - 1 - i] = samples[i].pt - offset;
     }
+}
+
+bool BranchRender::bendsAtJoint(const PointAnglePair& base) const {
+    if (!_parent) return false;
+    const PointAnglePair& parentEnd = _parent->getModel()->getEndCoords();
+    return std::abs(angleDifference(base.ang, parentEnd.ang)) > KNUCKLE_TURN ||
+           pointDistance(base.pt, parentEnd.pt) > KNUCKLE_STEP;
+}
+
+/// The parent's flat end rounded off, as wide as the wider of the two, so that no corner sticks out where a
+/// narrower branch leaves it.
+void BranchRender::drawKnuckle() {
+    const Point2d joint = _parent->getModel()->getEndCoords().pt;
+    graphics().beginFill(_drawnJointColor);
+    graphics().drawCircle(joint.x, joint.y, std::max(_widthArr.first(), _parent->tipWidth()));
+    graphics().endFill();
 }
 
 void BranchRender::drawTipCap(double shadeBlend, int shadeColor) {

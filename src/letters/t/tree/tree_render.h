@@ -93,6 +93,7 @@ public:
     const std::string& getLabel() const;
     const Ref<BranchModel>& getModel() const { return _model; }
     int numPts() const { return _numPts; }
+    double tipWidth() const { return _widthArr.last(); }
 
     void render();
 
@@ -102,7 +103,9 @@ private:
     bool needsRedraw(double growth) const;
     void placeEdges(const PointAnglePairs& samples);
     void drawTipCap(double shadeBlend, int shadeColor);
+    void drawKnuckle();
     void drawBody();
+    bool bendsAtJoint(const PointAnglePair& base) const;
 
     /// The colour of the wood where the branch ends, as last drawn.
     int drawnTipColor() const;
@@ -137,6 +140,7 @@ private:
     Point2d _tipPoint;
     double _tipRadius = 0;
     const BranchRender* _parent = nullptr;
+    bool _hasKnuckle = false;
     double _jointReach = 1; ///< The share of the branch over which the joint's colour turns into its own.
     int _drawnJointColor = 0;
     double _drawnGrowth = 0;
