@@ -77,6 +77,31 @@ TEST_F(TheEnd, ATouchedLetterSwellsAndLeansAndLeavesOnItsThirdTouch) {
     EXPECT_TRUE(theEnd->getLetter("T")->isActive()) << "the others stay";
 }
 
+/// A finger that stays where the letter stood keeps it swollen while it flies away under the finger, and the
+/// letter swells about that place, not about where its flight has taken it.
+TEST_F(TheEnd, ALetterHeldAsItLeavesSwellsAboutItsPlaceInTheRow) {
+    stage.step(SpaceTheEnd::INTRO_LENGTH);
+    const Ref<ZoomLetter> letter = theEnd->getLetter("N");
+    const Point2d place = placeOf("N");
+    stage.tap(place);
+    stage.tap(place);
+    stage.down(place);
+    ASSERT_TRUE(letter->isLeaving());
+    const auto restingPlace = [&] { return letter->anchorPoint->vPoint(); };
+    const auto flownTo = [&] { return letter->slidePoint()->vPoint(); };
+    stage.step(30);
+    EXPECT_GT(letter->swell(), 0.8);
+    while (pointDistance(flownTo(), restingPlace()) < 2 * ZoomLetter::SWELL_REACH && letter->isActive())
+        stage.step();
+    ASSERT_TRUE(letter->isActive()) << "it flies well clear of its place before it is gone";
+    ASSERT_TRUE(letter->touchHandler()->isEngaged());
+    EXPECT_GT(letter->swell(), 0.8) << "the finger is still where the letter stood";
+    ASSERT_GT(letter->scaleX(), 1.05);
+    const Point2d fixed = restingPlace() * letter->scaleX() + letter->position();
+    EXPECT_NEAR(pointDistance(fixed, restingPlace()), 0, 1e-6);
+    stage.up();
+}
+
 TEST_F(TheEnd, UntouchedLettersLeaveInTurnAndLeaveNothingBehind) {
     stage.step(1000);
     savePicture("z_space_the_end_waiting", stage.picture());

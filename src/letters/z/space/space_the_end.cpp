@@ -140,8 +140,7 @@ void ZoomLetter::step() {
     if (_touchHandler->isEngaged()) {
         const Ref<TouchTracker>& tracker = _touchHandler->getCurrTracker();
         _dragTracker.setTarget(_initDragTrackPos + tracker->getRelativeCoords());
-        const Point2d anchorHere = (_slidePoint->vPoint() - Point2d{x(), y()}) * (1 / scaleX());
-        swellTarget = pointDistance(tracker->getCoords(), anchorHere) < SWELL_REACH ? 1 : 0;
+        swellTarget = isFingerNearRestingPlace(tracker->getCoords()) ? 1 : 0;
     }
     _swellCounter.stepToTarget(swellTarget);
     _dragTracker.step();
@@ -149,6 +148,13 @@ void ZoomLetter::step() {
     _osc += SWAY_RATE;
     _oscTilt = curveScurve(_osc) * SWAY_RANGE - SWAY_RANGE / 2;
     _oscSpin = curveScurve(SPIN_RATE * _osc) * SWAY_RANGE - SWAY_RANGE / 2;
+}
+
+/// Measured on screen from the letter's own place in the row, not from where its flight has taken it, so that
+/// a letter flying in or out under a still finger does not swell after the finger or away from it.
+bool ZoomLetter::isFingerNearRestingPlace(Point2d touchCoords) const {
+    const Point2d onScreen = touchCoords * scaleX() + Point2d{x(), y()};
+    return pointDistance(onScreen, anchorOnScreen()) < SWELL_REACH;
 }
 
 void ZoomLetter::onTouch(const Ref<TouchTracker>&) {
@@ -201,8 +207,7 @@ void ZoomLetter::customRender(const ThreeDeeTransform& transform) {
     }
     setPosition({});
     setScaleXY(1);
-    ShortCuts::scaleDisplayObjectFromPoint(*this, _slidePoint->vPoint(),
-                                           1 + SWELL_SIZE * _swellCounter.getProg());
+    ShortCuts::scaleDisplayObjectFromPoint(*this, anchorOnScreen(), 1 + SWELL_SIZE * _swellCounter.getProg());
 }
 
 void ZoomLetter::renderFaceToShadowGraphics(Graphics& graphics) const {

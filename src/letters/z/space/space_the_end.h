@@ -71,6 +71,7 @@ public:
 
 private:
     void buildForms(std::string_view menuLetterKey, double scale);
+    bool isFingerNearRestingPlace(Point2d touchCoords) const;
     void onTouch(const Ref<TouchTracker>& tracker);
     void onRelease(const Ref<TouchTracker>& tracker);
 
