@@ -1,6 +1,7 @@
 #include "letters/z/zebra/zebra_ear.h"
 
 #include "data/data_manager.h"
+#include "display/color_tools.h"
 #include "geometry/bezier/bezier_group.h"
 #include "geometry/bezier/bezier_path.h"
 #include "runtime/numbers.h"
@@ -18,7 +19,12 @@ constexpr double FAR_SPRING = 0.025;
 constexpr double FLAP_DRAG = 0.9;
 constexpr double ROOT_OFFSET = -10;
 constexpr double OUTLINE_WEIGHT = 5;
-constexpr double TIP_RADIUS = 6;
+constexpr double TIP_RADIUS = 2.5;
+/// The back a shade greyer than the head, so that an ear lying back over the white stripes shows as a filled
+/// leaf.
+constexpr double BACK_SHADE = 0.12;
+/// The inside of the ear is pink on both sides, a little deeper on the side that faces away.
+constexpr double INNER_BACK_SHADE = 0.25;
 constexpr double FINGER_PULL = 0.1;
 constexpr double HEAD_FLICK = -0.1;
 
@@ -47,7 +53,7 @@ ZebraEar::ZebraEar(const Ref<ThreeDeePoint>& anchor, double twist, double tiltOu
     roundEarDetail(*rim, *back);
     if (innerColor != -1) {
         _rimForm = make<ThreeDeeBezierShape>(anchorPoint, *rim, Vector3D::Y_AXIS, Vector3D::Z_AXIS);
-        _rimForm->setColors(innerColor, color);
+        _rimForm->setColors(innerColor, blendColors(innerColor, edgeColor, INNER_BACK_SHADE));
         _rimForm->setLineWeight(OUTLINE_WEIGHT);
         _rimForm->setLineColor(edgeColor);
         addFgClip(_rimForm);
@@ -55,7 +61,7 @@ ZebraEar::ZebraEar(const Ref<ThreeDeePoint>& anchor, double twist, double tiltOu
     }
     _backForm = make<ThreeDeeBezierShape>(anchorPoint, *back, Vector3D::X_AXIS, Vector3D::Z_AXIS);
     _backForm->setAX(ROOT_OFFSET);
-    _backForm->setColor(color);
+    _backForm->setColor(blendColors(color, edgeColor, BACK_SHADE));
     _backForm->setLineWeight(OUTLINE_WEIGHT);
     _backForm->setLineColor(edgeColor);
     _tipPoint = _backForm->getPoint(back->getDistroIndexForSourceIndex(1));
