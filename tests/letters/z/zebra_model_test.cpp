@@ -230,6 +230,46 @@ TEST_F(ZebraHalf, TeethGrowInAndNeverReachPastTheOutline) {
         EXPECT_LT(reach, 0.1);
 }
 
+/// A full row reaches past the corner of a mouth open only at its front; there it sinks into the corner
+/// instead of standing on the cheek.
+TEST_F(ZebraHalf, TheTeethEndInTheCornerOfTheMouth) {
+    const auto row = [](std::string_view name) {
+        return DataManager::getWeightedBezierPath("Z_zebraCurves", name)->clone();
+    };
+    const auto nodes = [](const PointSet& set) { return make<PointSet>(set.getPoints().copy()); };
+    const Ref<PointSet> mouth = nodes(model->getTopNodesInner());
+    ZebraTeeth teeth(root, 100, make<BezierPathBlended>(row("teethShut"), row("teethUpper")), mouth,
+                     nodes(model->getTopNodesOuter()), *palette->getPalette("teeth"), half.getCap());
+    teeth.setIntroProg(1);
+    root->locate();
+    teeth.locate();
+    const auto farthestTip = [&] {
+        teeth.customRender(ThreeDeeTransform::nullTransform());
+        double farthest = -1e9;
+        for (const Ref<ThreeDeePoint>& tip : teeth.toothTips())
+            farthest = std::max(farthest, tip->vx);
+        return farthest;
+    };
+    const auto nodeOnScreen = [&](int index) {
+        const Point2d node = mouth->getPoint(index);
+        const auto point = make<ThreeDeePoint>(root, node.x, -50, -node.y);
+        point->locate();
+        return point->vx;
+    };
+    const double rowEnd = farthestTip();
+    int corner = 0;
+    while (nodeOnScreen(corner) < blendNumbers(nodeOnScreen(0), rowEnd, 0.6))
+        ++corner;
+
+    teeth.setMouthCornerIndex(corner);
+    const double cornerX = nodeOnScreen(corner);
+    ASSERT_GT(rowEnd, cornerX + 20) << "the row is longer than this mouth";
+    const double end = farthestTip();
+    EXPECT_LT(end, cornerX + 1e-6) << "no tooth past the corner";
+    EXPECT_GT(end, cornerX - 20) << "the row still runs up to it";
+    EXPECT_NEAR(teeth.getCorners().near.x, cornerX, 1e-6) << "the row's far end is the corner";
+}
+
 TEST_F(ZebraHalf, TheLipGrowsFromItsRoot) {
     ZebraLip lip(root, 20, 1, 0, 0);
     const Ref<ThreeDeeLooseShape> face = lip.getNearFace();

@@ -142,6 +142,11 @@ void ZebraDecorations::setIntro(double prog) {
     _btmLip->setIntroProg(grown);
 }
 
+void ZebraDecorations::setMouthCornerIndex(int index) {
+    _topTeeth->setMouthCornerIndex(index);
+    _btmTeeth->setMouthCornerIndex(index);
+}
+
 void ZebraDecorations::setTeethReveal(double reveal) {
     _topTeeth->setIntroProg(reveal);
     _btmTeeth->setIntroProg(reveal);

@@ -49,6 +49,8 @@ public:
     /// Where the eye is, in the zebra's plane with y up, and how large it shows.
     PointAnglePair getEyePos() const;
     double getEyeVizRad() const;
+    /// Where the two edges of the mouth meet, as a node of either edge.
+    void setMouthCornerIndex(int index);
     const ZebraTeeth& getTopTeeth() const { return *_topTeeth; }
     const ZebraTeeth& getBottomTeeth() const { return *_btmTeeth; }
     double getEarTransmitVel() const;

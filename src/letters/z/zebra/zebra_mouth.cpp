@@ -14,6 +14,9 @@ namespace {
 constexpr double ROW_LENGTH_SHARE = 0.75;
 constexpr double ROW_HEIGHT_SHARE = 0.5;
 constexpr double LIP_SCALE = 0.25;
+/// Over this last stretch before the mouth's corner the teeth shrink into the gum, so that the row ends in
+/// the corner rather than being cut across a tooth.
+constexpr double CORNER_TAPER = 14;
 
 Point2d projected(const ThreeDeePoint& point) {
     return {point.vx, point.vy};
@@ -82,9 +85,7 @@ void ZebraTeeth::customRender(const ThreeDeeTransform& transform) {
     untwisted.insertRotation(rote3dAboutZ(-_headTwist));
     const double front = -_thickness / 2;
     for (int i = 0; i < NUM_POINTS; ++i) {
-        const Point2d gum = PointSet::getPointAtFrac(*_mouthNodes, _mouthFracs[i], false);
-        const Point2d edge = PointSet::getPointAtFrac(*_outerNodes, _outerFracs[i], false);
-        const Point2d tip = blendPoint2d(gum, edge, _blendFracs[i]);
+        const auto [tip, gum] = toothWithinMouth(i);
         const Point2d upper = twistAboutUpright({tip.x, front}, _headTwist, _headTwistX);
         _pointsUpper3d[i]->setCoords(upper.x, upper.y, -tip.y);
         const Point2d lower = twistAboutUpright({gum.x, front}, _headTwist, _headTwistX);
@@ -119,6 +120,16 @@ void ZebraTeeth::customRender(const ThreeDeeTransform& transform) {
     lines.moveTo(projected(*_pointsUpper3d[MID_TOOTH_INDEX]));
     lines.lineTo(projected(*_pointsLower3d[NUM_POINTS - 1 - MID_TOOTH_INDEX]));
     lines.lineStyle();
+}
+
+std::pair<Point2d, Point2d> ZebraTeeth::toothWithinMouth(int index) const {
+    const Point2d gum = PointSet::getPointAtFrac(*_mouthNodes, _mouthFracs[index], false);
+    const Point2d edge = PointSet::getPointAtFrac(*_outerNodes, _outerFracs[index], false);
+    const Point2d tip = blendPoint2d(gum, edge, _blendFracs[index]);
+    if (_mouthCornerIndex < 0 || _mouthCornerIndex >= _mouthNodes->numPoints()) return {tip, gum};
+    const Point2d corner = _mouthNodes->getPoint(_mouthCornerIndex);
+    if (gum.x >= corner.x) return {corner, corner};
+    return {blendPoint2d(gum, tip, clampToUnit((corner.x - gum.x) / CORNER_TAPER)), gum};
 }
 
 MouthCorners ZebraTeeth::getCorners() const {

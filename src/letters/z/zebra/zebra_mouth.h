@@ -29,14 +29,20 @@ public:
     /// The teeth turn with the head about their own pivot.
     void setHeadTwist(double twist, double pivotX) override;
     void setDrawMidLines(bool draw) { _drawMidLines = draw; }
+    /// The mouth edge's node at which the two edges meet: past it the row sinks into the corner, so that no
+    /// tooth stands on the cheek, however far the row reaches.
+    void setMouthCornerIndex(int index) { _mouthCornerIndex = index; }
     void customRender(const ThreeDeeTransform& transform) override;
     MouthCorners getCorners() const;
+    const ThreeDeePointList& toothTips() const { return _pointsUpper3d; }
     bool isShown() const { return isVisible; }
     /// How far from the mouth edge towards the outline each tooth reaches, 0 to 1.
     const FloatArray& reaches() const { return _blendFracs; }
 
 private:
     void updatePointsFromPath(double prog);
+    /// A tooth's tip and gum, drawn only up to the mouth's corner.
+    std::pair<Point2d, Point2d> toothWithinMouth(int index) const;
 
     Ref<BezierPathBlended> _path;
     Ref<PointSet> _mouthNodes, _outerNodes;
@@ -48,6 +54,7 @@ private:
     double _headTwistX = 0;
     bool isVisible = false;
     bool _drawMidLines = false;
+    int _mouthCornerIndex = -1;
     Ref<Shape> _fillShape = make<Shape>();
     Ref<Shape> _lineShape = make<Shape>();
     Ref<ThreeDeeLooseShape> _guideCap;

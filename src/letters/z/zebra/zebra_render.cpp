@@ -109,6 +109,25 @@ void ZebraRender::drawInnerMouthEdge(int count) {
     graphics.endFill();
 }
 
+void ZebraRender::drawMouthGap(int count) {
+    Graphics& graphics = bgLayer->graphics();
+    drawMouthGap(graphics, _renderHalves[0]->getInnerPointsNear(), _renderHalves[1]->getInnerPointsNear(),
+                 count);
+    drawMouthGap(graphics, _renderHalves[0]->getInnerPointsFar(), _renderHalves[1]->getInnerPointsFar(),
+                 count);
+}
+
+void ZebraRender::drawMouthGap(Graphics& graphics, const ThreeDeePointSet& upper,
+                               const ThreeDeePointSet& lower, int count) const {
+    graphics.beginFill(_mouthColor);
+    graphics.moveTo(projected(*upper[0]));
+    for (int n = 1; n <= count; ++n)
+        graphics.lineTo(projected(*upper[n]));
+    for (int n = count; n >= 0; --n)
+        graphics.lineTo(projected(*lower[n]));
+    graphics.endFill();
+}
+
 void ZebraRender::drawMouthCornerWebbing(int index, const MouthCorners& topTeeth,
                                          const MouthCorners& bottomTeeth) {
     const ZebraRenderHalf& top = *_renderHalves[0];

@@ -27,6 +27,9 @@ public:
     void updateForm(double inflation);
     void setTwist(int firstIndex, int lastIndex, double twist);
     void drawInnerMouthEdge(int count);
+    /// The inside of the mouth between the lips, front and back, up to the node where they meet: however
+    /// little the mouth is open, the ground never shows through it.
+    void drawMouthGap(int count);
     void drawMouthCornerWebbing(int index, const MouthCorners& topTeeth, const MouthCorners& bottomTeeth);
     void setMouthColorsToActive();
     void pruneOutOffscreenSides(const DisplayObject& container);
@@ -41,6 +44,8 @@ public:
     const Ref<Shape> bgLayer = make<Shape>();
 
 private:
+    void drawMouthGap(Graphics& graphics, const ThreeDeePointSet& upper, const ThreeDeePointSet& lower,
+                      int count) const;
     Ref<ZeeModelZebra> _model;
     Array<Ref<ZebraRenderHalf>> _renderHalves;
     Array<Ref<ThreeDeeLooseShape>> _outerSides;

@@ -88,6 +88,7 @@ ZeeUnitZebra::ZeeUnitZebra(const Ref<ThreeDeePoint>& anchor, double thickness, c
                                          Watch<HeadTwistSource>(&_twist, *this), _render->getHalf(0).getCap(),
                                          _render->getHalf(1).getCap());
     _maxMouthIndex = pointIndexOfSegment(*base, "topInner", 1);
+    _decoration->setMouthCornerIndex(_maxMouthIndex);
     _neckTouchIndex = blendNumbers(_maxMouthIndex, pointIndexOfSegment(*base, "topInner", 2), 0.5);
 
     _finalFormGroup->setProg(0);
@@ -328,6 +329,7 @@ void ZeeUnitZebra::renderActive(const ThreeDeeTransform& transform) {
     _render->updateRender(_tiltTrans);
     _decoration->customRenderWithHeadTwist(_tiltTrans, _twist.getHeadTwist(), _twist.getHeadTwistCenterX(),
                                            mouthIsOpen());
+    _render->drawMouthGap(_maxMouthIndex);
     if (mouthIsOpen()) {
         _render->drawInnerMouthEdge(_maxMouthIndex);
         _render->drawMouthCornerWebbing(_maxMouthIndex, _decoration->getTopTeeth().getCorners(),
