@@ -160,6 +160,8 @@ SwooperRender::SwooperRender(const Ref<ThreeDeePoint>& anchor, Ref<SwooperModel>
       _fastCirclePoints(PointSet::makeCircle(1, SystemConfig::iPadEquivalent < 5 ? 10 : 16)) {
     setLowDetail(_localShadowClip->graphics());
     shadowMask.addChild(_localShadowClip);
+    setLowDetail(_rimShape->graphics());
+    addBgClip(_rimShape);
 
     _torso = make<ThreeDeeCircle>(anchorPoint, M::torsoR);
     _torso->setColor(_bodyColor);
@@ -234,6 +236,7 @@ void SwooperRender::stepAndUpdateRender(const ThreeDeeTransform& transform) {
     renderBody();
     drawButtons();
     renderLimbs();
+    drawRim();
 
     updateDepths();
     tintBy(*this, 0x000000, _model->getTintVal() / 3);
@@ -309,18 +312,33 @@ void SwooperRender::drawShadow(double planeDepth) {
     if (!inFront) return;
     Graphics& graphics = _localShadowClip->graphics();
     graphics.clear();
+    drawSilhouette(graphics, SHADOW_COLOR);
+}
+
+/// The whole figure in one colour: limbs, hands and feet, head, and the body twice over its joints.
+void SwooperRender::drawSilhouette(Graphics& graphics, int color) const {
     for (int i = 0; i < 2; ++i) {
-        _legs[i]->drawToGraphics(graphics, nullptr, SHADOW_COLOR);
-        _arms[i]->drawToGraphics(graphics, nullptr, SHADOW_COLOR);
-        drawToShadow(*_legs[i]->ankle());
-        drawToShadow(*_arms[i]->wrist());
+        _legs[i]->drawToGraphics(graphics, nullptr, color);
+        _arms[i]->drawToGraphics(graphics, nullptr, color);
+        drawCircle(graphics, color, *_legs[i]->ankle());
+        drawCircle(graphics, color, *_arms[i]->wrist());
     }
-    drawCircleToShadow(_head->anchorPoint->vPoint(), M::headR * _head->anchorPoint->depth());
-    graphics.beginFill(SHADOW_COLOR);
+    drawCircle(graphics, color, _head->anchorPoint->vPoint(), M::headR * _head->anchorPoint->depth());
+    graphics.beginFill(color);
     ThreeDeeBridgeUtil::bridgeCircleToCircleWithControls(graphics, *_torso, *_bellyCurve, *_bellyCurve,
                                                          *_pelvis);
-    drawToShadow(*_torso);
-    drawToShadow(*_pelvis);
+    drawCircle(graphics, color, *_torso);
+    drawCircle(graphics, color, *_pelvis);
+}
+
+/// Under the figure, its silhouette grown by a band of the night's colour, so that a kid in front of another,
+/// or of a letter, stands clear of it instead of running into it.
+void SwooperRender::drawRim() {
+    Graphics& graphics = _rimShape->graphics();
+    graphics.clear();
+    graphics.lineStyle(2 * RIM_WIDTH * anchorPoint->depth(), _bgColor);
+    drawSilhouette(graphics, _bgColor);
+    graphics.lineStyle();
 }
 
 Bounds SwooperRender::getShadowVizBounds(double planeDepth) const {
@@ -338,15 +356,14 @@ void SwooperRender::drawQuickCircle(Graphics& graphics, double x, double y, doub
     }
 }
 
-void SwooperRender::drawCircleToShadow(Point2d center, double radius) {
-    Graphics& graphics = _localShadowClip->graphics();
-    graphics.beginFill(SHADOW_COLOR);
+void SwooperRender::drawCircle(Graphics& graphics, int color, Point2d center, double radius) const {
+    graphics.beginFill(color);
     drawQuickCircle(graphics, center.x, center.y, radius);
     graphics.endFill();
 }
 
-void SwooperRender::drawToShadow(const ThreeDeeCircle& circle) {
-    drawCircleToShadow(circle.anchorPoint->vPoint(), circle.r * circle.depth());
+void SwooperRender::drawCircle(Graphics& graphics, int color, const ThreeDeeCircle& circle) const {
+    drawCircle(graphics, color, circle.anchorPoint->vPoint(), circle.r * circle.depth());
 }
 
 } // namespace quillory::letter_z

@@ -80,6 +80,8 @@ private:
 class SwooperRender : public ThreeDeePart {
 public:
     static constexpr int NUM_BUTTONS = 5;
+    /// The band of night round each kid, at life size.
+    static constexpr double RIM_WIDTH = 4.5;
 
     /// `palette` holds "body", "skin", "hair" and "buttons". The shadow clip goes into `shadowMask`.
     SwooperRender(const Ref<ThreeDeePoint>& anchor, Ref<SwooperModel> model, int hairType,
@@ -89,6 +91,7 @@ public:
     /// Draws the kid's silhouette into its shadow clip, cast onto a plane at depth scale `planeDepth`.
     void drawShadow(double planeDepth);
     const Bounds& getVizBounds() const { return _vizBounds; }
+    const Ref<Shape>& rim() const { return _rimShape; }
     /// Where the shadow on such a plane falls.
     Bounds getShadowVizBounds(double planeDepth) const;
     bool isBeingDragged() const;
@@ -105,8 +108,10 @@ private:
     void drawButtons();
     void renderLimbs();
     void drawQuickCircle(Graphics& graphics, double x, double y, double radius) const;
-    void drawCircleToShadow(Point2d center, double radius);
-    void drawToShadow(const ThreeDeeCircle& circle);
+    void drawSilhouette(Graphics& graphics, int color) const;
+    void drawRim();
+    void drawCircle(Graphics& graphics, int color, Point2d center, double radius) const;
+    void drawCircle(Graphics& graphics, int color, const ThreeDeeCircle& circle) const;
     /// Where the shadow on a plane at that depth scale is shifted down the screen.
     Point2d shadowShift(double planeDepth) const;
 
@@ -117,6 +122,7 @@ private:
     int _buttonColor = 0;
     int _bgColor = 0;
     Ref<Shape> _localShadowClip = make<Shape>();
+    Ref<Shape> _rimShape = make<Shape>();
     Ref<ThreeDeeCircle> _torso;
     Ref<ThreeDeeCircle> _bellyCurve;
     Ref<ThreeDeeCircle> _pelvis;
