@@ -102,6 +102,41 @@ TEST_F(TheEnd, ALetterHeldAsItLeavesSwellsAboutItsPlaceInTheRow) {
     stage.up();
 }
 
+/// Every kid and every letter lies on a band of the night's colour, under all of its own drawing and reaching
+/// past it on every side, so that whatever passes behind it is cut off by the band instead of running into
+/// it.
+TEST_F(TheEnd, KidsAndLettersEachLieOnABandOfNight) {
+    stage.step(SpaceTheEnd::INTRO_LENGTH);
+    const auto expectBandUnder = [](const DisplayObject& owner, const Shape& rim, const Bounds& drawing,
+                                    double band, const std::string& what) {
+        EXPECT_EQ(static_cast<const Sprite&>(owner).getChildIndex(rim), 0) << what;
+        Bounds traced = Bounds::cleared();
+        double thinnest = INFINITY;
+        for (const Shapelet& line : rim.graphics().getShapelets()) {
+            if (line.kind != Shapelet::Kind::Line) continue;
+            thinnest = std::min(thinnest, line.thickness);
+            for (const Point2d point : line.points)
+                traced.integratePoint(point);
+        }
+        EXPECT_NEAR(thinnest, 2 * band, 1e-9) << what;
+        // The band runs along the outline all the way round.
+        EXPECT_LT(traced.xMin, drawing.xMin + 1) << what;
+        EXPECT_LT(traced.yMin, drawing.yMin + 1) << what;
+        EXPECT_GT(traced.xMax, drawing.xMax - 1) << what;
+        EXPECT_GT(traced.yMax, drawing.yMax - 1) << what;
+    };
+    for (const std::string_view key : READING_ORDER) {
+        ZoomLetter& letter = *theEnd->getLetter(key);
+        letter.updateVizBounds();
+        expectBandUnder(letter, *letter.rim(), letter.getVizBounds(),
+                        ZoomLetter::RIM_WIDTH * letter.slidePoint()->depth(), std::string(key));
+    }
+    for (int i = 0; i < 9; ++i)
+        expectBandUnder(figure(i), *figure(i).rim(), figure(i).getVizBounds(),
+                        SwooperRender::RIM_WIDTH * figure(i).anchorPoint->depth(),
+                        "kid " + std::to_string(i));
+}
+
 TEST_F(TheEnd, UntouchedLettersLeaveInTurnAndLeaveNothingBehind) {
     stage.step(1000);
     savePicture("z_space_the_end_waiting", stage.picture());

@@ -67,6 +67,7 @@ ZoomLetter::ZoomLetter(const Ref<ThreeDeePoint>& anchor, const Build& build,
     for (const Ref<ThreeDeeThickShape>& form : _forms)
         form->back->setColor(blendColors(build.sideColor, build.faceColor, 0.5));
 
+    addChild(_rimLayer);
     addChild(_backLayer);
     addChild(_sideLayer);
     addChild(_frontLayer);
@@ -183,7 +184,7 @@ bool ZoomLetter::hitTestPoint(double px, double py, bool) const {
 }
 
 void ZoomLetter::customRender(const ThreeDeeTransform& transform) {
-    for (const Ref<Shape>& layer : {_frontLayer, _backLayer, _sideLayer})
+    for (const Ref<Shape>& layer : {_frontLayer, _backLayer, _sideLayer, _rimLayer})
         layer->graphics().clear();
     if (currSlideProg <= 0) return;
 
@@ -205,9 +206,26 @@ void ZoomLetter::customRender(const ThreeDeeTransform& transform) {
         form->drawSidesToTarget(_finalTrans, _sideLayer->graphics(), _frontLayer->graphics(),
                                 _backLayer->graphics());
     }
+    drawRim();
     setPosition({});
     setScaleXY(1);
     ShortCuts::scaleDisplayObjectFromPoint(*this, anchorOnScreen(), 1 + SWELL_SIZE * _swellCounter.getProg());
+}
+
+/// Under the letter, round both its faces, a band of the night's colour, so that a kid behind the letter
+/// shows clearly behind it rather than running into its edge.
+void ZoomLetter::drawRim() {
+    Graphics& graphics = _rimLayer->graphics();
+    graphics.lineStyle(2 * RIM_WIDTH * _slidePoint->depth(), _fadeColor);
+    for (const Ref<ThreeDeeThickShape>& form : _forms)
+        for (const ThreeDeePointSet* face : {form->frontPoints.get(), form->backPoints.get()}) {
+            if (face->count() == 0) continue;
+            graphics.moveTo(face->getVx(0), face->getVy(0));
+            for (int i = 1; i < face->count(); ++i)
+                graphics.lineTo(face->getVx(i), face->getVy(i));
+            graphics.lineTo(face->getVx(0), face->getVy(0));
+        }
+    graphics.lineStyle();
 }
 
 void ZoomLetter::renderFaceToShadowGraphics(Graphics& graphics) const {

@@ -27,6 +27,8 @@ public:
     static constexpr int OUTRO_LENGTH = 120;
     static constexpr double SWELL_REACH = 100;
     static constexpr int TOUCHES_TO_LEAVE = 3;
+    /// The band of night round each letter, at life size.
+    static constexpr double RIM_WIDTH = 4.5;
 
     struct Build {
         std::string_view menuLetterKey; ///< Whose menu letter gives the outline.
@@ -53,6 +55,7 @@ public:
     void renderFaceToShadowGraphics(Graphics& graphics) const;
     void updateVizBounds();
     const Bounds& getVizBounds() const { return _vizBounds; }
+    const Ref<Shape>& rim() const { return _rimLayer; }
     void setTouchActive(bool on);
 
     /// On its way in, on show or on its way out.
@@ -71,6 +74,7 @@ public:
 
 private:
     void buildForms(std::string_view menuLetterKey, double scale);
+    void drawRim();
     bool isFingerNearRestingPlace(Point2d touchCoords) const;
     void onTouch(const Ref<TouchTracker>& tracker);
     void onRelease(const Ref<TouchTracker>& tracker);
@@ -93,6 +97,7 @@ private:
     Ref<TouchHandler> _touchHandler;
     SimpleSpringTracker2d _dragTracker{{}, {}, 0.1, 0.9};
     Point2d _initDragTrackPos;
+    Ref<Shape> _rimLayer = make<Shape>();
     Ref<Shape> _frontLayer = make<Shape>();
     Ref<Shape> _backLayer = make<Shape>();
     Ref<Shape> _sideLayer = make<Shape>();
