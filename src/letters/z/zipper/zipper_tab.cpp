@@ -1,6 +1,7 @@
 #include "letters/z/zipper/zipper_tab.h"
 
 #include "data/data_manager.h"
+#include "display/color_tools.h"
 #include "geometry/bezier/bezier_path.h"
 #include "geometry/points/point_set.h"
 #include "runtime/system_config.h"
@@ -11,6 +12,8 @@ namespace quillory::letter_z {
 namespace {
 
 constexpr double OUTLINE_WIDTH = 3;
+/// The slot through the grip, a shade of the tab's own colour, so that the tab reads as a zipper's pull.
+constexpr double SLOT_SHADE = 0.45;
 
 Ref<BezierPath> headPath(std::string_view name, double scale) {
     Ref<BezierPath> path = DataManager::getWeightedBezierPath("Z_zipperHead", name)->clone();
@@ -39,6 +42,11 @@ ZipperTab::ZipperTab(const Ref<ThreeDeePoint>& anchor, double length, double sca
         }
     }
     formHalvesTop.first()->setSideCheckIndices(1, 2, 3);
+    const Ref<PointSet> slot = PointSet::makeFromWeightedBezierPath(*headPath("slot", scale));
+    _slot = ThreeDeeLooseShape::makeFromPoints(_formAnchor, slot->getPoints(), Vector3D::X_AXIS,
+                                               Vector3D::Z_AXIS);
+    _slot->setColor(blendColors(fillColor, 0x000000, SLOT_SHADE));
+    _slot->setDrawTarget(graphics());
 }
 
 void ZipperTab::customRender(const ThreeDeeTransform& transform, double turn) {
@@ -59,6 +67,10 @@ void ZipperTab::customRender(const ThreeDeeTransform& transform, double turn) {
         half->customLocatePoints(local);
         half->drawShape(false);
     }
+    // It goes through the tab: seen from either side, and without the tab's edge, which would close it up.
+    graphics().lineStyle();
+    _slot->customLocatePoints(local);
+    _slot->drawShape(false);
 }
 
 bool ZipperTab::hitTestPoint(double x, double y, bool) const {

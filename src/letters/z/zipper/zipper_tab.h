@@ -23,6 +23,7 @@ public:
 private:
     Array<Ref<ThreeDeeLooseShape>> formHalvesTop;
     Array<Ref<ThreeDeeLooseShape>> formHalvesBase;
+    Ref<ThreeDeeLooseShape> _slot;
     double _length = 0;
     Ref<ThreeDeePoint> _formAnchor;
     int _fillColor = 0;
