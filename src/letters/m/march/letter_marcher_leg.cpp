@@ -38,8 +38,22 @@ LetterMarcherLeg::LetterMarcherLeg(const Ref<ThreeDeePoint>& anchor, int faceCol
     legSleeve->baseCap->setColor(sideColor);
     legSleeve->makeEndCap();
     legSleeve->endCap->setColor(heelColor);
+    layFacesOverSides();
     _ringDepths = FloatArray::filled(numSegs() + 1, 0.0);
     xOffsets = FloatArray::filled(numSegs() + 1, 0.0);
+}
+
+/// The leg bends only in the letter's plane, so its two faces stay flat and nothing of it ever comes in front
+/// of the face that shows: the faces are drawn over the sides and the caps, not sorted among them. Where the
+/// bend at the hip is tighter than the leg is wide, the face folds over on the inside of the bend, and the
+/// sides sorted in with it would show through the fold as a seam.
+void LetterMarcherLeg::layFacesOverSides() {
+    for (const int side : {0, 2}) {
+        for (const ThreeDeeSleeve::Facet& facet : legSleeve->getShapesForSide(side)) {
+            legSleeve->removePart(facet);
+            legSleeve->addFgClip(facet);
+        }
+    }
 }
 
 void LetterMarcherLeg::updateForm(double hip, double length, const Ref<BezierPath>& outline) {

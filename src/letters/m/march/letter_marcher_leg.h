@@ -37,6 +37,7 @@ public:
 private:
     static int segmentsForDevice();
     void fitRing(int ring, const PointArray& outline);
+    void layFacesOverSides();
 
     Ref<BezierPathPoint> topPoint = make<BezierPathPoint>();
     Ref<BezierPathPoint> hipCurvePoint = make<BezierPathPoint>();
