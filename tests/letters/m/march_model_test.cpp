@@ -1,3 +1,5 @@
+#include "display/shapelet.h"
+#include "letters/m/march/letter_marcher_leg.h"
 #include "letters/m/march/march_behavior.h"
 #include "letters/m/march/march_model.h"
 #include "runtime/journal.h"
@@ -84,6 +86,51 @@ TEST(TumbleModel, HeldUpItRollsOverAndLetGoItComesBackUpright) {
         for (int i = 0; i < 10; ++i)
             released = tumble.step(sole, 0.1, {0, 180}, 0);
     EXPECT_NEAR(released.ang, 0, 1e-6);
+}
+
+/// Whether any two edges of a closed outline that do not meet at a corner cross.
+bool crossesItself(const Array<Point2d>& outline) {
+    const int count = outline.count();
+    const auto edgesCross = [&](int i, int j) {
+        const Point2d a = outline[i], b = outline[(i + 1) % count];
+        const Point2d c = outline[j], d = outline[(j + 1) % count];
+        const double ab = cross(b - a, c - a) * cross(b - a, d - a);
+        const double cd = cross(d - c, a - c) * cross(d - c, b - c);
+        return ab < 0 && cd < 0;
+    };
+    for (int i = 0; i < count; ++i)
+        for (int j = i + 2; j < count; ++j)
+            if ((j + 1) % count != i && edgesCross(i, j)) return true;
+    return false;
+}
+
+/// Swung far out to either side, a leg bends at the hip more tightly than it is wide, and its face folds over
+/// on the inside of the bend: the face that shows is still drawn as one outline that never crosses itself.
+TEST(MarchingLeg, ASwungLegsFaceIsOneOutlineThatNeverCrossesItself) {
+    loadSceneContent("M");
+    const Ref<ThreeDeePoint> root = ThreeDeePoint::makeRoot(1000);
+    const Ref<LetterMarcherLeg> leg = make<LetterMarcherLeg>(root, 0xD9B8FF, 0xA47BD6, 0x7F55B5);
+    const Ref<BezierPath> stem = BezierPath::makeWithNumPoints(4, true);
+    const Point2d corners[] = {{-48, -LEG}, {48, -LEG}, {48, LEG}, {-48, LEG}};
+    for (int i = 0; i < 4; ++i)
+        stem->getPoints()[i]->setCoords(corners[i].x, corners[i].y);
+    stem->rebuild();
+    leg->updateForm(LEG, LEG, stem);
+    leg->setThickness(60);
+    const ThreeDeeTransform turnedALittle{rote3dAboutZ(0.3)};
+    for (const double swing : {-1.25, -0.6, 0.0, 0.6, 1.25}) {
+        leg->setLegAngle(HALF_PI + swing, HALF_PI);
+        leg->customLocate(turnedALittle);
+        leg->customRender(turnedALittle, 0);
+        int drawn = 0;
+        for (int face = 0; face < 2; ++face) {
+            for (const Shapelet& outline : leg->getFaceDrawing(face).getShapelets()) {
+                ++drawn;
+                EXPECT_FALSE(crossesItself(outline.points)) << "swung " << swing;
+            }
+        }
+        EXPECT_EQ(drawn, 1) << "swung " << swing;
+    }
 }
 
 struct MarchBehaviorTest : testing::Test, Object {

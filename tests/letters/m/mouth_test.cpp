@@ -1,5 +1,7 @@
 #include "data/data_manager.h"
 #include "letters/m/mouth/mouth.h"
+#include "letters/m/mouth/tongue_render.h"
+#include "motion/webs/node_chain.h"
 #include "runtime/journal.h"
 #include "support/scene_content.h"
 
@@ -50,6 +52,42 @@ TEST_F(MouthTest, TeethKnockOnlyWhenTheyFirstMeet) {
     press(false, 3);
     press(true, 3);
     EXPECT_EQ(knocks, 2);
+}
+
+/// A tongue laid straight is two bands 160 wide and 120 apart, the light one over the dark, that run into one
+/// round tip 100 beyond the last node. Its chain runs up the screen, which the mouth's plane turns down.
+TEST(TongueRender, StraightTongueIsTwoRoundEndedBandsMeetingInItsTip) {
+    const Ref<NodeChain> chain = make<NodeChain>();
+    Ref<Node> previous;
+    for (int k = 0; k <= 5; ++k)
+        previous = chain->addNodeToChain(0, -50.0 * k, 0, previous);
+    const Ref<TongueRender> tongue = make<TongueRender>(chain);
+    tongue->setColors(0x800000, 0xFF0000);
+    tongue->render();
+    const Graphics& dark = tongue->getChildAt(0)->graphics();
+    const Graphics& light = tongue->getChildAt(1)->graphics();
+
+    struct Case {
+        const char* where;
+        Point2d at;
+        bool inDark;
+        bool inLight;
+    };
+    const Case cases[] = {
+        {"the dark band's outer edge", {-139, 150}, true, false},
+        {"beyond the dark band", {-141, 150}, false, false},
+        {"the light band's outer edge", {139, 150}, false, true},
+        {"beyond the light band", {141, 150}, false, false},
+        {"where the bands overlap", {0, 150}, true, true},
+        {"the dark band's inner edge", {21, 150}, false, true},
+        {"the end of the tip", {0, 429}, true, true},
+        {"past the tip", {0, 431}, false, false},
+        {"beside the end of the tip, which is round", {-70, 425}, false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(dark.hitTestPoint(c.at.x, c.at.y, true), c.inDark) << c.where;
+        EXPECT_EQ(light.hitTestPoint(c.at.x, c.at.y, true), c.inLight) << c.where;
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "letters/u/umbrella/umbrella_handler.h"
 #include "support/scene_content.h"
 #include "support/test_stage.h"
+#include "threedee/forms/three_dee_loose_shape.h"
 #include "threedee/three_dee_point.h"
 #include "threedee/three_dee_transform.h"
 #include "timing/curves.h"
@@ -149,31 +150,60 @@ TEST_F(Motion, TheUmbrellaNeverOpensBeyondItsLimitAndAfterTheFirstReleaseATapShu
     EXPECT_GE(framesClosingAfterATap(), quick + 8) << "ten frames of hold became thirty";
 }
 
-TEST(Canopy, OpeningByAThousandthOrLessDoesNotRebuildIt) {
+struct Canopy : testing::Test {
+    Canopy() { loadSceneContent("U"); }
+
+    /// An umbrella of this size pushed all the way out, seen from this far.
+    static Ref<UmbrellaForm> pushedOut(double scale = 0.825, double distance = 1000) {
+        const Ref<UmbrellaForm> form = make<UmbrellaForm>(
+            ThreeDeePoint::makeRoot(distance), *DataManager::getPaletteForKey("U.umbrella"), scale);
+        form->setExtendProg(1);
+        return form;
+    }
+
     TestStage stage;
-    loadSceneContent("U");
-    const auto anchor = ThreeDeePoint::makeRoot(1000);
-    UmbrellaForm form(anchor, *DataManager::getPaletteForKey("U.umbrella"), 0.825);
-    form.setExtendProg(1);
-    const int before = form.top().rebuildCount();
-    form.setOpenProg(0.5);
-    form.setOpenProg(0.5009);
-    EXPECT_EQ(form.top().rebuildCount(), before + 1);
-    form.setOpenProg(0.502);
-    EXPECT_EQ(form.top().rebuildCount(), before + 2);
+};
+
+TEST_F(Canopy, OpeningByAThousandthOrLessDoesNotRebuildIt) {
+    const Ref<UmbrellaForm> form = pushedOut();
+    const int before = form->top().rebuildCount();
+    form->setOpenProg(0.5);
+    form->setOpenProg(0.5009);
+    EXPECT_EQ(form->top().rebuildCount(), before + 1);
+    form->setOpenProg(0.502);
+    EXPECT_EQ(form->top().rebuildCount(), before + 2);
 }
 
-TEST(Canopy, ClosedAndATenthOpenItFitsTheWindowItEmergesThrough) {
-    TestStage stage;
-    loadSceneContent("U");
-    const auto anchor = ThreeDeePoint::makeRoot(1000);
+TEST_F(Canopy, ClosedAndATenthOpenItFitsTheWindowItEmergesThrough) {
     for (const double scale : {0.825, 0.7}) {
-        UmbrellaForm form(anchor, *DataManager::getPaletteForKey("U.umbrella"), scale);
-        form.setExtendProg(1);
-        form.setOpenProg(0.1);
-        for (const ThreeDeePointSet& rib : form.top().ribs())
+        const Ref<UmbrellaForm> form = pushedOut(scale);
+        form->setOpenProg(0.1);
+        for (const ThreeDeePointSet& rib : form->top().ribs())
             for (const Ref<ThreeDeePoint>& point : rib)
                 ASSERT_LT(std::hypot(point->x, point->y), 250);
+    }
+}
+
+/// Seen straight from under its rim every panel of the open canopy shows its inside, behind the stem, and
+/// seen straight from over its top every one its outside, in front of the stem; the scalloped flaps along the
+/// rim too.
+TEST_F(Canopy, FromUnderneathEveryPanelShowsItsInsideAndFromAboveItsOutside) {
+    const Ref<UmbrellaForm> form = pushedOut(0.825, 3000);
+    form->setOpenProg(1);
+    struct View {
+        const char* from;
+        double tilt;
+        bool inside;
+    };
+    for (const View view : {View{"underneath", -HALF_PI, true}, View{"above", HALF_PI, false}}) {
+        form->locateAndRender(ThreeDeeTransform{rote3dAboutZ(0.3), rote3dAboutX(view.tilt)});
+        for (const UmbrellaSection& section : form->top().sections()) {
+            const Array<UmbrellaSection::Panel>& panels = section.panels();
+            for (int i = 0; i < panels.count(); ++i)
+                ASSERT_EQ(panels[i].behind->visible(), view.inside)
+                    << "from " << view.from << ", panel " << i
+                    << (i == panels.count() - 1 ? ", the flap" : "");
+        }
     }
 }
 

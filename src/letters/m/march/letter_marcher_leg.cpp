@@ -1,15 +1,37 @@
 #include "letters/m/march/letter_marcher_leg.h"
 
+#include "display/draw_util.h"
 #include "geometry/maths.h"
 #include "runtime/system_config.h"
 
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace quillory::letter_m {
 namespace {
 
 constexpr double SLEEVE_LENGTH = 100;
 constexpr int SHADOW_POINTS = 4;
+
+/// How far along the edge on either side of a crease its rounding begins, on screen.
+constexpr double CREASE_REACH = 14;
+constexpr int CREASE_STEPS = 8;
+
+/// How many rings a fold on the inside of a bend may span.
+constexpr int FOLD_REACH = 40;
+
+/// Where two segments cross, if they do.
+std::optional<Point2d> crossingOf(Point2d a1, Point2d a2, Point2d b1, Point2d b2) {
+    const Point2d alongA = a2 - a1;
+    const Point2d alongB = b2 - b1;
+    const double turn = cross(alongA, alongB);
+    if (std::abs(turn) < 1e-12) return std::nullopt;
+    const double s = cross(b1 - a1, alongB) / turn;
+    const double t = cross(b1 - a1, alongA) / turn;
+    if (s < 0 || s > 1 || t < 0 || t > 1) return std::nullopt;
+    return a1 + alongA * s;
+}
 
 /// A leg straight down shows its full shadow, one swung 60° or more from that none.
 double shadowAlpha(double legAngle) {
@@ -38,8 +60,101 @@ LetterMarcherLeg::LetterMarcherLeg(const Ref<ThreeDeePoint>& anchor, int faceCol
     legSleeve->baseCap->setColor(sideColor);
     legSleeve->makeEndCap();
     legSleeve->endCap->setColor(heelColor);
+    buildFaces(faceColor);
     _ringDepths = FloatArray::filled(numSegs() + 1, 0.0);
     xOffsets = FloatArray::filled(numSegs() + 1, 0.0);
+}
+
+/// The leg bends only in the letter's plane, so its two faces stay flat and nothing of it ever comes in front
+/// of the face that shows: the faces are drawn over the sides and the caps, not sorted among them. Each face
+/// is one shape between the two edges of the tube that bound it, in place of a facet between each pair of
+/// rings. Where the bend at the hip is tighter than the leg is wide, the face folds over on the inside of the
+/// bend: as facets, the fold opened a seam onto the side behind, and its crease showed as a sharp kink.
+void LetterMarcherLeg::buildFaces(int faceColor) {
+    _faceColor = faceColor;
+    for (int face = 0; face < 2; ++face) {
+        const int side = 2 * face;
+        const Array<ThreeDeeSleeve::Facet> facets = legSleeve->getShapesForSide(side);
+        // The lower leg's rings lie far apart and never fold: its last facet tells which way the face turns.
+        _faceProbes[face] = facets.last();
+        for (const ThreeDeeSleeve::Facet& facet : facets)
+            legSleeve->setShapeVisible(facet, false);
+        _faceEdges[face] = {legSleeve->lattice->getEdgePoints(side),
+                            legSleeve->lattice->getEdgePoints(side + 1)};
+        _faces[face] = legSleeve->addFgClip(make<Shape>());
+    }
+}
+
+/// An edge of a face on screen, through the tube's corners along it, which the sides are drawn from. Where
+/// the inside of a bend is tighter than the leg is wide, the edge runs back over itself: the loop is cut away
+/// at the crossing, and the crease left there is rounded, as a bent knee's is.
+void LetterMarcherLeg::traceEdge(const ThreeDeePointList& edge, PointArray& curve) {
+    curve.clear();
+    for (const Ref<ThreeDeePoint>& corner : edge)
+        curve.push(corner->vPoint());
+    _edgeWork.clear();
+    for (int i = 0; i < curve.count(); ++i) {
+        _edgeWork.push(curve[i]);
+        if (i + 1 == curve.count()) break;
+        int rejoin = -1;
+        Point2d crossing;
+        for (int j = i + 2; j + 1 < curve.count() && j <= i + FOLD_REACH; ++j) {
+            if (const std::optional<Point2d> at =
+                    crossingOf(curve[i], curve[i + 1], curve[j], curve[j + 1])) {
+                rejoin = j;
+                crossing = *at;
+            }
+        }
+        if (rejoin >= 0) i = roundCrease(crossing, curve, rejoin + 1) - 1;
+    }
+    std::swap(curve, _edgeWork);
+}
+
+/// Takes the edge back a little way before the crease and lays a curve through the crease's corner to a point
+/// as far on after it; answers the corner after which the edge goes on.
+int LetterMarcherLeg::roundCrease(Point2d crease, const PointArray& curve, int next) {
+    Point2d before = crease;
+    double left = CREASE_REACH;
+    while (_edgeWork.count() > 1) {
+        const double gap = pointDistance(_edgeWork.last(), before);
+        if (gap >= left) {
+            before += (_edgeWork.last() - before) * (left / gap);
+            break;
+        }
+        left -= gap;
+        before = _edgeWork.last();
+        _edgeWork.pop();
+    }
+    Point2d after = crease;
+    left = CREASE_REACH;
+    for (; next < curve.count(); ++next) {
+        const double gap = pointDistance(curve[next], after);
+        if (gap >= left) {
+            after += (curve[next] - after) * (left / gap);
+            break;
+        }
+        left -= gap;
+        after = curve[next];
+    }
+    for (int step = 0; step <= CREASE_STEPS; ++step) {
+        const double t = ratio(step, CREASE_STEPS);
+        _edgeWork.push(before * ((1 - t) * (1 - t)) + crease * (2 * t * (1 - t)) + after * (t * t));
+    }
+    return next;
+}
+
+void LetterMarcherLeg::drawFaces() {
+    for (int face = 0; face < 2; ++face) {
+        Graphics& pen = _faces[face]->graphics();
+        pen.clear();
+        if (_faceProbes[face]->evalSideCheck() != 1) continue;
+        traceEdge(_faceEdges[face][0], _edgeA);
+        traceEdge(_faceEdges[face][1], _edgeB);
+        pen.beginFill(_faceColor);
+        DrawUtil::drawPointChain(pen, _edgeA);
+        DrawUtil::drawReversePointChain(pen, _edgeB, false);
+        pen.endFill();
+    }
 }
 
 void LetterMarcherLeg::updateForm(double hip, double length, const Ref<BezierPath>& outline) {
@@ -105,6 +220,7 @@ void LetterMarcherLeg::customRender(const ThreeDeeTransform& transform, double g
     legTrans.insertRotation(rote3dAboutY(-HALF_PI));
     legSleeve->customLocate(transform);
     legSleeve->customRender(legTrans);
+    drawFaces();
 
     const ThreeDeePointList& sole = legSleeve->endCap->points();
     for (int i = 0; i < SHADOW_POINTS; ++i) {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "display/shape.h"
 #include "geometry/bezier/bezier_path.h"
 #include "threedee/forms/three_dee_loose_shape.h"
 #include "threedee/sleeves/three_dee_quad_sleeve.h"
 #include "threedee/three_dee_part.h"
 #include "timing/curves.h"
+
+#include <array>
 
 namespace quillory::letter_m {
 
@@ -33,10 +36,16 @@ public:
     int numSegs() const { return legSleeve->numSegs(); }
     double getRingDepth(int ring) const { return _ringDepths[ring]; }
     double getRingOffset(int ring) const { return xOffsets[ring]; }
+    /// The front and the back face as drawn; only the one turned to the viewer holds a drawing.
+    const Graphics& getFaceDrawing(int face) const { return _faces[face]->graphics(); }
 
 private:
     static int segmentsForDevice();
     void fitRing(int ring, const PointArray& outline);
+    void buildFaces(int faceColor);
+    void traceEdge(const ThreeDeePointList& edge, PointArray& curve);
+    int roundCrease(Point2d crease, const PointArray& curve, int next);
+    void drawFaces();
 
     Ref<BezierPathPoint> topPoint = make<BezierPathPoint>();
     Ref<BezierPathPoint> hipCurvePoint = make<BezierPathPoint>();
@@ -51,6 +60,13 @@ private:
     Ref<ThreeDeeLooseShape> _shadow;
     Ref<BezierPath> _skinPath;
     bool _drawShadows = false;
+    int _faceColor = 0;
+    std::array<Ref<Shape>, 2> _faces;
+    std::array<ThreeDeeSleeve::Facet, 2> _faceProbes;
+    std::array<std::array<ThreeDeePointList, 2>, 2> _faceEdges; ///< The two edges that bound each face.
+    PointArray _edgeA;
+    PointArray _edgeB;
+    PointArray _edgeWork;
 };
 
 } // namespace quillory::letter_m

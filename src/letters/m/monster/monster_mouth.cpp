@@ -16,12 +16,6 @@ constexpr double LIP_BULGE = 25;
 constexpr double TONGUE_SCALE = 0.35;
 constexpr double TONGUE_DROP = 25;
 
-/// The upper teeth round the middle of the upper lip, the lower ones along the middle third of the lower.
-constexpr double UPPER_TEETH_START = 0.8183333333333334;
-constexpr double UPPER_TEETH_SPAN = 0.3633333333333333;
-constexpr double LOWER_TEETH_START = 1.0 / 3;
-constexpr double LOWER_TEETH_SPAN = 1.0 / 3;
-
 void drawTonguePart(Graphics& graphics, const BezierPath& source, int color) {
     Ref<BezierPath> part = source.cloneAsWeighted();
     part->scalePoints(TONGUE_SCALE);
@@ -83,8 +77,8 @@ double MonsterMouth::getYCurveForFrac(double frac) {
 
 void MonsterMouth::customRender(const ThreeDeeTransform& transform, const PointSet& outline, int firstVertex,
                                 double thickness, double lips, double open) {
-    arrangeTeeth(upperTeeth, transform, thickness, outline, UPPER_TEETH_START, UPPER_TEETH_SPAN, lips);
-    arrangeTeeth(lowerTeeth, transform, thickness, outline, LOWER_TEETH_START, LOWER_TEETH_SPAN, lips);
+    arrangeTeeth(upperTeeth, transform, thickness, outline, UPPER_TEETH_START, UPPER_TEETH_SPAN);
+    arrangeTeeth(lowerTeeth, transform, thickness, outline, LOWER_TEETH_START, LOWER_TEETH_SPAN);
     teethContainer->updateDepths();
 
     Graphics& front = foreShape->graphics();
@@ -128,16 +122,18 @@ void MonsterMouth::drawOutline(Graphics& graphics, const PointSet& outline, int 
     ThreeDeeDrawUtil::renderCircuit(graphics, mouthPointBatch);
 }
 
+/// The teeth stand on the lip curve at its full height, whatever the lip amount: only the cut through which
+/// they show grows with the lips.
 void MonsterMouth::arrangeTeeth(const Array<Ref<DepthShape>>& teeth, const ThreeDeeTransform& transform,
-                                double thickness, const PointSet& outline, double start, double span,
-                                double lips) {
+                                double thickness, const PointSet& outline, double start, double span) {
     const int count = teeth.count();
     for (int i = 0; i < count; ++i) {
         const double raw = std::fmod(start + i * span / (count - 1), 1);
         const double frac = _mouthPointDistro->getInvertedFrac(raw);
         PointAnglePair place;
         PointSet::configPointAndAngleAtFrac(place, outline, frac, true);
-        placementPt->setCoords(place.pt.x, 2 - thickness / 2 - getYCurveForFrac(frac) * lips, place.pt.y);
+        const double lip = getYCurveForFrac(_mouthPointDistro->translateFrac(frac));
+        placementPt->setCoords(place.pt.x, 2 - thickness / 2 - lip, place.pt.y);
         placementPt->customLocate(transform);
         teeth[i]->setPosition(placementPt->vPoint());
         teeth[i]->setDepth(placementPt->depth());

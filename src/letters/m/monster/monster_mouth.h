@@ -21,6 +21,12 @@ public:
     static constexpr int NUM_UPPER_TEETH = 5;
     static constexpr int NUM_LOWER_TEETH = 6;
     static constexpr double TOOTH_RADIUS = 27;
+    /// The upper teeth round the middle of the upper lip, the lower ones along the middle third of the lower,
+    /// as fractions round the outline.
+    static constexpr double UPPER_TEETH_START = 0.8183333333333334;
+    static constexpr double UPPER_TEETH_SPAN = 0.3633333333333333;
+    static constexpr double LOWER_TEETH_START = 1.0 / 3;
+    static constexpr double LOWER_TEETH_SPAN = 1.0 / 3;
 
     MonsterMouth(const Ref<ThreeDeePoint>& anchor, Ref<PointDistroHandler> distro, const Palette& palette,
                  int lipColor, const BezierPath& tongueFore, const BezierPath& tongueAft);
@@ -36,6 +42,8 @@ public:
     /// Its middle on screen.
     Point2d getVizCenterPoint() const;
     double getRotationAng() const { return _rotationAngle; }
+    const Array<Ref<DepthShape>>& getUpperTeeth() const { return upperTeeth; }
+    const Array<Ref<DepthShape>>& getLowerTeeth() const { return lowerTeeth; }
 
     /// How far the lip stands out at a fraction round the outline: most at the middles of both lips.
     static double getYCurveForFrac(double frac);
@@ -44,7 +52,7 @@ private:
     void drawOutline(Graphics& graphics, const PointSet& outline, int firstVertex, double depth,
                      const ThreeDeeTransform& transform, double lips);
     void arrangeTeeth(const Array<Ref<DepthShape>>& teeth, const ThreeDeeTransform& transform,
-                      double thickness, const PointSet& outline, double start, double span, double lips);
+                      double thickness, const PointSet& outline, double start, double span);
     void placeTongue(const ThreeDeeTransform& transform, const PointSet& outline, double open);
 
     Ref<PointDistroHandler> _mouthPointDistro;

@@ -22,6 +22,11 @@ constexpr double CLOSED_INSET = -15;
 constexpr int TOOTH_SAMPLES = 12;
 constexpr double TONGUE_VIEW_DEPTH = 1000;
 
+/// The upper teeth hang from the outline's nodes 1 to 5; the lower ones stand from node 8 on.
+bool isLowerTooth(int index) {
+    return index >= 8;
+}
+
 } // namespace
 
 Mouth::Mouth(Ref<BezierPathBlended> outlineGuide, Ref<BezierPathBlended> toothCap)
@@ -125,7 +130,12 @@ void Mouth::addTooth(int index) {
     outlineModel->connectNodes(outlineNodes[index], outlineNodes[index - 1]);
     outlineModel->connectNodes(outlineNodes[index], outlineNodes[index + 1]);
 
-    const Ref<ToothRender> render = innerShell->addChild(make<ToothRender>(TOOTH_SAMPLES, index));
+    const Ref<ToothRender> render = make<ToothRender>(TOOTH_SAMPLES, index);
+    // The tongue lies over the lower teeth, out over the lip, and under the upper ones.
+    if (isLowerTooth(index))
+        innerShell->addChildAt(render, innerShell->getChildIndex(*tongueRender));
+    else
+        innerShell->addChild(render);
     toothDatas.push(make<ToothData>(index, rest, tip, (index - 0.5) / n, render));
     tip->r = ToothData::TIP_RADIUS;
 }

@@ -35,8 +35,10 @@ public:
     void setPalette(const Palette& palette);
     void setTouchActive(bool on);
 
-    /// The word lies inside, under the teeth.
-    void addLabel(Ref<DisplayObject> label) { innerShell->addChildAt(std::move(label), 3); }
+    /// The word lies inside, just over the tongue.
+    void addLabel(Ref<DisplayObject> label) {
+        innerShell->addChildAt(std::move(label), innerShell->getChildIndex(*tongueRender) + 1);
+    }
 
     void step();
 

@@ -28,10 +28,17 @@ private:
     /// The chain's plane is mirrored and narrowed into the mouth's.
     static Point2d toMouth(Point2d chain) { return {-0.75 * chain.x, -chain.y}; }
 
+    void layBandCentres(const PointArray& samples);
+    void drawBand(Graphics& graphics, const PointArray& centre, int color, const IntArray* colors);
+
     Ref<NodeChain> _skeleton;
     Ref<BezierPath> _renderBezier;
     BezierPointBatch _bezierPointBatch{30, true};
     PointArray _nodePoints;
+    PointArray _leftCentre;
+    PointArray _rightCentre;
+    IntArray _leftColors;
+    FloatArray _headings;
     Ref<Shape> _leftShape = make<Shape>();
     Ref<Shape> _rightShape = make<Shape>();
     int _aftColor = 0;

@@ -17,6 +17,7 @@ public:
     SimpleLetter(const Ref<ThreeDeePoint>& anchor, const BezierGroup& outline, bool showBackShape = false);
 
     const Ref<ThreeDeeBezierGroupShape>& getFrontShape() const { return _shape; }
+    const Ref<ThreeDeeBezierGroupShape>& getBackShape() const { return _backShape; }
     void customRender(const ThreeDeeTransform& transform) override;
     void setColors(int faceColor, int sideColor);
     void setThickness(double thickness);

@@ -3,6 +3,7 @@
 #include "data/palette.h"
 #include "display/color_tools.h"
 #include "display/draw_util.h"
+#include "display/mask_bridge.h"
 #include "display/shape.h"
 #include "geometry/bezier/bezier_display_data.h"
 #include "letters/o/orbit/simple_letter.h"
@@ -11,10 +12,12 @@
 #include "letters/o/ostrich/ostrich_neck_head.h"
 #include "letters/o/ostrich/ostrich_tail.h"
 #include "threedee/forms/three_dee_circle.h"
+#include "threedee/forms/three_dee_group_shape.h"
 #include "threedee/solids/three_dee_dome.h"
 #include "threedee/tubes/curvable_sleeve_sphere.h"
 #include "timing/curves.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quillory::letter_o {
@@ -27,21 +30,77 @@ constexpr double HEAD_ROLL = PI / 4;
 constexpr double SHADOW_SIZE = 4.0 / 3.0;
 constexpr int SHADOW_POINTS = 16;
 
+/// How far out from the body the legs' mask reaches: past anything a leg can touch.
+constexpr double MASK_REACH = 4000;
+
+/// How far the legs reach in over the body's edge, so that the two soft edges do not let the ground show
+/// between them.
+constexpr double EDGE_OVERLAP = 1.5;
+
+/// The rim's corners lie at least this share of the way out to the farthest of them from the letter's middle.
+constexpr double RIM_SHARE = 0.9;
+
+/// The corners of a face of the body that lie on its outer rim: about as far from the letter's middle as
+/// the farthest. The hole's corners, and the straight seams between the letter's two halves that run in from
+/// the rim to the hole, are left out.
+ThreeDeePointList findRimCorners(const ThreeDeeGroupShape& face) {
+    const ThreeDeePointList& points = face.getAllPoints();
+    Point3d middle;
+    for (const Ref<ThreeDeePoint>& point : points)
+        middle += point->toPoint3d();
+    middle = middle / points.count();
+    const auto reach = [&](const ThreeDeePoint& point) {
+        const Point3d offset = point.toPoint3d() - middle;
+        return std::hypot(offset.x, offset.z);
+    };
+    double farthest = 0;
+    for (const Ref<ThreeDeePoint>& point : points)
+        farthest = std::max(farthest, reach(*point));
+    ThreeDeePointList corners;
+    for (const Ref<ThreeDeePoint>& point : points)
+        if (reach(*point) > RIM_SHARE * farthest) corners.push(point);
+    return corners;
+}
+
+/// The outline round points on screen that bulges everywhere, in place: Andrew's chain, lower then upper.
+void wrapConvexly(PointArray& points, PointArray& hull) {
+    std::ranges::sort(points, [](Point2d a, Point2d b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    hull.clear();
+    const auto turnsLeft = [&](Point2d next) {
+        return cross(hull[hull.count() - 1] - hull[hull.count() - 2], next - hull[hull.count() - 2]) > 0;
+    };
+    for (const bool upper : {false, true}) {
+        const int floor = hull.count() + 1;
+        for (int k = 0; k < points.count(); ++k) {
+            const Point2d point = points[upper ? points.count() - 1 - k : k];
+            while (hull.count() > floor && !turnsLeft(point))
+                hull.pop();
+            hull.push(point);
+        }
+        hull.pop();
+    }
+}
+
 } // namespace
 
 OstrichRender3d::OstrichRender3d(const Ref<ThreeDeePoint>& anchor, const OstrichModel& model,
                                  const BezierDisplayData& letter, const Ref<CoordTranslator>& translator,
                                  double scale, double thickness)
-    : ThreeDeePart(anchor), _model(model), _tailOffset(LETTER_RAD * scale), _shadowClip(make<Shape>()) {
+    : ThreeDeePart(anchor), _model(model), _tailOffset(LETTER_RAD * scale), _shadowClip(make<Shape>()),
+      _legMask(make<Shape>()) {
     _bodyForm = make<SimpleLetter>(anchorPoint, *letter.bezierGroup, true);
     _bodyForm->scaleFromInit(scale);
     _bodyForm->setThickness(thickness * scale);
+    for (const ThreeDeeGroupShape* face : {_bodyForm->getFrontShape().get(), _bodyForm->getBackShape().get()})
+        _rimCorners.concat(findRimCorners(*face));
 
     for (const int side : {-1, 1}) {
         auto leg = make<OstrichLeg3dSimple>(anchorPoint, side);
         leg->setAY(side * model.getLegSpacing());
         _legs.push(std::move(leg));
     }
+    for (const Ref<OstrichLeg3dSimple>& leg : _legs)
+        MaskBridge::setTextureMask(*leg, *_legMask);
     _neck = std::make_unique<OstrichNeck3d>(anchorPoint, model.getNeckNodes().count());
     _headForm = make<OstrichHead3d>(anchorPoint, _neck->getEndPoint(), _neck->getEndRad());
     _tail = make<OstrichTail3d>(anchorPoint, translator);
@@ -88,7 +147,7 @@ Array<Ref<DisplayObject>> OstrichRender3d::getBgParts() const {
 }
 
 Array<Ref<DisplayObject>> OstrichRender3d::getFgParts() const {
-    return {_legs[0]};
+    return {_legs[0], _legMask};
 }
 
 DisplayObject& OstrichRender3d::getBody() const {
@@ -138,7 +197,41 @@ void OstrichRender3d::customRender(const ThreeDeeTransform& transform) {
     _headForm->customRender(headTurn);
 
     renderLegs(transform);
+    maskLegsByBody();
     drawShadows(transform);
+}
+
+/// The tops of the legs, at the hips, lie inside the body: the near leg, drawn over it, would cross the O's
+/// hole and run on into the ring like a tail, and the far one would show through the hole. They show only
+/// outside the body's outline on screen, through a mask of wedges that run out from each edge of that
+/// outline, so that both come out from under the body.
+void OstrichRender3d::maskLegsByBody() {
+    _rimOnScreen.clear();
+    for (const Ref<ThreeDeePoint>& corner : _rimCorners)
+        _rimOnScreen.push(corner->vPoint());
+    wrapConvexly(_rimOnScreen, _outline);
+    Point2d middle;
+    for (const Point2d corner : _outline)
+        middle += corner;
+    middle = middle / std::max(_outline.count(), 1);
+    const auto inOver = [&](Point2d corner) {
+        return corner + scalePointToLength(middle - corner, EDGE_OVERLAP);
+    };
+    const auto farOut = [&](Point2d corner) {
+        return middle + scalePointToLength(corner - middle, MASK_REACH);
+    };
+    Graphics& pen = _legMask->graphics();
+    pen.clear();
+    for (int i = 0; i < _outline.count(); ++i) {
+        const Point2d from = _outline[i];
+        const Point2d to = _outline[(i + 1) % _outline.count()];
+        pen.beginFill(0);
+        pen.moveTo(inOver(from));
+        pen.lineTo(inOver(to));
+        pen.lineTo(farOut(to));
+        pen.lineTo(farOut(from));
+        pen.endFill();
+    }
 }
 
 /// A head lowered beside the body darkens toward the body's shade.

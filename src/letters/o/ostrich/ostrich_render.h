@@ -43,11 +43,16 @@ public:
     void customRender(const ThreeDeeTransform& transform) override;
 
     const Ref<OstrichTail3d>& tail() const { return _tail; }
+    const SimpleLetter& bodyForm() const { return *_bodyForm; }
+    const Array<Ref<OstrichLeg3dSimple>>& legs() const { return _legs; }
+    /// The legs show only where it is drawn.
+    const Shape& legMask() const { return *_legMask; }
 
 private:
     void setHeadAndNeckShade(double shade);
     void renderLegs(const ThreeDeeTransform& transform);
     void drawShadows(const ThreeDeeTransform& transform);
+    void maskLegsByBody();
 
     const OstrichModel& _model;
     Ref<SimpleLetter> _bodyForm;
@@ -58,6 +63,10 @@ private:
     double _tailOffset;
     Array<Ref<ThreeDeeCircle>> _shadowSources;
     Ref<Shape> _shadowClip;
+    Ref<Shape> _legMask;
+    ThreeDeePointList _rimCorners;
+    PointArray _rimOnScreen;
+    PointArray _outline;
     ThreeDeePointList _shadowDiscPts;
     PointArray _shadowPolygon;
     int _shadowColor = 0;

@@ -21,11 +21,18 @@ constexpr double STEM_LENGTH = 900;
 constexpr double PROFILE_SCALE = 3;
 constexpr double REBUILD_STEP = 0.001;
 
+/// A panel's side is told by the winding of its second, third and fourth corners, which never meet, though
+/// its first two do at the top of the canopy. A flap runs the other way round, from the rim up: it is
+/// flipped, and read from its second corner back round through its first to its last, so that it faces as
+/// the panels above it do.
 Ref<ThreeDeeLooseShape> makeShape(ThreeDeePointList corners, int outerColor, int innerColor, int sideFlip) {
     const auto shape = make<ThreeDeeLooseShape>(std::move(corners), Vector3D::Z_AXIS);
     shape->setColors(outerColor, innerColor);
     shape->setSideFlip(sideFlip);
-    shape->setSideCheckIndices(shape->numPoints() - 1, 0, 1);
+    if (sideFlip == 1)
+        shape->setSideCheckIndices(1, 2, 3);
+    else
+        shape->setSideCheckIndices(1, 0, shape->numPoints() - 1);
     return shape;
 }
 

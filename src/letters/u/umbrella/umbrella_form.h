@@ -57,6 +57,7 @@ public:
     void customRender(const ThreeDeeTransform& transform) override;
     const FloatArray& edgeFracs() const { return _edgeFracs; }
     const Array<ThreeDeePointSet>& ribs() const { return _spineStrips; }
+    const Array<UmbrellaSection>& sections() const { return _sections; }
     int rebuildCount() const { return _rebuildCount; }
 
 private:
