@@ -1,7 +1,9 @@
 #include "letters/y/letter_y.h"
 
+#include "data/palette.h"
 #include "geometry/bezier/bezier_group.h"
 #include "letters/y/mouths/y_handler.h"
+#include "support/colors.h"
 #include "support/letter_stage.h"
 #include "support/scene_content.h"
 
@@ -48,6 +50,16 @@ protected:
 
     void tap(const LetterHitZone& zone) { stage.tap(placeOn(zone)); }
 
+    /// How many pixels of the picture show this colour of the mouths.
+    static int pixelsOf(const Image& picture, std::string_view name) {
+        const int color = DataManager::getPaletteForKey("Y")->getPalette("mouth")->getColor(name);
+        int count = 0;
+        for (int y = 0; y < picture.height; ++y)
+            for (int x = 0; x < picture.width; ++x)
+                count += looksLike(picture.colorAt(x, y), color);
+        return count;
+    }
+
     TestStage stage;
     IntArray registryDistro;
     Ref<OpenY> scene;
@@ -81,6 +93,27 @@ TEST_F(SceneY, PressesOnTheStemOpenEachMouthInTurn) {
         stage.step(150);
     }
     EXPECT_EQ(mouths.getNumClicks(), 3);
+}
+
+// A tongue that lies outside the opening, or is sorted under the throat that it is seen through, is not
+// drawn at all.
+TEST_F(SceneY, EachOpenMouthShowsItsTongue) {
+    const YHandler& mouths = *scene->yHandler();
+    struct Case {
+        const LetterHitZone* zone;
+        std::string_view mouth;
+    };
+    for (const auto& [zone, mouth] :
+         {Case{mouths.yawnZone().get(), "yawn"}, Case{mouths.yodelZone().get(), "yodel"}}) {
+        tap(*zone);
+        for (int frame = 0; frame < 60 && zone->getCounterProg() < 1; ++frame)
+            stage.step();
+        stage.step(10); // The letter's swivel settles.
+        ASSERT_EQ(zone->getCounterProg(), 1) << mouth;
+        EXPECT_GT(pixelsOf(stage.picture(), "tongue.fore"), 400) << mouth;
+        stage.step(300);
+        ASSERT_EQ(zone->getCounterProg(), 0) << mouth;
+    }
 }
 
 // The copy in the mirror is sampled its own way; the registry's forms, which the next visit builds from,
