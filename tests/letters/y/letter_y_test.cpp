@@ -96,8 +96,8 @@ TEST_F(SceneY, PressesOnTheStemOpenEachMouthInTurn) {
 }
 
 // A tongue that lies outside the opening, or is sorted under the throat that it is seen through, is not
-// drawn at all.
-TEST_F(SceneY, EachOpenMouthShowsItsTongue) {
+// drawn at all. Only the singing arm looks out of its wall.
+TEST_F(SceneY, EachOpenMouthShowsItsTongueAndOnlyTheSingerHasEyes) {
     const YHandler& mouths = *scene->yHandler();
     struct Case {
         const LetterHitZone* zone;
@@ -110,7 +110,13 @@ TEST_F(SceneY, EachOpenMouthShowsItsTongue) {
             stage.step();
         stage.step(10); // The letter's swivel settles.
         ASSERT_EQ(zone->getCounterProg(), 1) << mouth;
-        EXPECT_GT(pixelsOf(stage.picture(), "tongue.fore"), 400) << mouth;
+        const Image picture = stage.picture();
+        EXPECT_GT(pixelsOf(picture, "tongue.fore"), 400) << mouth;
+        const int eyes = pixelsOf(picture, "eye");
+        if (mouth == "yodel")
+            EXPECT_GT(eyes, 400);
+        else
+            EXPECT_EQ(eyes, 0);
         stage.step(300);
         ASSERT_EQ(zone->getCounterProg(), 0) << mouth;
     }

@@ -109,6 +109,29 @@ LetterHitZoneYodel::LetterHitZoneYodel(const Ref<ThreeDeePoint>& anchor, Display
     : LetterHitZone(letter, "yodelZone") {
     addMouth(anchor, letter,
              {.section = "left", .from = "upperLeftBtm", .to = "upperLeftTop", .direction = -1}, palette);
+    const auto& section = mainSection();
+    if (!section) return;
+    const BezierPath& path = *section->getPath();
+    const int top = path.getSourceIndexForLabel("upperLeftTop");
+    const double frac = path.getPointDistroHandler()->getInvertedFrac(
+        path.getRawFracBetweenIndices(top, top + 1, EYES_PAST_TOP));
+    _eyes = make<SingerEyes>(anchor, frac, palette);
+    _eyes->attachToLetter(letter, *section);
+}
+
+void LetterHitZoneYodel::updateRender(const ThreeDeeTransform& transform) {
+    renderMouth(transform);
+    if (!_eyes) return;
+    const double prog = getCounterProg();
+    _eyes->setVisible(prog > 0);
+    if (prog <= 0) return;
+    _eyes->onLetterUpdate(*mainSection()->getPath(), prog);
+    _eyes->customRender(transform);
+}
+
+void LetterHitZoneYodel::removeFromLetter(DisplayLetter& letter) {
+    LetterHitZone::removeFromLetter(letter);
+    if (_eyes) _eyes->removeFromLetter(letter);
 }
 
 void LetterHitZoneYodel::step(double direction) {

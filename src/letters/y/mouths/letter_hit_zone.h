@@ -1,6 +1,7 @@
 #pragma once
 
 #include "geometry/point_array.h"
+#include "letters/y/mouths/singer_eyes.h"
 #include "letters/y/mouths/yawn_mouth.h"
 #include "timing/prog_counter.h"
 #include "touch/touch_handler.h"
@@ -53,7 +54,7 @@ public:
     /// How far this zone turns the letter beyond what its mouth does.
     virtual double getExtraTwist() const { return 0; }
     virtual void updateRender(const ThreeDeeTransform&) {}
-    void removeFromLetter(DisplayLetter& letter);
+    virtual void removeFromLetter(DisplayLetter& letter);
 
 protected:
     virtual std::string_view getSoundName() const { return {}; }
@@ -68,6 +69,7 @@ protected:
                   const Palette& palette);
     void renderMouth(const ThreeDeeTransform& transform);
     void stepOpening(double amount);
+    const Ref<DisplayLetterSection>& mainSection() const { return _mainSection; }
 
 private:
     void onClick(const Ref<TouchTracker>&);
@@ -99,13 +101,15 @@ protected:
     double getSilentOpenLength() const override { return OPENING_LENGTH; }
 };
 
-/// The left arm, which yodels: it opens half as fast again, and wobbles the letter while it sings.
+/// The left arm, which yodels: it opens half as fast again, wobbles the letter while it sings, and looks out
+/// of its wall above the mouth.
 class LetterHitZoneYodel : public LetterHitZone {
 public:
     LetterHitZoneYodel(const Ref<ThreeDeePoint>& anchor, DisplayLetter& letter, const Palette& palette);
     void step(double direction) override;
     double getExtraTwist() const override;
-    void updateRender(const ThreeDeeTransform& transform) override { renderMouth(transform); }
+    void updateRender(const ThreeDeeTransform& transform) override;
+    void removeFromLetter(DisplayLetter& letter) override;
 
 protected:
     std::string_view getSoundName() const override { return "yodel"; }
@@ -116,7 +120,10 @@ private:
     static constexpr double OPENING_RATE = 1.5;
     static constexpr double WOBBLE_RATE = 0.1;
     static constexpr double WOBBLE_ANGLE = 0.1;
+    /// How far the eyes sit from the arm's top corner toward its inner one.
+    static constexpr double EYES_PAST_TOP = 0.03;
 
+    Ref<SingerEyes> _eyes;
     double _oscillationFactor = 0; ///< Unbounded, so that the wobble keeps swinging.
 };
 
