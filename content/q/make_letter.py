@@ -13,7 +13,9 @@ CENTER_Y = -200.0
 OUTER = (190.0, 200.0)  # radii of the ring's outside: it stands on y = 0 and reaches y = -400
 INNER = (98.0, 108.0)  # radii of the counter
 TAIL_HALF_WIDTH = 42.0
-TAIL_START = 50.0  # from the ring's centre, along the tail: its inner end lies inside the counter, and in one cell
+# From the ring's centre, along the tail: its inner end is buried in the stroke, clear of the counter, so that
+# the tail shows only outside the ring, whole, in the bottom right cell.
+TAIL_START = 110.0
 TAIL_END = 240.0  # its flat end sits in the corner of the bottom right cell
 CELL = 100.0
 SAMPLE_STEP = 5.0  # spacing of the cells' outline points along the curves
@@ -64,10 +66,8 @@ TOP = (0.0, CENTER_Y - OUTER[1])
 COUNTER_TOP = (0.0, CENTER_Y - INNER[1])
 OUTER_UPPER = tail_meets(OUTER, 1)
 OUTER_LOWER = tail_meets(OUTER, -1)
-INNER_UPPER = tail_meets(INNER, 1)
-INNER_LOWER = tail_meets(INNER, -1)
 END_UPPER, END_LOWER = tail_point(TAIL_END, 1), tail_point(TAIL_END, -1)
-START_UPPER, START_LOWER = tail_point(TAIL_START, 1), tail_point(TAIL_START, -1)
+COUNTER_BOTTOM = (0.0, CENTER_Y + INNER[1])
 
 
 def outline():
@@ -75,9 +75,7 @@ def outline():
     pts = arc_points(OUTER, -math.pi / 2, angle_on(OUTER_UPPER, OUTER), True)
     pts += [END_UPPER, END_LOWER]
     pts += arc_points(OUTER, angle_on(OUTER_LOWER, OUTER), 1.5 * math.pi, True)
-    pts += arc_points(INNER, -math.pi / 2, angle_on(INNER_LOWER, INNER), False)
-    pts += [START_LOWER, START_UPPER]
-    pts += arc_points(INNER, angle_on(INNER_UPPER, INNER), -math.pi / 2, False)
+    pts += arc_points(INNER, -math.pi / 2, -2.5 * math.pi, False)
     return pts
 
 
@@ -94,8 +92,7 @@ def form_path():
     """The same loop with true arcs."""
     return (f"M{pt(TOP)} A{fmt(OUTER[0])},{fmt(OUTER[1])} 0 0 1 {pt(OUTER_UPPER)} L{pt(END_UPPER)} "
             f"L{pt(END_LOWER)} L{pt(OUTER_LOWER)} A{fmt(OUTER[0])},{fmt(OUTER[1])} 0 1 1 {pt(TOP)} "
-            f"V{fmt(COUNTER_TOP[1])} A{fmt(INNER[0])},{fmt(INNER[1])} 0 1 0 {pt(INNER_LOWER)} "
-            f"L{pt(START_LOWER)} L{pt(START_UPPER)} L{pt(INNER_UPPER)} "
+            f"V{fmt(COUNTER_TOP[1])} A{fmt(INNER[0])},{fmt(INNER[1])} 0 0 0 {pt(COUNTER_BOTTOM)} "
             f"A{fmt(INNER[0])},{fmt(INNER[1])} 0 0 0 {pt(COUNTER_TOP)} Z")
 
 
