@@ -64,11 +64,13 @@ DuckHead::DuckHead(const Ref<ThreeDeePoint>& anchor, double scale, const Palette
 
     const Ref<BezierGroup> bill = DataManager::getWeightedBezierGroup("Q_duckBill");
     bill->scalePointsY(-1);
-    const DuckBill::Colors colors{.outer = palette.getColor("bill.outer"),
-                                  .inner = palette.getColor("bill.inner")};
+    const int inner = palette.getColor("bill.inner");
     const Ref<BezierPath> side = bill->getPath("sideBill");
-    _lowerBill = addBill(*bill->getPath("lowerBill"), *side, colors, 1);
-    _upperBill = addBill(*bill->getPath("upperBill"), *side, colors, -1);
+    // The lower half a shade deeper than the upper, so that the shut bill still shows where it parts.
+    _lowerBill = addBill(*bill->getPath("lowerBill"), *side,
+                         {.outer = palette.getColor("bill.lower"), .inner = inner}, 1);
+    _upperBill = addBill(*bill->getPath("upperBill"), *side,
+                         {.outer = palette.getColor("bill.outer"), .inner = inner}, -1);
 
     const double eyeRadius = EYE_RADIUS * scale;
     const double eyeY = std::sqrt(std::pow(BALL_RADIUS * scale, 2) - std::pow(eyeRadius, 2));
