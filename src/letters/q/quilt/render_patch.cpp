@@ -20,6 +20,11 @@ constexpr double EDGE_SNAP = 0.005;
 constexpr double SPECK_ALPHA = 0.35;
 constexpr double SHADOW_ALPHA = 0.25;
 constexpr double SPECK_CIRCLE_RESOLUTION = 0.25;
+constexpr double SEAM_INSET = 0.07;  ///< Of the way from the square's edge to its middle.
+constexpr double SEAM_STITCH = 0.55; ///< Of each step along the edge that the thread covers.
+constexpr double SEAM_WEIGHT = 1.6;
+constexpr double SEAM_ALPHA = 0.6;
+constexpr int SEAM_THREAD = 0xFFF6E0;
 
 double cushionEdge(double t) {
     return curveEaseIn(curveEaseIn(t));
@@ -157,6 +162,27 @@ void RenderPatch::dropShadowOntoQuilt(const ThreeDeeTransform& quiltTransform) {
     }
 }
 
+/// A running stitch of pale thread just inside the square's edge, where the patch is sewn to its neighbours.
+void RenderPatch::drawSeam(Graphics& pen, double alpha) const {
+    if (alpha <= 0) return;
+    Point2d middle;
+    for (int e = 0; e < 4; ++e)
+        middle = middle + _edgeVectors[NUM_VECS_PER_EDGE * e]->vPoint() * 0.25;
+    const auto inset = [&](const ThreeDeePoint& p) {
+        return p.vPoint() + (middle - p.vPoint()) * SEAM_INSET;
+    };
+    const int count = _edgeVectors.count();
+    for (int i = 0; i < count; ++i) {
+        const ThreeDeePoint& from = *_edgeVectors[i];
+        const Point2d a = inset(from);
+        const Point2d b = inset(*_edgeVectors[(i + 1) % count]);
+        pen.lineStyle(SEAM_WEIGHT * from.depth(), SEAM_THREAD, alpha * SEAM_ALPHA);
+        pen.moveTo(a);
+        pen.lineTo(a + (b - a) * SEAM_STITCH);
+    }
+    pen.endLine();
+}
+
 void RenderPatch::render(const ThreeDeeTransform& transform, const ThreeDeeTransform& quiltTransform,
                          double fade, double blend, double shadow, Graphics& shadowGraphics) {
     _leftTriangle->updateVectors(_fadeInProg);
@@ -183,6 +209,8 @@ void RenderPatch::render(const ThreeDeeTransform& transform, const ThreeDeeTrans
     ThreeDeeDrawUtil::renderCircuit(pen, _edgeVectors);
     pen.beginFill(_fgColor);
     ThreeDeeDrawUtil::renderCircuit(pen, _shapeSurfacePoints);
+
+    drawSeam(pen, fade * _fadeInProg);
 
     pen.setCircleResolution(SPECK_CIRCLE_RESOLUTION);
     for (QuiltPoint* speck : _specks) {

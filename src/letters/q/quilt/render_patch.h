@@ -83,6 +83,7 @@ private:
     QuiltPoint& makeQuiltSurfacePoint(double x, double y);
     void addSpeck(double fx, double fy);
     void placeEdges(double blend, bool withShadow);
+    void drawSeam(Graphics& pen, double alpha) const;
     void dropShadowOntoQuilt(const ThreeDeeTransform& quiltTransform);
 
     double _unitSize = 0;
