@@ -224,8 +224,8 @@ constexpr std::string_view PLAY_P =
 constexpr std::string_view PLAY_Q =
     "sleep 2 mousemove 310 254 mousedown 1 sleep 0.05 mouseup 1 sleep 0.57 mousemove 242 270 mousedown "
     "1 sleep 0.05 mouseup 1 sleep 8.73 mousemove 302 146 mousedown 1 sleep 0.05 mouseup 1 sleep 0.7 "
-    "mousemove 374 314 mousedown 1 sleep 0.05 mouseup 1 sleep 0.7 mousemove 302 146 mousedown 1 sleep "
-    "0.05 mouseup 1 sleep 0.7 mousemove 58 266 mousedown 1 sleep 0.05 mouseup 1 sleep 0.7 mousemove "
+    "mousemove 454 286 mousedown 1 sleep 0.05 mouseup 1 sleep 0.7 mousemove 302 146 mousedown 1 sleep "
+    "0.05 mouseup 1 sleep 0.7 mousemove 42 250 mousedown 1 sleep 0.05 mouseup 1 sleep 0.7 mousemove "
     "302 146 mousedown 1 sleep 0.05 mouseup 1 sleep 0.7 mousemove 306 146 mousedown 1 sleep 0.05 "
     "mouseup 1 sleep 4.45 mousemove 310 254 mousedown 1 sleep 0.02 mouseup 1 sleep 0.93 mousemove 306 "
     "262 mousedown 1 sleep 0.02 mouseup 1 sleep 0.75 mousemove 78 202 mousedown 1 sleep 0.05 mousemove "
