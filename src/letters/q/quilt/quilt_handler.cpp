@@ -34,7 +34,7 @@ Point2d QuiltHandler::cellCenter(int col, int row) {
 }
 
 QuiltHandler::QuiltHandler(BezierGroup& cells, ObjPosSet& arrangement, const Palette& palette, Colors colors)
-    : _shadowColor(colors.shadow) {
+    : _shadowColor(colors.shadow), _placeThread(colors.initBg) {
     setY(Y_OFFSET_QUILT);
     _aPt->setCoords(0, FOCAL_LENGTH, Y_OFFSET_QUILT);
     _aPt->locate();
@@ -157,6 +157,8 @@ void QuiltHandler::render() {
         }
         pen.beginFill(_shadowColor);
         ThreeDeeDrawUtil::renderCircuit(pen, _emptyQuiltPointSets[i]);
+        // Each place is marked out with the stitches that will hold its patch.
+        drawRunningStitch(pen, _emptyQuiltPointSets[i], _placeThread, EMPTY_PLACE_THREAD_ALPHA);
     }
     for (const auto& point : _maskPoints) {
         point->z = getFlowAtCoords(point->x, point->y, 1);

@@ -72,6 +72,7 @@ private:
     static constexpr double FOCAL_LENGTH = 2000;
     static constexpr double KNOCK_OUT_SPEED = 11;
     static constexpr double RESNAP_RATE = 0.75;
+    static constexpr double EMPTY_PLACE_THREAD_ALPHA = 0.8;
 
     void makeEmptyQuiltSlots();
     void makeShadowMask();
@@ -102,6 +103,7 @@ private:
     ThreeDeeTransform _defaultTransform;
     ThreeDeeTransform _quiltTransform;
     int _shadowColor = 0;
+    int _placeThread = 0; ///< The stitches that mark out the empty places: the ground's colour.
     double _fadeProg = 0;
     bool _anythingHasBeenTouched = false;
 };

@@ -32,6 +32,25 @@ double cushionEdge(double t) {
 
 } // namespace
 
+void drawRunningStitch(Graphics& pen, const ThreeDeePointList& outline, int thread, double alpha) {
+    if (alpha <= 0 || outline.count() < 2) return;
+    Point2d middle;
+    for (const auto& point : outline)
+        middle = middle + point->vPoint() / static_cast<double>(outline.count());
+    const auto inset = [&](const ThreeDeePoint& p) {
+        return p.vPoint() + (middle - p.vPoint()) * SEAM_INSET;
+    };
+    for (int i = 0; i < outline.count(); ++i) {
+        const ThreeDeePoint& from = *outline[i];
+        const Point2d a = inset(from);
+        const Point2d b = inset(*outline[(i + 1) % outline.count()]);
+        pen.lineStyle(SEAM_WEIGHT * from.depth(), thread, alpha);
+        pen.moveTo(a);
+        pen.lineTo(a + (b - a) * SEAM_STITCH);
+    }
+    pen.endLine();
+}
+
 void QuiltPoint::drawSpeckToGraphics(Graphics& graphics) const {
     graphics.drawCircle(surfacePoint->vx, surfacePoint->vy, surfacePoint->depth());
 }
@@ -162,27 +181,6 @@ void RenderPatch::dropShadowOntoQuilt(const ThreeDeeTransform& quiltTransform) {
     }
 }
 
-/// A running stitch of pale thread just inside the square's edge, where the patch is sewn to its neighbours.
-void RenderPatch::drawSeam(Graphics& pen, double alpha) const {
-    if (alpha <= 0) return;
-    Point2d middle;
-    for (int e = 0; e < 4; ++e)
-        middle = middle + _edgeVectors[NUM_VECS_PER_EDGE * e]->vPoint() * 0.25;
-    const auto inset = [&](const ThreeDeePoint& p) {
-        return p.vPoint() + (middle - p.vPoint()) * SEAM_INSET;
-    };
-    const int count = _edgeVectors.count();
-    for (int i = 0; i < count; ++i) {
-        const ThreeDeePoint& from = *_edgeVectors[i];
-        const Point2d a = inset(from);
-        const Point2d b = inset(*_edgeVectors[(i + 1) % count]);
-        pen.lineStyle(SEAM_WEIGHT * from.depth(), SEAM_THREAD, alpha * SEAM_ALPHA);
-        pen.moveTo(a);
-        pen.lineTo(a + (b - a) * SEAM_STITCH);
-    }
-    pen.endLine();
-}
-
 void RenderPatch::render(const ThreeDeeTransform& transform, const ThreeDeeTransform& quiltTransform,
                          double fade, double blend, double shadow, Graphics& shadowGraphics) {
     _leftTriangle->updateVectors(_fadeInProg);
@@ -210,7 +208,7 @@ void RenderPatch::render(const ThreeDeeTransform& transform, const ThreeDeeTrans
     pen.beginFill(_fgColor);
     ThreeDeeDrawUtil::renderCircuit(pen, _shapeSurfacePoints);
 
-    drawSeam(pen, fade * _fadeInProg);
+    drawRunningStitch(pen, _edgeVectors, SEAM_THREAD, SEAM_ALPHA * fade * _fadeInProg);
 
     pen.setCircleResolution(SPECK_CIRCLE_RESOLUTION);
     for (QuiltPoint* speck : _specks) {

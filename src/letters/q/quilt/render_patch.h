@@ -17,6 +17,10 @@ namespace quillory::letter_q {
 /// Four corners of a square, top-left first and clockwise on screen. Nodes of the quilt are shared.
 using PatchCorners = std::array<Ref<Vector2d>, 4>;
 
+/// A running stitch just inside a square's outline, as it stands on screen, where a patch is sewn to its
+/// neighbours.
+void drawRunningStitch(Graphics& pen, const ThreeDeePointList& outline, int thread, double alpha);
+
 /// A point of a patch in the quilt's plane, with a point above it on the patch's puffed-up surface.
 class QuiltPoint {
 public:
@@ -83,7 +87,6 @@ private:
     QuiltPoint& makeQuiltSurfacePoint(double x, double y);
     void addSpeck(double fx, double fy);
     void placeEdges(double blend, bool withShadow);
-    void drawSeam(Graphics& pen, double alpha) const;
     void dropShadowOntoQuilt(const ThreeDeeTransform& quiltTransform);
 
     double _unitSize = 0;
