@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace quillory::letter_q {
 namespace {
 
@@ -119,6 +121,29 @@ TEST_F(QBundle, TheLetterIsCutIntoSixteenCellsThatTheArrangementAndTheQuiltKnow)
             EXPECT_NE(quilt->getColor("bg." + label), 0x00FF00) << label;
             EXPECT_NE(quilt->getColor("fg." + label), 0x00FF00) << label;
         }
+}
+
+/// The ring that the letter's outline follows: how far a point lies outside an ellipse about the ring's
+/// middle, 0 on it.
+double beyondEllipse(const BezierPathPoint& point, double rx, double ry) {
+    return std::pow(point.x / rx, 2) + std::pow((point.y + 200) / ry, 2) - 1;
+}
+
+TEST_F(QBundle, TheTailStandsOutOfTheRingWholeOnOnePatchAndLeavesTheCounterRound) {
+    constexpr double TOLERANCE = 1e-3;
+    const Ref<BezierGroup> cells = DataManager::getWeightedBezierGroup("Q_slicedLetter");
+    double farthestOut = 0;
+    for (const auto& cell : cells->getPaths())
+        for (const auto& point : cell->getPoints()) {
+            EXPECT_GE(beyondEllipse(*point, 98, 108), -TOLERANCE)
+                << cell->label << ": the tail reaches into the counter";
+            const double out = beyondEllipse(*point, 190, 200);
+            if (cell->label == "33")
+                farthestOut = std::max(farthestOut, out);
+            else
+                EXPECT_LE(out, TOLERANCE) << cell->label << ": only the bottom right patch holds the tail";
+        }
+    EXPECT_GT(farthestOut, 0.3) << "the tail stands well out of the ring";
 }
 
 /// Chunks fly there, and the patches fall from there into the quilt's view, which shows a tablet's stage
