@@ -78,6 +78,7 @@ void LetterJ::onJiggleBegin() {
     _shadeOffset = SHADE_OUT_OF_REACH;
     _blendedPalette->setBlend(0);
     _jiggleLetter->setArmPalette(*_blendedPalette, _bgColor, _armShade, 1);
+    _jiggleLetter->setGloss(1);
 
     // The finger that pressed the letter goes on to tug the jelly.
     if (const auto& finger = _letterTouchHandler->getCurrTracker())
@@ -103,6 +104,7 @@ void LetterJ::onJiggleOutroStep(double prog) {
     _systemRegPoint->setPos(blendPoint3d(JIGGLE_POS, ENTRY_POS, shift));
     _shadeOffset = _shadeTravel.getBlend(shift);
     _blendedPalette->setBlend(shift);
+    _jiggleLetter->setGloss(1 - shift);
     _jiggleLetter->setFormShift(shift);
     _jiggleLetter->setThickness(shift);
     drawJiggleLetter(shift);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "display/color_tools.h"
 #include "letters/j/arm/arm_handler_jiggle.h"
 #include "letters/j/jellyfish/jellyfish_render.h"
+#include "support/colors.h"
 #include "support/test_stage.h"
 
 namespace quillory::letter_j {
@@ -47,6 +49,44 @@ TEST_F(Jelly, OnlyALongTugSnapsAndItSettlesAfterwards) {
     EXPECT_EQ(arm->numTimesTouched(), 2);
     EXPECT_EQ(arm->numSnapCounts(), 1);
     EXPECT_FALSE(arm->isStill());
+}
+
+/// Pixels of the stage in the shine's colour, on a jelly whose face and sides are plain colours.
+class ShiningJelly : public Jelly {
+protected:
+    static constexpr int FACE = 0xE0304F;
+
+    ShiningJelly() {
+        auto palette = make<Palette>();
+        palette->addColor("front", FACE);
+        palette->addColor("side", 0xFF9AAA);
+        palette->addColor("inner", 0xFF9AAA);
+        arm->setArmPalette(*palette, 0x46349A, noShade, 1);
+    }
+
+    int shinePixels() {
+        const Image picture = stage.picture();
+        const int shine = blendColors(FACE, 0xFFFFFF, 0.5);
+        int count = 0;
+        for (int y = 0; y < picture.height; y += 2)
+            for (int x = 0; x < picture.width; x += 2)
+                count += looksLike(picture.colorAt(x, y), shine);
+        return count;
+    }
+
+    ArmShade noShade = [](double) { return 0.0; };
+};
+
+TEST_F(ShiningJelly, ShinesOnlyAfterAMomentAndStopsWhenItBecomesAnArm) {
+    EXPECT_EQ(shinePixels(), 0) << "no shine until it is asked for";
+    arm->setGloss(1);
+    stage.step();
+    EXPECT_EQ(shinePixels(), 0) << "the shine does not flash on";
+    stage.step(30);
+    EXPECT_GT(shinePixels(), 100);
+    arm->setGloss(0);
+    stage.step(30);
+    EXPECT_EQ(shinePixels(), 0);
 }
 
 TEST_F(Jelly, FingerRestingOnItsEndLeavesEveryRingFinite) {

@@ -21,7 +21,7 @@ public:
     void updatePositionAndSpine(const ThreeDeeTransform& view);
     /// `amount` is how much of the shade is applied.
     void setArmPalette(const Palette& palette, int bgColor, const ArmShade& shade, double amount);
-    void updateRender() { _armSleeve->updateRender(); }
+    virtual void updateRender() { _armSleeve->updateRender(); }
 
 protected:
     ArmHandler(const Ref<ThreeDeePoint>& anchor, const ArmForm& from, const ArmForm& to, double armOffset,

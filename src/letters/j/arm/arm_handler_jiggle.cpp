@@ -1,7 +1,10 @@
 #include "letters/j/arm/arm_handler_jiggle.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
+#include "display/color_tools.h"
 #include "sound/sound_shortcuts.h"
 #include "timing/curves.h"
 
@@ -34,6 +37,16 @@ constexpr double STRETCH_REACH = 0.75;
 constexpr double STRETCH_THINNING = 0.6;
 constexpr double SWELL_REACH = 0.2;
 constexpr double SWELLING = 0.2;
+
+// The shine: a long oval streak down the stem, toward its outer side, in a lighter tone of the face.
+constexpr double GLOSS_LINE = 0.7;   ///< Across the face, where the streak runs.
+constexpr double GLOSS_WIDTH = 0.24; ///< Of the face's width, at the streak's widest.
+constexpr double GLOSS_START = 0.07; ///< Of the arm's length, from the top of its stem.
+constexpr double GLOSS_END = 0.45;
+constexpr double GLOSS_TINT = 0.5; ///< How far the streak goes from the face's colour to white.
+constexpr int GLOSS_LIGHT = 0xFFFFFF;
+constexpr double GLOSS_CHANGE = 1.0 / 24; ///< A frame, at the most.
+constexpr int FRONT = 2;
 
 /// Calls `visit(ring, weight)` for the rings near a place, with a weight that peaks at 1 on that place.
 template <class Visit>
@@ -75,6 +88,41 @@ void ArmHandlerJiggle::layerFacets() {
     }
     _armSleeve->addBgClip(_armSleeve->endCap);
     _armSleeve->addBgClip(_armSleeve->baseCap);
+}
+
+void ArmHandlerJiggle::updateRender() {
+    _gloss = std::clamp(_glossTarget, _gloss - GLOSS_CHANGE, _gloss + GLOSS_CHANGE);
+    ArmHandler::updateRender();
+    drawGloss();
+}
+
+/// Each segment's piece of the streak goes into the last drawn half of its face, so that where the jelly
+/// folds over itself the streak stays under the fold with the face it lies on.
+void ArmHandlerJiggle::drawGloss() {
+    if (_gloss <= 0) return;
+    const int numSegs = _armSleeve->numSegs();
+    const auto across = [&](int ring, double fraction) {
+        const ThreeDeePointList& points = _armSleeve->getSegmentPoints(ring);
+        return blendPoint2d(points[FRONT]->vPoint(), points[(FRONT + 1) % 4]->vPoint(), fraction);
+    };
+    const auto widthAt = [&](int ring) {
+        const double along = fractionBetween(GLOSS_START, GLOSS_END, ratio(ring, numSegs));
+        return GLOSS_WIDTH * std::sqrt(std::max(0.0, 1 - std::pow(2 * along - 1, 2)));
+    };
+    for (int segment = 0; segment < numSegs; ++segment) {
+        const double nearWidth = widthAt(segment);
+        const double farWidth = widthAt(segment + 1);
+        if (nearWidth <= 0 && farWidth <= 0) continue;
+        const auto& face = _armSleeve->getSide(segment, FRONT, 1);
+        if (!face->visible()) continue;
+        Graphics& pen = face->graphics();
+        pen.beginFill(blendColors(face->getColor(0), GLOSS_LIGHT, GLOSS_TINT * _gloss));
+        pen.moveTo(across(segment, GLOSS_LINE + nearWidth / 2));
+        pen.lineTo(across(segment + 1, GLOSS_LINE + farWidth / 2));
+        pen.lineTo(across(segment + 1, GLOSS_LINE - farWidth / 2));
+        pen.lineTo(across(segment, GLOSS_LINE - nearWidth / 2));
+        pen.endFill();
+    }
 }
 
 void ArmHandlerJiggle::beginTouchResponse(const ThreeDeeTransform& view) {

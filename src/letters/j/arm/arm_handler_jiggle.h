@@ -19,6 +19,10 @@ public:
     void stepJiggle();
     /// Makes it settle quickly, for good.
     void setToAggressiveDampeningMode();
+    /// How much the wet shine along its face is to show, from 0 to 1: jelly shines, an arm does not. The
+    /// shine comes and goes gradually, so that it does not flash on as the letter turns to jelly.
+    void setGloss(double amount) { _glossTarget = amount; }
+    void updateRender() override;
 
     int numSnapCounts() const { return _snapCount; }
     int numTimesTouched() const { return _touchCount; }
@@ -31,6 +35,7 @@ private:
     static constexpr double TOUCH_BOOST_LENGTH = 8;
 
     void layerFacets();
+    void drawGloss();
     void onTouch(const Ref<TouchTracker>& touch);
     void onTouchRelease(const Ref<TouchTracker>& touch);
     void stepTugs();
@@ -51,6 +56,8 @@ private:
     bool _aggressiveDampen = false;
     int _snapCount = 0;
     int _touchCount = 0;
+    double _glossTarget = 0;
+    double _gloss = 0;
 };
 
 } // namespace quillory::letter_j
