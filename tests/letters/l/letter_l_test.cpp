@@ -239,6 +239,51 @@ TEST_F(LLoop, AFootPressesItsRungAwayFromItselfOnAnyLap) {
     EXPECT_EQ(rungs.getRung(4).getCoords(), frame.origin);
 }
 
+TEST_F(LLoop, AFootAndTheLegDownToItLieOverItsRungOnEitherFaceOfTheBand) {
+    const ThreeDeeTransform view = ThreeDeeTransform::nullTransform();
+    anchor->perspex = 800;
+    anchor->setPos({0, 40000, 0});
+    anchor->customLocate(view);
+    rungs.updatePoints(view);
+
+    // The rung whose band faces the eye most squarely: on the first lap a lizard there shows its back, and on
+    // the second it hangs beneath the rung, on the far side.
+    const auto towardEye = [&](int index) { return -rungs.getRungFrame(index).turn.getValues(0, 0, 1).y; };
+    int facing = 0;
+    for (int index = 0; index < LoopCurve::NUM_RUNGS; ++index)
+        if (towardEye(index) > towardEye(facing)) facing = index;
+    ASSERT_GT(towardEye(facing), 0.5);
+    const double rungDepth = rungs.getRung(facing).depth();
+
+    const double lap = band.getTotalDistance() / 2;
+    const double rungX = lap * facing / LoopCurve::NUM_RUNGS;
+    for (const int lapsOn : {0, 1}) {
+        for (const int side : {1, -1}) {
+            BandWalker walker{band, rungs};
+            const double footHeight = logStyle().radius;
+            LizardLeg leg{
+                anchor,           walker, {anchor, walker, LizardFoot::loadOutline(), side, footHeight},
+                LizardLeg::FRONT, side,   {}};
+            leg.setGrowth(1);
+            const double x = rungX + lapsOn * lap - LizardFoot::GRIP_X;
+            leg.update({x, side * 60.0, 150}, {x, side * 175.0, footHeight}, 0, view);
+
+            ThreeDeePoint body{anchor};
+            walker.bend(body, {x, 0, 150});
+            body.customLocate(view);
+            leg.render({.bodyDepths = {body.depth() * 0.999, body.depth() * 1.001},
+                        .yFacing = towardEye(facing) * side * (lapsOn ? -1 : 1)});
+            const auto [foot, calf, thigh] = leg.getShapes();
+            const std::string where = (lapsOn ? "beneath, side " : "on top, side ") + std::to_string(side);
+            EXPECT_GT(foot->depth(), rungDepth) << where;
+            EXPECT_GT(calf->depth(), rungDepth) << where;
+            if (lapsOn) {
+                EXPECT_GT(thigh->depth(), body.depth()) << "a hanging lizard's legs reach toward the eye";
+            }
+        }
+    }
+}
+
 TEST_F(LLoop, ARungsEndsHaveThePointsTheirSizeOnScreenNeedsAndOffTheStageNone) {
     LoopRung& rung = rungs.getRung(0);
     const ThreeDeeTransform view = ThreeDeeTransform::nullTransform();

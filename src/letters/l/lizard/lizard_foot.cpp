@@ -13,6 +13,8 @@ constexpr double DRAWING_DETAIL = 0.5;
 constexpr Point2d INSTEP{25, 0};
 constexpr double EDGE_WEIGHT = 5;
 constexpr double FULL_TIP_ANGLE = -PI / 16;
+/// How far in front of its rung a foot is sorted, as a share of the depth.
+constexpr double OVER_RUNG = 0.0005;
 
 /// The drawing's points, from heel to heel.
 constexpr int NUM_DRAWING_POINTS = 9;
@@ -131,6 +133,11 @@ void LizardFoot::update(Point3d position, double tip, const ThreeDeeTransform& v
     }
     _walker.placeRigidly(position.x + GRIP_X, _allPoints);
     customLocatePoints(_allPoints, view);
+    _rungDepth = _walker.depthAt(position.x + GRIP_X);
+}
+
+double LizardFoot::getDepth(double bias) const {
+    return std::max(_toeSampler.getDepthOfSpanTo(_heelSampler, _side, bias), _rungDepth * (1 + OVER_RUNG));
 }
 
 /// An edge of the same colour keeps the foot from vanishing when it is seen side on.

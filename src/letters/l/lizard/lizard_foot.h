@@ -27,7 +27,11 @@ public:
     /// `pixelsPerUnit` is the scale of its space on screen: a small foot is drawn through fewer points.
     void render(Graphics& graphics, int color, double pixelsPerUnit) const;
 
-    double getDepth(double bias) const { return _toeSampler.getDepthOfSpanTo(_heelSampler, _side, bias); }
+    /// Never behind the rung that it grips, so that a foot is drawn over its rung whichever face of the band
+    /// the lizard walks on.
+    double getDepth(double bias) const;
+    /// The depth of the rung under the foot, as of its last update.
+    double getRungDepth() const { return _rungDepth; }
 
     /// On screen: the two corners of the heel, and the instep.
     std::array<Point2d, 3> getAnkle() const;
@@ -49,6 +53,7 @@ private:
     int _side = 0;
     double _curlRadius = 0;
     double _scale = 1;
+    double _rungDepth = 0;
     Point3dArray _curled; ///< The outline and then the instep, curled round the rung at this scale.
     ThreeDeePointSet _outlinePoints;
     Ref<ThreeDeePoint> _instep;

@@ -20,6 +20,10 @@ constexpr double THIGH_CLEARANCE = 0.0001;
 constexpr double CALF_CLEARANCE = 0.0025;
 constexpr double FRONT_FOOT_BIAS = 0.0001;
 
+// Shares of the depth of the foot's rung, in front of which the leg reaches down to the foot.
+constexpr double THIGH_OVER_RUNG = 0.0001;
+constexpr double CALF_OVER_RUNG = 0.0003;
+
 } // namespace
 
 LizardLeg::LizardLeg(const Ref<ThreeDeePoint>& anchor, const BandWalker& walker, LizardFoot foot, Pair pair,
@@ -88,9 +92,13 @@ void LizardLeg::render(const Surroundings& around) {
         drawThigh(_thighShape->graphics(), around.joins, isNear, plain);
     }
 
+    // Hanging under the band, the lizard holds its legs out toward the viewer, and they lie over its body.
     const double bodyDepth = isNear ? around.bodyDepths.b : around.bodyDepths.a;
-    _thighShape->setDepth(bodyDepth + signFromBool(isNear) * THIGH_CLEARANCE);
-    _calfShape->setDepth(bodyDepth + signFromBool(isNear) * CALF_CLEARANCE);
+    const double rungDepth = _foot.getRungDepth();
+    _thighShape->setDepth(
+        std::max(bodyDepth + signFromBool(isNear) * THIGH_CLEARANCE, rungDepth * (1 + THIGH_OVER_RUNG)));
+    _calfShape->setDepth(
+        std::max(bodyDepth + signFromBool(isNear) * CALF_CLEARANCE, rungDepth * (1 + CALF_OVER_RUNG)));
     _footShape->setDepth(_foot.getDepth(_pair == FRONT ? _side * FRONT_FOOT_BIAS : 0));
 }
 
