@@ -88,7 +88,7 @@ void LetterL::buildLoop() {
                               .rearLegBehind = getColor("lizard.rearLegBehind"),
                               .eye = getColor("lizard.eye"),
                               .fade = _bgColor,
-                              .underneath = getColor("log.shadow")};
+                              .underneath = getColor("lizard.underneath")};
     _lizardBezierHandler = make<LizardBezierHandler>(getPose("default").thickness);
     _loop = make<LoopHandler>(_loopAnchorPoint, LogStyle(*getPalette("log"), RUNG_RADIUS, LOG_LENGTH), colors,
                               _lizardBezierHandler->numSpinePoints());

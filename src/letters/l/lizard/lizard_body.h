@@ -15,7 +15,7 @@ struct LizardColors {
     int rearLegBehind = 0;
     int eye = 0;
     int fade = 0;       ///< The background, into which it fades with distance.
-    int underneath = 0; ///< The shade of the logs, which it takes on where it hangs on their far side.
+    int underneath = 0; ///< The shade that it takes on where it hangs on the far side of the logs.
 };
 
 /// A lizard from nose to tail, with its eyes. No one depth could sort it among the rungs of a twisted loop,
