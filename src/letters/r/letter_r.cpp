@@ -47,10 +47,14 @@ void LetterR::buildRain() {
 
 void LetterR::buildRobot() {
     const Ref<Palette> robot = getPalette("robot");
-    _blendedRobotPalette = make<PaletteBlended>(
-        robotInLetterColors(*robot, getColor("letter.face"), getColor("letter.side")), robot);
-    _blendedRobotPalette->setBlend(0);
-    _robotHandler = make<RobotHandler>(_contentAnchorPoint, _blendedRobotPalette, getPose("robot").thickness);
+    const Ref<Palette> inLetterColors =
+        robotInLetterColors(*robot, getColor("letter.face"), getColor("letter.side"));
+    _blendedRobotPalette = make<PaletteBlended>(inLetterColors, robot);
+    _blendedFarLegPalette = make<PaletteBlended>(inLetterColors, getPalette("robotFar"));
+    setRobotPaint(0);
+    _robotHandler = make<RobotHandler>(_contentAnchorPoint,
+                                       RobotHandler::Paints{_blendedRobotPalette, _blendedFarLegPalette},
+                                       getPose("robot").thickness);
     _robotCollisionPointGroup = _robotHandler->getCollisionPointGroup();
 }
 
@@ -146,10 +150,15 @@ void LetterR::initRobotIntroB() {
 /// Joints and feet grow out of the bars, and the robot takes its own colours. The rain steps twice here.
 void LetterR::stepRobotIntroB(double prog) {
     _robotHandler->setPhaseIn(curveEaseOut(prog));
-    _blendedRobotPalette->setBlend(prog);
+    setRobotPaint(prog);
     _robotHandler->onPaletteUpdate();
     stepRobot();
     stepRaining(*_robotCollisionPointGroup, 0);
+}
+
+void LetterR::setRobotPaint(double prog) {
+    _blendedRobotPalette->setBlend(prog);
+    _blendedFarLegPalette->setBlend(prog);
 }
 
 void LetterR::initRobot() {

@@ -47,6 +47,8 @@ private:
     void stepRobotIntroA(double prog);
     void initRobotIntroB();
     void stepRobotIntroB(double prog);
+    /// The robot goes from the letter's colours (0) to its own paint (1).
+    void setRobotPaint(double prog);
     void initRobot();
     void stepRobot();
 
@@ -55,6 +57,7 @@ private:
     Ref<PointGroup> _letterCollisionPointGroup;
     Ref<PointGroup> _robotCollisionPointGroup;
     Ref<PaletteBlended> _blendedRobotPalette;
+    Ref<PaletteBlended> _blendedFarLegPalette;
     int _knockCount = 0; ///< Since the rain began.
 };
 

@@ -1,4 +1,5 @@
 #include "data/data_manager.h"
+#include "data/palette.h"
 #include "geometry/bezier/bezier_group.h"
 #include "geometry/points/point_set.h"
 #include "letters/r/letter_r.h"
@@ -156,6 +157,29 @@ TEST_F(RScene, TheLetterGivesWayToTheRobotWithoutAJump) {
             handOver += !looksLike(letter.colorAt(x, y), robot.colorAt(x, y));
         }
     EXPECT_LT(handOver, 1.4 * rainOnly) << "the letter's last frame against the one before";
+}
+
+// The two legs cross as the robot runs: the far one must show in its own shade, and every colour it wears
+// must be one the far paint has.
+TEST_F(RScene, TheFarLegStandsInShadeBehindTheLitOne) {
+    toTheRobot();
+    stage.step(20);
+    const Image shot = stage.picture();
+    const Ref<Palette> near = DataManager::getPaletteForKey("R.robot");
+    const Ref<Palette> far = DataManager::getPaletteForKey("R.robotFar");
+    int nearFaces = 0;
+    int farFaces = 0;
+    int missing = 0;
+    for (int y = 0; y < shot.height; ++y)
+        for (int x = 0; x < shot.width; ++x) {
+            const int pixel = shot.colorAt(x, y);
+            nearFaces += looksLike(pixel, near->getColor("light"), 4);
+            farFaces += looksLike(pixel, far->getColor("light"), 4);
+            missing += looksLike(pixel, Palette::MISSING_COLOR, 4);
+        }
+    EXPECT_EQ(missing, 0);
+    EXPECT_GT(farFaces, 0.2 * nearFaces) << "near " << nearFaces << ", far " << farFaces;
+    EXPECT_GT(nearFaces, 0);
 }
 
 TEST_F(RScene, ADragBeforeTheRobotsWordNeverMakesItRun) {

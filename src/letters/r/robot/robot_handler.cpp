@@ -104,12 +104,14 @@ void RobotLeg::setFadeIn(double prog) {
 }
 
 void RobotLeg::onPaletteUpdate() {
+    _thigh->onPaletteUpdate();
+    _shin->onPaletteUpdate();
     _hipJoint->onPaletteUpdate();
     _kneeJoint->onPaletteUpdate();
     _foot->onPaletteUpdate();
 }
 
-RobotHandler::RobotHandler(const Ref<ThreeDeePoint>& anchor, Ref<Palette> palette, double thickness)
+RobotHandler::RobotHandler(const Ref<ThreeDeePoint>& anchor, const Paints& paints, double thickness)
     : ThreeDeePart(anchor) {
     const Ref<BezierGroup> drawing = DataManager::getWeightedBezierGroup("R_robot");
     drawing->scalePoints(S);
@@ -119,17 +121,18 @@ RobotHandler::RobotHandler(const Ref<ThreeDeePoint>& anchor, Ref<Palette> palett
     _runModel->initTouch(*this, _touchTranslator);
     _skeleton3d = std::make_unique<RobotSkeleton>(anchorPoint, *_runModel);
 
-    _head = make<RobotHead>(_skeleton3d->headPoint(), palette, thickness,
+    _head = make<RobotHead>(_skeleton3d->headPoint(), paints.near, thickness,
                             RobotHead::Outlines{*drawing->getPath("top"), *drawing->getPath("bottom"),
                                                 *drawing->getPath("dots"), *drawing->getPath("collision")});
-    buildParts(palette, thickness);
+    buildParts(paints, thickness);
 }
 
-/// Back to front: both legs' aft parts, the head, leg 0's fore parts, and last leg 1's.
-void RobotHandler::buildParts(const Ref<Palette>& palette, double thickness) {
+/// Back to front: both legs' aft parts, the head, leg 0's fore parts, and last leg 1's. Leg 0 is the far leg,
+/// in the shade.
+void RobotHandler::buildParts(const Paints& paints, double thickness) {
     for (int leg = 0; leg < 2; ++leg)
         _legs.push(RobotLeg({.points = _skeleton3d->getLegPoints(leg),
-                             .palette = palette,
+                             .palette = leg == 0 ? paints.far : paints.near,
                              .jointRadius = JOINT_R,
                              .jointThickness = thickness + JOINT_EXTRA,
                              .footThickness = thickness + FOOT_EXTRA,

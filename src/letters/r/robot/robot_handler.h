@@ -84,8 +84,14 @@ private:
 /// as it runs. The finger drags it.
 class RobotHandler : public ThreeDeePart {
 public:
-    /// The drawings are those of the robot, in the letter's units.
-    RobotHandler(const Ref<ThreeDeePoint>& anchor, Ref<Palette> palette, double thickness);
+    /// The body and the near leg wear one paint, the far leg the other. The drawings are those of the robot,
+    /// in the letter's units.
+    struct Paints {
+        Ref<Palette> near;
+        Ref<Palette> far;
+    };
+
+    RobotHandler(const Ref<ThreeDeePoint>& anchor, const Paints& paints, double thickness);
 
     void activateTouch() { _runModel->setTouchActive(true); }
     void step() { _runModel->step(); }
@@ -107,7 +113,7 @@ public:
 private:
     static constexpr double TURNS_PER_FRAME = 0.01; ///< Of the key, at full run.
 
-    void buildParts(const Ref<Palette>& palette, double thickness);
+    void buildParts(const Paints& paints, double thickness);
     void updateRainCollisionSets();
 
     Ref<RobotModel> _runModel;

@@ -18,10 +18,14 @@ RobotSegment::RobotSegment(const Ref<ThreeDeePoint>& hingeA, Ref<ThreeDeePoint> 
                            double width, double thickness)
     : RobotPart(std::move(palette)), _hingeA(hingeA), _hingeB(std::move(hingeB)), _width(width),
       _box(make<ThreeDeeCubeSimple>(hingeA, INITIAL_HALF_LENGTH, thickness / 2, width / 2)) {
-    _box->setColor(_palette->getColor("dark"));
-    _box->setSideColor(FRONT_FACE, _palette->getColor("med"));
     aftContainer->addBgClip(_box);
     foreContainer->addFgClip(_box->getSide(FRONT_FACE));
+    onPaletteUpdate();
+}
+
+void RobotSegment::onPaletteUpdate() {
+    _box->setColor(_palette->getColor("dark"));
+    _box->setSideColor(FRONT_FACE, _palette->getColor("med"));
 }
 
 /// The box spans from hinge A to hinge B.

@@ -8,15 +8,14 @@ class ThreeDeeCubeSimple;
 
 namespace quillory::letter_r {
 
-/// A thigh or a shin: a bar stretched from one joint to the next.
-///
-/// It takes its colours once, while the robot still wears the letter's, and keeps them.
+/// A thigh or a shin: a bar stretched from one joint to the next, in its leg's paint.
 class RobotSegment : public RobotPart {
 public:
     RobotSegment(const Ref<ThreeDeePoint>& hingeA, Ref<ThreeDeePoint> hingeB, Ref<Palette> palette,
                  double width, double thickness);
 
     void updateRender(const ThreeDeeTransform& view);
+    void onPaletteUpdate() override;
     void updateRainCollisionPointSet(Point2d position, double angle) override;
 
 protected:
