@@ -204,13 +204,16 @@ void TasselRender::fitPathToNodes() {
     _danglePath->rebuild();
 }
 
+/// Each bead is a fill of its own: circles in one fill would be joined into one outline, which spans the
+/// bend of a swinging cord as a solid wedge.
 void TasselRender::drawCord(Graphics& graphics) {
     _danglePath->initNormalize();
     graphics.setCircleResolution(BEAD_CIRCLE_RESOLUTION);
-    graphics.beginFill(_baseColor);
-    for (const Point2d bead : _ptBatch.processNormalizedPoints(*_danglePath))
+    for (const Point2d bead : _ptBatch.processNormalizedPoints(*_danglePath)) {
+        graphics.beginFill(_baseColor);
         graphics.drawCircle(bead.x, bead.y, BEAD_RADIUS);
-    graphics.endFill();
+        graphics.endFill();
+    }
     graphics.setCircleResolution(1);
 }
 
