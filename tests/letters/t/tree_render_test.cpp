@@ -89,6 +89,38 @@ TEST_F(TwoBranches, AShadeHasNoEdgeWhereItStarts) {
     EXPECT_EQ(drawn.getVertexColor(endEdge), 0x000000) << "across its end";
 }
 
+/// A shade hides the wood it lies over: a darker stretch of wood that begins under it must not show through
+/// it as a band.
+TEST(BranchShade, AChangeOfWoodUnderAShadeDoesNotShowThroughIt) {
+    constexpr int CURVED_START_POINTS = 16; ///< Drawn last; they show the wood beside them.
+    Array<IntArray> drawn;
+    for (const bool darkerEnd : {false, true}) {
+        Ref<BezierGroup> map = make<BezierGroup>(BezierPaths{TwoBranches::branch("c", {0, 0}, {0, -100}),
+                                                             TwoBranches::branch("z", {0, -100}, {0, -200})});
+        TreeModel model{*map, {0, 0}, 42};
+        model.configGrowth();
+        TreeRender render{model, {}};
+        render.setColor(0xFFD9A0);
+        render.setSegColors("z", {0xFFD9A0, 0xFFD9A0});
+        if (darkerEnd) render.overrideSegColorsInRange("z", {0.6, 1}, {0x604020, 0x806040});
+        render.addShadedSection(
+            "z", {.progRange = {0.3, 0.8}, .squish = -0.8, .fillColor = 0x302010, .fadeRange = {0, 0.1}});
+        for (int i = 0; i < 2; ++i) {
+            model.setGrowth(1);
+            model.step();
+            render.render();
+        }
+        const Shapelet& shade = render.getSegByLabel("z")->graphics().getShapelets().back();
+        IntArray colors;
+        for (int i = 0; i < shade.points.count() - CURVED_START_POINTS; ++i)
+            colors.push(shade.getVertexColor(i));
+        drawn.push(std::move(colors));
+    }
+    ASSERT_EQ(drawn[0].count(), drawn[1].count());
+    for (int i = 0; i < drawn[0].count(); ++i)
+        EXPECT_EQ(drawn[0][i], drawn[1][i]) << "vertex " << i;
+}
+
 /// A twig that turns away from the trunk leaves a wedge between the two flat ends; a round knuckle of the
 /// trunk's wood closes it. A twig that carries straight on needs none.
 TEST(TreeJoint, OnlyATwigThatTurnsGetsAKnuckle) {

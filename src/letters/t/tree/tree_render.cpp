@@ -85,15 +85,33 @@ void BranchShadedSection::configArcPoints(Point2d startLeft, Point2d startRight)
     }
 }
 
-/// The shade deepens from nothing at its curved start to its full colour at its end, so that its start is a
-/// soft shadow across the wood rather than an edge. `sample` counts samples from the branch's base.
-int BranchShadedSection::shadeAt(double sample, double start, double span) const {
+/// The wood drawn at a sample, between two samples blended. `sample` counts samples from the branch's base.
+int BranchShadedSection::woodAt(double sample) const {
     const int below = std::clamp(static_cast<int>(std::floor(sample)), 0, _woodColors.count() - 1);
     const int above = std::min(below + 1, _woodColors.count() - 1);
-    const int wood = blendColors(_woodColors[below], _woodColors[above], sample - below);
-    return blendColors(wood, _fillColor, clampToUnit((sample - start) / span));
+    return blendColors(_woodColors[below], _woodColors[above], sample - below);
 }
 
+/// The shade deepens from nothing at its curved start to its full colour at its end, so that its start is a
+/// soft shadow across the wood rather than an edge. Past its start it deepens from the wood there, so that a
+/// change of wood under it does not show through as a band.
+int BranchShadedSection::shadeAt(double sample, double start, double span) const {
+    return blendColors(woodAt(std::min(sample, start)), _fillColor, clampToUnit((sample - start) / span));
+}
+
+/// The start's middle and the way along the branch from there, one sample's length to the unit.
+BranchShadedSection::SampleStep BranchShadedSection::stepAt(int index, Point2d startLeft,
+                                                            Point2d startRight) const {
+    const int count = _leftPoints.count();
+    const int from = std::min(index, count - 2);
+    const Point2d here = blendPoint2d(_leftPoints[from], rightOfSample(from), 0.5);
+    const Point2d next = blendPoint2d(_leftPoints[from + 1], rightOfSample(from + 1), 0.5);
+    const double length = std::max(pointDistance(here, next), 1e-6);
+    return {blendPoint2d(startLeft, startRight, 0.5), (next - here) * (1 / (length * length))};
+}
+
+/// The start arc curves over the wood before or after the start: each of its points takes the colour of the
+/// wood beside it, so that its curve leaves no seam on a branch whose wood changes there.
 void BranchShadedSection::render(Graphics& graphics) {
     _drawnAlpha = _alpha;
     _drawnRange = progRange;
@@ -124,6 +142,7 @@ void BranchShadedSection::render(Graphics& graphics) {
         graphics.setVertexColor(vertex++, color);
     };
     const int unshaded = shadeAt(start, start, span);
+    const SampleStep step = stepAt(i0, startLeft, startRight);
     point(startLeft, unshaded);
     for (int i = i0 + 1; i <= i1; ++i)
         point(_leftPoints[i], shadeAt(i, start, span));
@@ -135,7 +154,7 @@ void BranchShadedSection::render(Graphics& graphics) {
         point(rightOfSample(i), shadeAt(i, start, span));
     point(startRight, unshaded);
     for (int k = ARC_POINTS - 1; k >= 0; --k)
-        point(_arcPoints[k], unshaded);
+        point(_arcPoints[k], woodAt(start + step.samplesAlong(_arcPoints[k])));
     graphics.endFill();
     graphics.setFirstRenderVertex(0);
 }

@@ -48,9 +48,19 @@ private:
     static constexpr int ARC_POINTS = 16;
 
     void configArcPoints(Point2d startLeft, Point2d startRight);
+    /// How many samples along the branch a point lies from the section's start.
+    struct SampleStep {
+        Point2d origin;
+        Point2d perSample;
+        double samplesAlong(Point2d at) const {
+            return (at.x - origin.x) * perSample.x + (at.y - origin.y) * perSample.y;
+        }
+    };
+    SampleStep stepAt(int index, Point2d startLeft, Point2d startRight) const;
     Point2d leftAt(int index, double frac) const;
     Point2d rightAt(int index, double frac) const;
     Point2d rightOfSample(int index) const { return _rightPoints[_rightPoints.count() - 1 - index]; }
+    int woodAt(double sample) const;
     int shadeAt(double sample, double start, double span) const;
 
     int _fillColor = 0;
