@@ -105,6 +105,30 @@ void XRayDrumStick::customRender(const ThreeDeeTransform& transform) {
     ThreeDeeBridgeUtil::bridgeCircleToCircleWithControls(graphics(), *baseA, *baseGuide, *tipGuide, *tipA);
     graphics().beginFill(_fillColor);
     ThreeDeeBridgeUtil::bridgeCircleToCircleWithControls(graphics(), *baseB, *baseGuide, *tipGuide, *tipB);
+    drawFilmMargin();
+}
+
+/// The bone's own tubes and knobs, each grown by the margin.
+void XRayDrumStick::drawFilmMargin() {
+    Graphics& film = _filmMargin->graphics();
+    film.clear();
+    if (_filmMarginShare <= 0) return;
+    const auto grown = [&](const ThreeDeeCircle& circle) {
+        CircleForm form(circle);
+        form.radius += FILM_MARGIN * _filmMarginShare * circle.depth();
+        return form;
+    };
+    const CircleForm base = grown(*baseGuide);
+    const CircleForm tip = grown(*tipGuide);
+    for (const auto& [end, head] : {std::pair{baseA, tipA}, {baseB, tipB}}) {
+        film.beginFill(_filmColor);
+        ThreeDeeBridgeUtil::bridgeCircleToCircleWithControls(film, grown(*end), base, tip, grown(*head));
+    }
+    for (const auto& knob : {baseA, baseB, tipA, tipB}) {
+        const CircleForm form = grown(*knob);
+        film.beginFill(_filmColor);
+        film.drawCircle(form.center.x, form.center.y, form.radius);
+    }
 }
 
 XRayBones::XRayBones(const Ref<ThreeDeePoint>& anchor, Ref<XModel> model, const Palette& palette)
@@ -118,9 +142,14 @@ XRayBones::XRayBones(const Ref<ThreeDeePoint>& anchor, Ref<XModel> model, const 
         vertebra->updateFromModel();
     }
     for (const auto& mallet : _model->getMallets()) {
-        const auto stick = addFgClip(make<XRayDrumStick>(anchorPoint, mallet));
-        _allBones.push(stick);
+        const auto stick = make<XRayDrumStick>(anchorPoint, mallet);
+        stick->setFilmColor(palette.getColor("xylophone.bg"));
+        addFgClip(stick->filmMargin());
         _drumSticks.push(stick);
+    }
+    for (const auto& stick : _drumSticks) {
+        addFgClip(stick);
+        _allBones.push(stick);
         stick->updateFromModel();
     }
     for (const auto& bone : _allBones)
@@ -159,6 +188,8 @@ void XRayBones::step() {
         tintBy(*bone, boneColor, 1 - curveEaseOut(model.getOutroProg()));
         bone->setCoords(model.getState().pos);
     }
+    for (const auto& stick : _drumSticks)
+        stick->setFilmMarginShare(1 - curveEaseOut(stick->getModel().getOutroProg()));
 }
 
 /// Every finger down is tried against the box of every bone, so one finger may roll several.

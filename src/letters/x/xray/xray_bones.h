@@ -41,6 +41,9 @@ private:
 
 /// A long bone, drawn as two curved tubes side by side with knobs at both ends. As it rolls over the tubes
 /// come together into a mallet's stem and the knobs at one end into its head.
+///
+/// A thin margin of film lies round it, drawn beneath it and over the spine, so that where it crosses the
+/// vertebrae their white ends short of its edge and the bone reads as lying wholly over them.
 class XRayDrumStick : public XRayBone {
 public:
     XRayDrumStick(const Ref<ThreeDeePoint>& anchor, Ref<MalletModel> model);
@@ -49,7 +52,18 @@ public:
     void setOutroProg(double prog) override;
     void customRender(const ThreeDeeTransform& transform) override;
 
+    /// The margin, which its owner lays between the spine and the long bones.
+    const Ref<Sprite>& filmMargin() const { return _filmMargin; }
+    void setFilmColor(int color) { _filmColor = color; }
+    /// 1 as a bone; the margin narrows away as the bone takes its mallet's colours.
+    void setFilmMarginShare(double share) { _filmMarginShare = share; }
+
+    /// On screen at the bones' size, in their own units.
+    static constexpr double FILM_MARGIN = 3.5;
+
 private:
+    void drawFilmMargin();
+
     const MalletModel& mallet() const { return static_cast<const MalletModel&>(*_model); }
     Ref<ThreeDeeCircle> makeCircle() { return make<ThreeDeeCircle>(anchorPoint, 1); }
 
@@ -59,6 +73,9 @@ private:
     int _fillColor = 0;
     Ref<ThreeDeeCylinder> innerCylinder;
     bool _cylinderShown = false;
+    Ref<Sprite> _filmMargin = make<Sprite>();
+    int _filmColor = 0;
+    double _filmMarginShare = 1;
 };
 
 /// The spine and the two long bones of the X-ray picture. A finger anywhere rolls over each bone it lies on.

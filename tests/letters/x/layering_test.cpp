@@ -1,0 +1,48 @@
+#include "data/data_manager.h"
+#include "data/palette.h"
+#include "geometry/bezier/bezier_group.h"
+#include "letters/x/model/x_model.h"
+#include "letters/x/xray/xray_bones.h"
+#include "support/scene_content.h"
+
+#include <gtest/gtest.h>
+
+namespace quillory::letter_x {
+namespace {
+
+/// Which piece of the bones and of the xylophone is drawn over which.
+struct Layering : testing::Test {
+    Layering() {
+        loadSceneContent("X");
+        const Ref<BezierGroup> group = DataManager::getWeightedBezierGroup("X_bones");
+        group->scalePoints(1.5);
+        palette = DataManager::getPaletteForKey("X");
+        model = make<XModel>(*group, *palette);
+    }
+
+    Ref<Palette> palette;
+    Ref<XModel> model;
+    Ref<ThreeDeePoint> anchor = make<ThreeDeePoint>();
+};
+
+/// Where the long bone crosses the spine it lies wholly over it, with a margin of film between the two.
+TEST_F(Layering, TheLongBonesLieOverTheSpineWithTheFilmBetween) {
+    const auto bones = make<XRayBones>(anchor, model, *palette);
+    int topVertebra = -1;
+    Array<Ref<XRayDrumStick>> sticks;
+    for (const auto& bone : bones->allBones())
+        if (const auto stick = std::dynamic_pointer_cast<XRayDrumStick>(bone))
+            sticks.push(stick);
+        else
+            topVertebra = std::max(topVertebra, bones->getChildIndex(*bone));
+    ASSERT_EQ(sticks.count(), 2);
+    for (const auto& stick : sticks) {
+        EXPECT_GT(bones->getChildIndex(*stick->filmMargin()), topVertebra);
+        for (const auto& other : sticks)
+            EXPECT_LT(bones->getChildIndex(*stick->filmMargin()), bones->getChildIndex(*other));
+    }
+    EXPECT_LT(bones->getChildIndex(*sticks[0]), bones->getChildIndex(*sticks[1]));
+}
+
+} // namespace
+} // namespace quillory::letter_x
