@@ -3,6 +3,7 @@
 #include "geometry/bezier/bezier_group.h"
 #include "letters/x/model/x_model.h"
 #include "letters/x/xray/xray_bones.h"
+#include "letters/x/xylophone/xylophone_handler.h"
 #include "support/scene_content.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +43,24 @@ TEST_F(Layering, TheLongBonesLieOverTheSpineWithTheFilmBetween) {
             EXPECT_LT(bones->getChildIndex(*stick->filmMargin()), bones->getChildIndex(*other));
     }
     EXPECT_LT(bones->getChildIndex(*sticks[0]), bones->getChildIndex(*sticks[1]));
+}
+
+/// The mallets leave the spine as the long bones lay on it, over every bar and the second over the first, and
+/// are sorted among the bars by depth only once they rest beside the xylophone.
+TEST_F(Layering, TheMalletsLieOverTheBarsUntilTheXylophoneHasComeIn) {
+    const auto xylophone = make<XylophoneHandler>(anchor, model);
+    xylophone->initXyloState();
+    const auto& mallets = xylophone->getMallets();
+    for (const double prog : {0.0, 0.5, 0.99}) {
+        xylophone->setIntroProg(prog);
+        xylophone->updateRender(ThreeDeeTransform());
+        for (const auto& bar : xylophone->getBars())
+            EXPECT_GT(xylophone->getChildIndex(*mallets[0]), xylophone->getChildIndex(*bar)) << prog;
+        EXPECT_LT(xylophone->getChildIndex(*mallets[0]), xylophone->getChildIndex(*mallets[1])) << prog;
+    }
+    xylophone->setIntroProg(1);
+    for (const auto& mallet : mallets)
+        EXPECT_FALSE(xylophone->isFgClip(*mallet));
 }
 
 } // namespace

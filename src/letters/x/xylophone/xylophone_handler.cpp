@@ -35,6 +35,7 @@ void XylophoneHandler::initXyloState() {
 
 void XylophoneHandler::setIntroProg(double prog) {
     _introProg = prog;
+    layMallets(prog < 1);
     for (const auto& bar : bars) {
         bar->getModel().setBoneFormProg(1, prog);
         bar->setCoords(bar->getModel().getState().pos);
@@ -46,6 +47,16 @@ void XylophoneHandler::setIntroProg(double prog) {
         mallet->setIntroProg(prog);
         mallet->onModelUpdate();
     }
+}
+
+void XylophoneHandler::layMallets(bool overBars) {
+    if (overBars == _malletsOverBars) return;
+    _malletsOverBars = overBars;
+    for (const auto& mallet : mallets)
+        if (overBars)
+            addFgClip(mallet);
+        else
+            addPart(mallet);
 }
 
 void XylophoneHandler::setTouchActive(bool active) {

@@ -28,6 +28,10 @@ public:
     const Array<Ref<XylophoneMallet>>& getMallets() const { return mallets; }
 
 private:
+    /// While the xylophone comes in, the mallets lie over the bars, the second over the first, as the long
+    /// bones they were lay over the spine; once they rest beside it they are sorted among the bars by depth.
+    void layMallets(bool overBars);
+
     void onBarTouch(XylophoneBar& bar);
     void onMalletTouch(XylophoneMallet& mallet);
     int indexOf(const XylophoneBar& bar) const;
@@ -36,6 +40,7 @@ private:
     Array<Ref<XylophoneMallet>> mallets;
     Ref<XModel> _model;
     double _introProg = 0;
+    bool _malletsOverBars = false;
     Ref<Sprite> _shadowMaskLayer = make<Sprite>();
     Ref<Sprite> _shadowRenderLayer = make<Sprite>();
 };
