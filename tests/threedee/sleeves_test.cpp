@@ -8,6 +8,8 @@
 #include "threedee/tubes/hollow_tube.h"
 #include "timing/curve_handler.h"
 
+#include <map>
+
 namespace quillory::testing3d {
 namespace {
 
@@ -163,6 +165,36 @@ TEST(Tube, AGroupOfOneSegmentHasNoSpike) {
     tube->prepareRangeRender({});
     tube->renderSegmentFromIndexToGraphics(tube->graphics(), 0);
     EXPECT_NEAR(tube->graphics().getInternalWidth(), 20, 2);
+}
+
+/// A shade set on a disc colours the points of a group that lie on it, and fades along the group towards its
+/// unshaded discs; a group with no shade stays one flat colour.
+TEST(Tube, AShadedDiscDarkensOnlyThePointsOfItsGroupThatLieOnIt) {
+    const auto tube = make<ThreeDeeStripedTube>(makeSceneRoot(), 9, 6);
+    for (int i = 0; i < 9; ++i)
+        tube->setSegPos(i, 100 + 10 * i, 0, 0);
+    tube->setColor(CORAL);
+    tube->initSegmentBreaksByFrequency(4);
+    tube->setShadeColor(TEAL);
+    tube->setSegShade(8, 1);
+    tube->locate();
+    tube->prepareRangeRender({});
+
+    const auto colorsOf = [&](int group) {
+        tube->graphics().clear();
+        tube->renderSegmentFromIndexToGraphics(tube->graphics(), group);
+        const Shapelet& fill = tube->graphics().getShapelets()[0];
+        std::map<int, int> byX;
+        for (int i = 0; i < fill.points.count(); ++i)
+            byX[roundToInt(fill.points[i].x)] = fill.getVertexColor(i);
+        return byX;
+    };
+    for (const auto& [x, color] : colorsOf(0))
+        EXPECT_EQ(color, CORAL) << x;
+    const auto shaded = colorsOf(1);
+    EXPECT_EQ(shaded.at(180), TEAL);
+    EXPECT_EQ(shaded.at(140), CORAL);
+    EXPECT_EQ(shaded.at(160), CORAL);
 }
 
 /// A tube coiled round a quarter turn on the ground and seen from above at a slant, so that its rims bulge

@@ -1,5 +1,6 @@
 #include "threedee/tubes/hollow_tube.h"
 
+#include "display/color_tools.h"
 #include "display/draw_util.h"
 #include "geometry/points/point_set.h"
 #include "threedee/tubes/tube_spine.h"
@@ -17,7 +18,8 @@ struct Step {
 
 ThreeDeeCurvableSleeveHollowTube::ThreeDeeCurvableSleeveHollowTube(const Ref<ThreeDeePoint>& anchor,
                                                                    int numDiscs, int numRimPoints)
-    : ThreeDeePart(anchor), _segmentColors(IntArray::filled(numDiscs - 1, 0xFFFFFF)) {
+    : ThreeDeePart(anchor), _segmentColors(IntArray::filled(numDiscs - 1, 0xFFFFFF)),
+      _discShades(FloatArray::filled(numDiscs, 0)) {
     for (int i = 0; i < numDiscs; ++i)
         _discs.push(
             make<ThreeDeeVirtualDiscFixedArc>(anchorPoint, INITIAL_TUBE_RADIUS, numRimPoints, 0.0, PI));
@@ -59,10 +61,16 @@ void ThreeDeeCurvableSleeveHollowTube::renderSegmentFromIndexToGraphics(Graphics
     // Horn, one side, the other horn, and back along the other side: the strip starts at the first point. A
     // strip that folds is cut up by the renderer, which needs each point only once.
     target.beginFill(_segmentColors[first]);
+    _vertexDiscs.clear();
     if (_stripFolds) {
         DrawUtil::drawPointChain(target, _nearSide);
-        for (int i = _farSide.count() - 2; i >= 1; --i)
+        for (int i = 0; i < _nearSide.count(); ++i)
+            _vertexDiscs.push(_hornDisc);
+        for (int i = _farSide.count() - 2; i >= 1; --i) {
             target.lineTo(_farSide[i]);
+            _vertexDiscs.push(_farDiscs[i]);
+        }
+        shadeGroup(target, first, last);
         return;
     }
     const int steps = _nearSteps.count();
@@ -70,8 +78,22 @@ void ThreeDeeCurvableSleeveHollowTube::renderSegmentFromIndexToGraphics(Graphics
     for (int i = 1; i < steps - 1; ++i)
         target.lineTo(_nearSide[_nearSteps[i]]);
     target.lineTo(_nearSide.last());
-    for (int i = steps - 2; i >= 1; --i)
+    for (int i = 0; i < steps; ++i)
+        _vertexDiscs.push(_hornDisc);
+    for (int i = steps - 2; i >= 1; --i) {
         target.lineTo(_farSide[_farSteps[i]]);
+        _vertexDiscs.push(_farDiscs[_farSteps[i]]);
+    }
+    shadeGroup(target, first, last);
+}
+
+void ThreeDeeCurvableSleeveHollowTube::shadeGroup(Graphics& target, int first, int last) const {
+    const bool shaded = std::any_of(_discShades.begin() + first, _discShades.begin() + last + 1,
+                                    [](double share) { return share > 0; });
+    if (!shaded) return;
+    const int color = _segmentColors[first];
+    for (int vertex = 0; vertex < _vertexDiscs.count(); ++vertex)
+        target.setVertexColor(vertex, blendColors(color, _shadeColor, _discShades[_vertexDiscs[vertex]]));
 }
 
 /// How far a ring's rim bulges towards another ring, times their distance apart.
@@ -89,15 +111,21 @@ void ThreeDeeCurvableSleeveHollowTube::collectCrescent(int hornRing, int farRing
     const int step = farRing > hornRing ? 1 : -1;
 
     _nearSide.match(hornRim);
+    _hornDisc = hornRing;
     _farSide.clear();
-    _farSide.push(hornRim.first());
-    for (int i = hornRing + step; i != farRing; i += step)
-        _farSide.push(_discs[i]->btmPoint);
-    for (const Point2d point : farRim)
+    _farDiscs.clear();
+    const auto addFar = [&](Point2d point, int disc) {
         _farSide.push(point);
+        _farDiscs.push(disc);
+    };
+    addFar(hornRim.first(), hornRing);
+    for (int i = hornRing + step; i != farRing; i += step)
+        addFar(_discs[i]->btmPoint, i);
+    for (const Point2d point : farRim)
+        addFar(point, farRing);
     for (int i = farRing - step; i != hornRing; i -= step)
-        _farSide.push(_discs[i]->topPoint);
-    _farSide.push(hornRim.last());
+        addFar(_discs[i]->topPoint, i);
+    addFar(hornRim.last(), hornRing);
 }
 
 /// How far along a side each of its points lies, as a share of the side's length.

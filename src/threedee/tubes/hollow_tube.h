@@ -30,6 +30,13 @@ public:
     void setSegColor(int index, int color);
     int getSegColor(int index) const { return _segmentColors[std::min(index, numSegs() - 1)]; }
 
+    /// How far each disc's part of a group is drawn in the shade colour, 0 by default. A group with any shade
+    /// is coloured vertex by vertex, from the disc that each of its points lies on.
+    void setSegShade(int index, double share) {
+        if (_discShades.hasIndex(index)) _discShades[index] = share;
+    }
+    void setShadeColor(int color) { _shadeColor = color; }
+
     /// Groups stay as they are until one of these is called again.
     void initSegmentBreaksByColor();
 
@@ -58,18 +65,24 @@ private:
     double bulgeInto(int ring, int towards) const;
     void collectCrescent(int hornRing, int farRing) const;
     void stitchCrescent() const;
+    void shadeGroup(Graphics& target, int first, int last) const;
     static void walkedShares(const PointArray& side, FloatArray& shares);
 
     Array<Ring> _discs;
     IntArray _segmentColors;
     IntArray _breaks;      ///< The discs at which the groups begin and end.
     IntArray _colorBreaks; ///< The same for the runs in which the tube draws itself.
+    FloatArray _discShades;
+    int _shadeColor = 0;
 
     // A group's crescent, kept from one drawing to the next so that drawing allocates nothing. Both sides run
     // from one horn to the other, the near one round the rim between them. Each step of the strip pairs a
     // point of one side with a point of the other.
     mutable PointArray _nearSide;
     mutable PointArray _farSide;
+    mutable IntArray _farDiscs; ///< The disc that each point of the far side lies on.
+    mutable int _hornDisc = 0;
+    mutable IntArray _vertexDiscs;
     mutable FloatArray _nearShares;
     mutable FloatArray _farShares;
     mutable IntArray _nearSteps;
