@@ -30,6 +30,17 @@ constexpr double PATH_SPAN = 0.998;
 
 constexpr int BOUNDS_RING_STEP = 3;
 
+/// Where the body passes beneath a stretch nearer the head, it darkens towards the shadow colour by up to
+/// this much, deepest where it lies wholly under it.
+constexpr double BENEATH_SHADE = 0.45;
+
+/// Rings nearer each other along the body than this many of their radii are neighbours round a bend, never
+/// one beneath the other: the tightest curl is no tighter than the tube is thick.
+constexpr double NEIGHBOUR_REACH = 1.6;
+
+/// A thin tail coming out from under the body is still shaded this far past its edge, in the body's radii.
+constexpr double SHADE_FALL = 0.8;
+
 } // namespace
 
 SnakeRender::SnakeRender(const Ref<ThreeDeePoint>& anchor, const SnakeLook& look, DisplayObject& touchSpace)
@@ -65,6 +76,44 @@ void SnakeRender::setPalette(const IntArray& stripes, const Palette& mouth, cons
         _eyeColor = eye.getColor("inner");
 }
 
+/// The groups are drawn from the tail to the head, so a ring lies beneath every stretch nearer the head that
+/// crosses it. It darkens as it slides in under one, so that a tail that slips under the body reads as going
+/// into its shadow rather than as a sliver beside it.
+void SnakeRender::shadeRingsBeneathTheBody() {
+    _form->setShadeColor(_fadeColor);
+    _ringCenters.clear();
+    _ringRadii.clear();
+    for (int i = 0; i <= _numSegs; ++i) {
+        const auto& ring = _form->getSegment(i);
+        _ringCenters.push(ring->anchorPoint->vPoint());
+        _ringRadii.push(pointDistance(ring->topPoint, ring->btmPoint) / 2);
+    }
+    findShadesBeneath(_ringCenters, _ringRadii, _ringShades);
+    for (int i = 0; i <= _numSegs; ++i)
+        _form->setSegShade(i, BENEATH_SHADE * curveScurve(_ringShades[i]));
+}
+
+void SnakeRender::findShadesBeneath(const PointArray& centers, const FloatArray& radii, FloatArray& shades) {
+    // First how far along the body each ring lies; each is then replaced by its shade from the last on, while
+    // those before it still hold theirs.
+    shades.clear();
+    for (int i = 0; i < centers.count(); ++i)
+        shades.push(i == 0 ? 0 : shades.last() + pointDistance(centers[i - 1], centers[i]));
+    for (int i = centers.count() - 1; i >= 0; --i) {
+        const double radius = radii[i];
+        double beneath = 0;
+        for (int k = 0; k < i && radius > 0; ++k) {
+            const double over = radii[k];
+            if (shades[i] - shades[k] < NEIGHBOUR_REACH * (radius + over)) break;
+            // Wholly dark once the ring lies inside the stretch over it, and clear a little beyond its edge.
+            const double fall = std::max(radius, SHADE_FALL * over);
+            const double apart = pointDistance(centers[i], centers[k]);
+            beneath = std::max(beneath, clampToUnit((over + fall - apart) / (fall + radius)));
+        }
+        shades[i] = beneath;
+    }
+}
+
 void SnakeRender::setTransform(double prog, bool force) {
     const double previous = _transformProg;
     _transformProg = prog;
@@ -91,6 +140,7 @@ void SnakeRender::preRender(const TubeOutline& outline, const BezierPath& path,
     layRings(outline, path, factor);
     _form->customLocate(transform);
     _form->prepareRangeRender(transform);
+    shadeRingsBeneathTheBody();
 
     _eyeStripeIndex = static_cast<int>(_numStripes - 2 - std::floor(_numStripes - _eyeSegFrac * _numStripes));
     placeEye(outline, path, factor, transform);

@@ -44,16 +44,24 @@ public:
     double eyeRadius() const { return _eyeRadius; }
     const ThreeDeeStripedTube& getForm() const { return *_form; }
 
+    /// For rings drawn from the last to the first, how far each lies beneath an earlier ring that crosses it:
+    /// 1 inside it, 0 clear of its edge. Rings that are neighbours round a bend never lie beneath each other.
+    static void findShadesBeneath(const PointArray& centers, const FloatArray& radii, FloatArray& shades);
+
     /// Whether no third ring lies within the stage bounds, grown by a node's radius.
     bool boundsAreClear(const Bounds& stageBounds) const;
 
 private:
     double squeeze(double x, double factor) const;
     void layRings(const TubeOutline& outline, const BezierPath& path, double factor);
+    void shadeRingsBeneathTheBody();
     void placeEye(const TubeOutline& outline, const BezierPath& path, double factor,
                   const ThreeDeeTransform& transform);
 
     Ref<ThreeDeeStripedTube> _form;
+    PointArray _ringCenters;
+    FloatArray _ringRadii;
+    FloatArray _ringShades;
     int _numSegs = 0;
     double _totalLength = 0;
     BezierPointAngleBatch _pointAngleBatch;
