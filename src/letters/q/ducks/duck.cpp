@@ -126,9 +126,10 @@ Duck::Duck(const Ref<ThreeDeePoint>& anchor, const Options& options)
 
     addBgClip(_shadow);
     addBgClip(_legContainer);
+    // The neck runs from the breast up under the head, so that the head, its eyes and its bill lie over it.
     addFgClip(_body);
-    addFgClip(_head);
     addFgClip(_neck);
+    addFgClip(_head);
     addFgClip(_tail);
 
     _touchHandler =
