@@ -51,10 +51,12 @@ TEST_F(Jelly, OnlyALongTugSnapsAndItSettlesAfterwards) {
     EXPECT_FALSE(arm->isStill());
 }
 
-/// Pixels of the stage in the shine's colour, on a jelly whose face and sides are plain colours.
+/// Pixels in the glint of the shine, near white and far lighter than the face and the sides, counted well
+/// inside the bar so that its edges against the stage do not count. The face and sides are plain colours.
 class ShiningJelly : public Jelly {
 protected:
     static constexpr int FACE = 0xE0304F;
+    static constexpr int GLINT_LEAST = 0xC0; ///< In every channel; the sides' green is 0x9A.
 
     ShiningJelly() {
         auto palette = make<Palette>();
@@ -62,15 +64,20 @@ protected:
         palette->addColor("side", 0xFF9AAA);
         palette->addColor("inner", 0xFF9AAA);
         arm->setArmPalette(*palette, 0x46349A, noShade, 1);
+        stage.step();
     }
 
     int shinePixels() {
         const Image picture = stage.picture();
-        const int shine = blendColors(FACE, 0xFFFFFF, 0.5);
+        const Point2d middle = stage.center();
         int count = 0;
-        for (int y = 0; y < picture.height; y += 2)
-            for (int x = 0; x < picture.width; x += 2)
-                count += looksLike(picture.colorAt(x, y), shine);
+        for (int y = floorToInt(middle.y) - 180; y <= floorToInt(middle.y) + 180; ++y) {
+            for (int x = floorToInt(middle.x) - 30; x <= floorToInt(middle.x) + 30; ++x) {
+                const int color = picture.colorAt(x, y);
+                count += ((color >> 16) & 0xFF) >= GLINT_LEAST && ((color >> 8) & 0xFF) >= GLINT_LEAST &&
+                         (color & 0xFF) >= GLINT_LEAST;
+            }
+        }
         return count;
     }
 

@@ -38,13 +38,29 @@ constexpr double STRETCH_THINNING = 0.6;
 constexpr double SWELL_REACH = 0.2;
 constexpr double SWELLING = 0.2;
 
-// The shine: a long oval streak down the stem, toward its outer side, in a lighter tone of the face.
-constexpr double GLOSS_LINE = 0.7;   ///< Across the face, where the streak runs.
-constexpr double GLOSS_WIDTH = 0.24; ///< Of the face's width, at the streak's widest.
-constexpr double GLOSS_START = 0.07; ///< Of the arm's length, from the top of its stem.
-constexpr double GLOSS_END = 0.45;
-constexpr double GLOSS_TINT = 0.5; ///< How far the streak goes from the face's colour to white.
-constexpr int GLOSS_LIGHT = 0xFFFFFF;
+// The jelly's shine: bands laid along its face that follow it as it bends and ripples. Each fades from the
+// face's colour at its edges to its light down its middle, so that it reads as light in and on the jelly
+// and not as a patch painted over it. Places across the face run from its left edge, 0, to its right, 1;
+// places along it are shares of the arm's length from the top of the stem.
+struct GlossBand {
+    double line;      ///< Across the face, where the band's middle runs.
+    double halfWidth; ///< Across the face, at its widest.
+    double start;     ///< Along the arm.
+    double end;
+    int light;
+    double tint; ///< How far its middle goes from the face's colour to its light.
+};
+
+constexpr std::array GLOSS_BANDS{
+    // Light that comes through the jelly and gathers toward its far, shaded side.
+    GlossBand{.line = 0.76, .halfWidth = 0.2, .start = 0.0, .end = 1.0, .light = 0xFFB4A0, .tint = 0.4},
+    // A broad soft sheen on its rounded near side, and on it the bright glint of the light on the wet
+    // surface: a long stroke down the stem, a short one after a gap, and a last small one in the hook.
+    GlossBand{.line = 0.28, .halfWidth = 0.24, .start = 0.0, .end = 0.6, .light = 0xFFFFFF, .tint = 0.16},
+    GlossBand{.line = 0.22, .halfWidth = 0.1, .start = 0.03, .end = 0.38, .light = 0xFFFFFF, .tint = 0.9},
+    GlossBand{.line = 0.22, .halfWidth = 0.09, .start = 0.43, .end = 0.5, .light = 0xFFFFFF, .tint = 0.85},
+    GlossBand{.line = 0.24, .halfWidth = 0.07, .start = 0.72, .end = 0.79, .light = 0xFFFFFF, .tint = 0.6},
+};
 constexpr double GLOSS_CHANGE = 1.0 / 24; ///< A frame, at the most.
 constexpr int FRONT = 2;
 
@@ -62,6 +78,44 @@ Point2d pulledBy(const TugTracker& tug, Point2d point, double fraction) {
     const double away = std::abs(tug.frac - fraction) / (tug.distFactor / 2);
     const double grip = 1 - curveEaseOut(curveScurve(away));
     return blendPoint2d(point, tug.modelSpacePoint, TUG_PULL * tug.distFactor * grip);
+}
+
+/// Two strips side by side, each shading from the face's colour at the band's edge to its light in the
+/// middle; the band narrows and dims to nothing at its ends.
+void drawGlossBand(ThreeDeeBezierSleeve& sleeve, const GlossBand& band, double gloss) {
+    const int numSegs = sleeve.numSegs();
+    const auto across = [&](int ring, double fraction) {
+        const ThreeDeePointList& points = sleeve.getSegmentPoints(ring);
+        return blendPoint2d(points[FRONT]->vPoint(), points[(FRONT + 1) % 4]->vPoint(), fraction);
+    };
+    const auto swellAt = [&](int ring) {
+        const double along = fractionBetween(band.start, band.end, ratio(ring, numSegs));
+        return std::sqrt(std::max(0.0, 1 - std::pow(2 * along - 1, 2)));
+    };
+    for (int segment = 0; segment < numSegs; ++segment) {
+        const double nearSwell = swellAt(segment);
+        const double farSwell = swellAt(segment + 1);
+        if (nearSwell <= 0 && farSwell <= 0) continue;
+        const auto& face = sleeve.getSide(segment, FRONT, 1);
+        if (!face->visible()) continue;
+        const int faceColor = face->getColor(0);
+        const auto lightAt = [&](double swell) {
+            return blendColors(faceColor, band.light, band.tint * gloss * std::sqrt(swell));
+        };
+        Graphics& pen = face->graphics();
+        for (const int side : {-1, 1}) {
+            pen.beginFill(faceColor);
+            pen.moveTo(across(segment, band.line));
+            pen.lineTo(across(segment + 1, band.line));
+            pen.lineTo(across(segment + 1, band.line + side * band.halfWidth * farSwell));
+            pen.lineTo(across(segment, band.line + side * band.halfWidth * nearSwell));
+            pen.setVertexColor(0, lightAt(nearSwell));
+            pen.setVertexColor(1, lightAt(farSwell));
+            pen.setVertexColor(2, faceColor);
+            pen.setVertexColor(3, faceColor);
+            pen.endFill();
+        }
+    }
 }
 
 } // namespace
@@ -96,33 +150,12 @@ void ArmHandlerJiggle::updateRender() {
     drawGloss();
 }
 
-/// Each segment's piece of the streak goes into the last drawn half of its face, so that where the jelly
-/// folds over itself the streak stays under the fold with the face it lies on.
+/// Each segment's piece of a band goes into the last drawn half of its face, so that where the jelly folds
+/// over itself the shine stays under the fold with the face it lies on.
 void ArmHandlerJiggle::drawGloss() {
     if (_gloss <= 0) return;
-    const int numSegs = _armSleeve->numSegs();
-    const auto across = [&](int ring, double fraction) {
-        const ThreeDeePointList& points = _armSleeve->getSegmentPoints(ring);
-        return blendPoint2d(points[FRONT]->vPoint(), points[(FRONT + 1) % 4]->vPoint(), fraction);
-    };
-    const auto widthAt = [&](int ring) {
-        const double along = fractionBetween(GLOSS_START, GLOSS_END, ratio(ring, numSegs));
-        return GLOSS_WIDTH * std::sqrt(std::max(0.0, 1 - std::pow(2 * along - 1, 2)));
-    };
-    for (int segment = 0; segment < numSegs; ++segment) {
-        const double nearWidth = widthAt(segment);
-        const double farWidth = widthAt(segment + 1);
-        if (nearWidth <= 0 && farWidth <= 0) continue;
-        const auto& face = _armSleeve->getSide(segment, FRONT, 1);
-        if (!face->visible()) continue;
-        Graphics& pen = face->graphics();
-        pen.beginFill(blendColors(face->getColor(0), GLOSS_LIGHT, GLOSS_TINT * _gloss));
-        pen.moveTo(across(segment, GLOSS_LINE + nearWidth / 2));
-        pen.lineTo(across(segment + 1, GLOSS_LINE + farWidth / 2));
-        pen.lineTo(across(segment + 1, GLOSS_LINE - farWidth / 2));
-        pen.lineTo(across(segment, GLOSS_LINE - nearWidth / 2));
-        pen.endFill();
-    }
+    for (const GlossBand& band : GLOSS_BANDS)
+        drawGlossBand(*_armSleeve, band, _gloss);
 }
 
 void ArmHandlerJiggle::beginTouchResponse(const ThreeDeeTransform& view) {
