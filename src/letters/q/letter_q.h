@@ -22,6 +22,7 @@ public:
     void initBehaviors() override;
     bool stepModuleComplete() override;
     void initBookmarks() override;
+    const DuckHerd& getDuckHerd() const { return *_duckHerd; }
 
 private:
     void initPhases() override;

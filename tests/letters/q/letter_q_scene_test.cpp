@@ -1,7 +1,9 @@
+#include "letters/q/ducks/duck_herd.h"
 #include "letters/q/letter_q.h"
 #include "runtime/journal.h"
 #include "support/letter_stage.h"
 #include "support/scene_content.h"
+#include "threedee/three_dee_maths.h"
 #include "touch/touch_map.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +95,27 @@ TEST_F(QScene, NoQuackingShakesTheLetterBeforeTheHerdHasCome) {
 
     quackUntilTheQuake();
     EXPECT_TRUE(scene->isPhase("quakeBuildup"));
+}
+
+/// A duck seen from the side shows one eye in the middle of its cheek; one that looks toward the eye or away
+/// from it shows the eye near the edge of its head, with its bill standing up off it or hidden behind it.
+TEST_F(QScene, EveryGatheredDuckIsSeenFromTheSideAsItLooksUpAtTheLetter) {
+    stage.step(320 + 15 + 120 + 120);
+    const auto& ducks = scene->getDuckHerd().getDucks();
+    ASSERT_EQ(ducks.count(), 5);
+    for (int i = 0; i < ducks.count(); ++i) {
+        const DuckHead& head = ducks[i]->getHead();
+        ASSERT_TRUE(ducks[i]->getNav().isPaused()) << "duck " << i << " has not arrived";
+        const CircleForm ball(*head.getBall());
+        int eyesSeen = 0;
+        for (const auto& eye : head.getEyes()) {
+            if (!eye->visible()) continue;
+            ++eyesSeen;
+            const Point2d offset = eye->anchorPoint->vPoint() - ball.center;
+            EXPECT_LT(std::abs(offset.x), 0.25 * ball.radius) << "duck " << i;
+        }
+        EXPECT_EQ(eyesSeen, 1) << "duck " << i;
+    }
 }
 
 TEST_F(QScene, APatchDroppedOnATakenPlaceKnocksTheOtherOut) {

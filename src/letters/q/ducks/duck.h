@@ -68,6 +68,7 @@ public:
     void customRender(const ThreeDeeTransform& transform) override;
 
     const DuckNav& getNav() const { return _nav; }
+    const DuckHead& getHead() const { return *_head; }
     int numQuacks() const { return _numQuacks; }
     bool isOdd() const { return _isOdd; }
     void setIsOdd(bool odd) { _isOdd = odd; }

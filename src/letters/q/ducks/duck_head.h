@@ -48,6 +48,7 @@ public:
     void setQuack(double quack);
     void customRender(const ThreeDeeTransform& transform) override;
     const Ref<ThreeDeeCircle>& getBall() const { return _ball; }
+    const std::array<Ref<ThreeDeeDisc>, 2>& getEyes() const { return _eyes; }
 
 private:
     static constexpr double BALL_RADIUS = 12;

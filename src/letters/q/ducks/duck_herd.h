@@ -36,6 +36,7 @@ public:
     int getNumQuacks() const;
     bool allAtEndOfPaths() const;
     void offsetX(double x) { _anchorPoint->x = x; }
+    const Array<Ref<Duck>>& getDucks() const { return _ducks; }
 
 private:
     static constexpr double PATH_SCALE = 3.5;
