@@ -97,9 +97,8 @@ TEST_F(QScene, NoQuackingShakesTheLetterBeforeTheHerdHasCome) {
     EXPECT_TRUE(scene->isPhase("quakeBuildup"));
 }
 
-/// A duck seen from the side shows one eye in the middle of its cheek, over its head, and hides the other
-/// under it; one that looks toward the eye or away from it shows the eye near the edge of its head, with its
-/// bill standing up off it or hidden behind it.
+/// A duck seen from the side shows one eye in the middle of its cheek; one that looks toward the eye or away
+/// from it shows the eye near the edge of its head, with its bill standing up off it or hidden behind it.
 TEST_F(QScene, EveryGatheredDuckIsSeenFromTheSideAsItLooksUpAtTheLetter) {
     stage.step(320 + 15 + 120 + 120);
     const auto& ducks = scene->getDuckHerd().getDucks();
@@ -107,17 +106,15 @@ TEST_F(QScene, EveryGatheredDuckIsSeenFromTheSideAsItLooksUpAtTheLetter) {
     for (int i = 0; i < ducks.count(); ++i) {
         const DuckHead& head = ducks[i]->getHead();
         ASSERT_TRUE(ducks[i]->getNav().isPaused()) << "duck " << i << " has not arrived";
-        const auto& [eyeA, eyeB] = head.getEyes();
-        const bool aIsNear = eyeA->anchorPoint->depth() > eyeB->anchorPoint->depth();
-        const ThreeDeeCircle& nearEye = aIsNear ? *eyeA : *eyeB;
-        const ThreeDeeCircle& farEye = aIsNear ? *eyeB : *eyeA;
-        const int ballIndex = head.getDepthIndex(*head.getBall());
-        EXPECT_GT(head.getDepthIndex(nearEye), ballIndex) << "duck " << i;
-        EXPECT_LT(head.getDepthIndex(farEye), ballIndex) << "duck " << i;
-
         const CircleForm ball(*head.getBall());
-        const Point2d offset = nearEye.anchorPoint->vPoint() - ball.center;
-        EXPECT_LT(std::abs(offset.x), 0.18 * ball.radius) << "duck " << i;
+        int eyesSeen = 0;
+        for (const auto& eye : head.getEyes()) {
+            if (!eye->visible()) continue;
+            ++eyesSeen;
+            const Point2d offset = eye->anchorPoint->vPoint() - ball.center;
+            EXPECT_LT(std::abs(offset.x), 0.25 * ball.radius) << "duck " << i;
+        }
+        EXPECT_EQ(eyesSeen, 1) << "duck " << i;
     }
 }
 

@@ -4,7 +4,6 @@
 #include "letters/q/ducks/duck_nav.h"
 #include "motion/springs/simple_oscillator.h"
 #include "motion/walks/walk_model_3d.h"
-#include "threedee/forms/three_dee_disc.h"
 #include "threedee/forms/three_dee_loose_shape.h"
 #include "touch/touch_handler.h"
 

@@ -73,13 +73,14 @@ DuckHead::DuckHead(const Ref<ThreeDeePoint>& anchor, double scale, const Palette
                          {.outer = palette.getColor("bill.outer"), .inner = inner}, -1);
 
     const double eyeRadius = EYE_RADIUS * scale;
-    const double eyeY = (BALL_RADIUS - EYE_RADIUS) * scale;
+    const double eyeY = std::sqrt(std::pow(BALL_RADIUS * scale, 2) - std::pow(eyeRadius, 2));
     for (const int side : {0, 1}) {
         const double sign = side == 0 ? -1 : 1;
-        auto& eye = _eyes[side] = make<ThreeDeeCircle>(anchorPoint, eyeRadius);
+        auto& eye = _eyes[side] = make<ThreeDeeDisc>(anchorPoint, eyeRadius, Vector3D(0, -sign, 0));
         eye->setCoords(0, sign * eyeY, 0);
         eye->setColor(palette.getColor("eye"));
-        addPart(eye);
+        eye->setOneSided(true);
+        addFgClip(eye);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "threedee/forms/three_dee_circle.h"
+#include "threedee/forms/three_dee_disc.h"
 #include "threedee/three_dee_bezier_point.h"
 #include "threedee/three_dee_element.h"
 #include "threedee/three_dee_part.h"
@@ -38,9 +39,7 @@ private:
     int _zDir = 1;
 };
 
-/// A duck's head: a ball, two eyes, and a bill that opens as it quacks. Each eye is a small bead set into the
-/// side of the head so that its face lies flush with the head's: it shows as a round dot from any side, and
-/// the far one sinks behind the head.
+/// A duck's head: a ball, two eyes, and a bill that opens as it quacks.
 class DuckHead : public ThreeDeePart {
 public:
     DuckHead(const Ref<ThreeDeePoint>& anchor, double scale, const Palette& palette);
@@ -49,7 +48,7 @@ public:
     void setQuack(double quack);
     void customRender(const ThreeDeeTransform& transform) override;
     const Ref<ThreeDeeCircle>& getBall() const { return _ball; }
-    const std::array<Ref<ThreeDeeCircle>, 2>& getEyes() const { return _eyes; }
+    const std::array<Ref<ThreeDeeDisc>, 2>& getEyes() const { return _eyes; }
 
 private:
     static constexpr double BALL_RADIUS = 12;
@@ -62,7 +61,7 @@ private:
 
     double _scl = 1;
     Ref<ThreeDeeCircle> _ball;
-    std::array<Ref<ThreeDeeCircle>, 2> _eyes;
+    std::array<Ref<ThreeDeeDisc>, 2> _eyes;
     Ref<DuckBill> _upperBill;
     Ref<DuckBill> _lowerBill;
     double _upperAngle = 0;
