@@ -137,6 +137,32 @@ TEST_F(TheEnd, KidsAndLettersEachLieOnABandOfNight) {
                         "kid " + std::to_string(i));
 }
 
+/// Inside its band of night each kid has an edge of its own, a deep shade of its suit drawn under the rest of
+/// it, so that two kids that cross keep two outlines of different colours.
+TEST_F(TheEnd, EachKidHasAnEdgeInADeepShadeOfItsOwnSuit) {
+    stage.step(SpaceTheEnd::INTRO_LENGTH);
+    const auto brightness = [](int color) {
+        return (color >> 16 & 0xFF) + (color >> 8 & 0xFF) + (color & 0xFF);
+    };
+    std::vector<int> inks;
+    for (int i = 0; i < 9; ++i) {
+        const SwooperRender& kid = figure(i);
+        const std::string what = "kid " + std::to_string(i);
+        EXPECT_EQ(kid.getChildIndex(*kid.ink()), 1) << what << ": over the band, under the figure";
+        double thinnest = INFINITY;
+        for (const Shapelet& line : kid.ink()->graphics().getShapelets()) {
+            EXPECT_EQ(line.color, kid.inkColor()) << what;
+            if (line.kind == Shapelet::Kind::Line) thinnest = std::min(thinnest, line.thickness);
+        }
+        EXPECT_NEAR(thinnest, 2 * SwooperRender::INK_WIDTH * kid.anchorPoint->depth(), 1e-9) << what;
+        EXPECT_LT(SwooperRender::INK_WIDTH, SwooperRender::RIM_WIDTH) << "the night shows beyond the edge";
+        EXPECT_LT(brightness(kid.inkColor()), brightness(kid.bodyColor())) << what;
+        EXPECT_GT(brightness(kid.inkColor()), brightness(SPACE_BG)) << what;
+        EXPECT_EQ(std::count(inks.begin(), inks.end(), kid.inkColor()), 0) << what << " shares its edge";
+        inks.push_back(kid.inkColor());
+    }
+}
+
 TEST_F(TheEnd, UntouchedLettersLeaveInTurnAndLeaveNothingBehind) {
     stage.step(1000);
     savePicture("z_space_the_end_waiting", stage.picture());

@@ -28,7 +28,7 @@ public:
     static constexpr double SWELL_REACH = 100;
     static constexpr int TOUCHES_TO_LEAVE = 3;
     /// The band of night round each letter, at life size.
-    static constexpr double RIM_WIDTH = 4.5;
+    static constexpr double RIM_WIDTH = 7;
 
     struct Build {
         std::string_view menuLetterKey; ///< Whose menu letter gives the outline.

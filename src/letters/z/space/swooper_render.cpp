@@ -26,6 +26,8 @@ constexpr double HAIR_SIZE = 1.05;
 constexpr double BUTTON_RADIUS = 1.8;
 constexpr double KNEE_SWELL = 1.4;
 constexpr double FAR_LEG_SHADE = 0.125;
+/// How far the kid's edge is shaded from its suit towards the night.
+constexpr double INK_SHADE = 0.6;
 /// The shadow falls a little below the kid, the more so the farther it is in front of the plane.
 constexpr double SHADOW_DROP = 12;
 constexpr double SHADOW_DROP_PER_DEPTH = 100;
@@ -162,6 +164,9 @@ SwooperRender::SwooperRender(const Ref<ThreeDeePoint>& anchor, Ref<SwooperModel>
     shadowMask.addChild(_localShadowClip);
     setLowDetail(_rimShape->graphics());
     addBgClip(_rimShape);
+    _inkColor = blendColors(_bodyColor, _bgColor, INK_SHADE);
+    setLowDetail(_inkShape->graphics());
+    addBgClip(_inkShape);
 
     _torso = make<ThreeDeeCircle>(anchorPoint, M::torsoR);
     _torso->setColor(_bodyColor);
@@ -236,7 +241,7 @@ void SwooperRender::stepAndUpdateRender(const ThreeDeeTransform& transform) {
     renderBody();
     drawButtons();
     renderLimbs();
-    drawRim();
+    drawRimAndInk();
 
     updateDepths();
     tintBy(*this, 0x000000, _model->getTintVal() / 3);
@@ -331,14 +336,21 @@ void SwooperRender::drawSilhouette(Graphics& graphics, int color) const {
     drawCircle(graphics, color, *_pelvis);
 }
 
-/// Under the figure, its silhouette grown by a band of the night's colour, so that a kid in front of another,
-/// or of a letter, stands clear of it instead of running into it.
-void SwooperRender::drawRim() {
-    Graphics& graphics = _rimShape->graphics();
+/// The figure's silhouette grown by `width` on every side, all in one colour, into its own shape.
+void SwooperRender::drawGrownSilhouette(Shape& shape, double width, int color) const {
+    Graphics& graphics = shape.graphics();
     graphics.clear();
-    graphics.lineStyle(2 * RIM_WIDTH * anchorPoint->depth(), _bgColor);
-    drawSilhouette(graphics, _bgColor);
+    graphics.lineStyle(2 * width * anchorPoint->depth(), color);
+    drawSilhouette(graphics, color);
     graphics.lineStyle();
+}
+
+/// Under the figure, a band of the night's colour, so that a kid in front of another, or of a letter, stands
+/// clear of it; over that band, a thin edge in a deep shade of its suit, so that where one kid crosses
+/// another each keeps an outline of its own colour.
+void SwooperRender::drawRimAndInk() {
+    drawGrownSilhouette(*_rimShape, RIM_WIDTH, _bgColor);
+    drawGrownSilhouette(*_inkShape, INK_WIDTH, _inkColor);
 }
 
 Bounds SwooperRender::getShadowVizBounds(double planeDepth) const {

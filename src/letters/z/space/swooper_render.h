@@ -81,7 +81,9 @@ class SwooperRender : public ThreeDeePart {
 public:
     static constexpr int NUM_BUTTONS = 5;
     /// The band of night round each kid, at life size.
-    static constexpr double RIM_WIDTH = 4.5;
+    static constexpr double RIM_WIDTH = 7;
+    /// The kid's own edge, a deep shade of its suit inside the band of night, at life size.
+    static constexpr double INK_WIDTH = 2.5;
 
     /// `palette` holds "body", "skin", "hair" and "buttons". The shadow clip goes into `shadowMask`.
     SwooperRender(const Ref<ThreeDeePoint>& anchor, Ref<SwooperModel> model, int hairType,
@@ -92,6 +94,8 @@ public:
     void drawShadow(double planeDepth);
     const Bounds& getVizBounds() const { return _vizBounds; }
     const Ref<Shape>& rim() const { return _rimShape; }
+    const Ref<Shape>& ink() const { return _inkShape; }
+    int inkColor() const { return _inkColor; }
     /// Where the shadow on such a plane falls.
     Bounds getShadowVizBounds(double planeDepth) const;
     bool isBeingDragged() const;
@@ -109,7 +113,8 @@ private:
     void renderLimbs();
     void drawQuickCircle(Graphics& graphics, double x, double y, double radius) const;
     void drawSilhouette(Graphics& graphics, int color) const;
-    void drawRim();
+    void drawGrownSilhouette(Shape& shape, double width, int color) const;
+    void drawRimAndInk();
     void drawCircle(Graphics& graphics, int color, Point2d center, double radius) const;
     void drawCircle(Graphics& graphics, int color, const ThreeDeeCircle& circle) const;
     /// Where the shadow on a plane at that depth scale is shifted down the screen.
@@ -123,6 +128,8 @@ private:
     int _bgColor = 0;
     Ref<Shape> _localShadowClip = make<Shape>();
     Ref<Shape> _rimShape = make<Shape>();
+    Ref<Shape> _inkShape = make<Shape>();
+    int _inkColor = 0;
     Ref<ThreeDeeCircle> _torso;
     Ref<ThreeDeeCircle> _bellyCurve;
     Ref<ThreeDeeCircle> _pelvis;
