@@ -19,6 +19,8 @@
 #include "runtime/numbers.h"
 #include "support/scene_content.h"
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 namespace quillory::letter_z {
@@ -299,6 +301,59 @@ TEST_F(ZebraHalf, AnEarIsFlickedByTheHeadAndSpringsBackAlone) {
         ear.step();
         EXPECT_EQ(ear.transmitVel, 0);
         EXPECT_FALSE(ear.isBeingTugged());
+    }
+}
+
+/// The near ear's back shows the pink hollow of the ear down its middle and a dark tip, both within its
+/// outline, laid over the back and under the inner face; the far ear, seen from behind, has the tip alone.
+TEST_F(ZebraHalf, AnEarsBackShowsItsHollowAndDarkTipWithinItsOutline) {
+    const auto fillPoints = [](const DisplayObject& child) {
+        Array<Point2d> points;
+        for (const Shapelet& piece : static_cast<const Shape&>(child).graphics().getShapelets())
+            if (piece.kind == Shapelet::Kind::Fill)
+                for (const Point2d point : piece.points)
+                    points.push(point);
+        return points;
+    };
+    const auto fillColors = [](const DisplayObject& child) {
+        std::set<int> colors;
+        for (const Shapelet& piece : static_cast<const Shape&>(child).graphics().getShapelets())
+            if (piece.kind == Shapelet::Kind::Fill) colors.insert(piece.color);
+        return colors;
+    };
+    const int white = palette->getColor("face.white");
+    const int black = palette->getColor("face.black");
+    for (const int inner : {palette->getColor("ear.inner"), -1}) {
+        // Untwisted and untilted, the back faces the viewer squarely.
+        ZebraEar ear(root, 0, 0, white, inner, black, "ear");
+        ear.setCoords(0, -50, 0);
+        ear.customLocate(ThreeDeeTransform());
+        ear.customRender(ThreeDeeTransform());
+        ear.updateDepths();
+        const bool near = inner != -1;
+        ASSERT_EQ(ear.numChildren(), near ? 4 : 2) << "back, hollow, dark tip, inner face";
+        const Array<Point2d> back = fillPoints(*ear.getChildAt(0));
+        ASSERT_GT(back.count(), 8);
+        const auto inside = [&](Point2d point) {
+            // A point on the outline itself counts as within it.
+            for (const Point2d corner : back)
+                if (pointDistance(corner, point) < 1e-6) return true;
+            return pointIsInPolygon({back.begin(), back.end()}, point);
+        };
+        const Array<Point2d> tip = fillPoints(*ear.darkTipShape());
+        EXPECT_EQ(ear.getChildIndex(*ear.darkTipShape()), near ? 2 : 1);
+        EXPECT_EQ(fillColors(*ear.darkTipShape()), std::set<int>{black});
+        ASSERT_GT(tip.count(), 4);
+        for (const Point2d point : tip)
+            EXPECT_TRUE(inside(point)) << point.x << "," << point.y;
+        if (!near) continue;
+        const DisplayObject& hollow = *ear.getChildAt(1);
+        const std::set<int> pink = fillColors(hollow);
+        ASSERT_EQ(pink.size(), 1u);
+        EXPECT_NE(*pink.begin(), white);
+        EXPECT_GT(*pink.begin() >> 16 & 0xFF, *pink.begin() & 0xFF) << "a warm pink";
+        for (const Point2d point : fillPoints(hollow))
+            EXPECT_TRUE(inside(point)) << point.x << "," << point.y;
     }
 }
 

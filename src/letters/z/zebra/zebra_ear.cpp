@@ -25,6 +25,15 @@ constexpr double TIP_RADIUS = 2.5;
 constexpr double BACK_SHADE = 0.12;
 /// The inside of the ear is pink on both sides, a little deeper on the side that faces away.
 constexpr double INNER_BACK_SHADE = 0.25;
+/// The back is dark from this far along it out to the tip, as a zebra's ears are.
+constexpr double DARK_TIP_FROM = 0.8;
+/// Down the middle of the near ear's back, the hollow of the ear: so long and so wide a share of the back,
+/// in the inner colour shaded this far towards the ear's own.
+constexpr double HOLLOW_LENGTH = 0.72;
+/// The hollow begins a little out from the root, clear of the back's straight end.
+constexpr double HOLLOW_START = 12;
+constexpr double HOLLOW_WIDTH = 0.42;
+constexpr double HOLLOW_SHADE = 0.3;
 constexpr double FINGER_PULL = 0.1;
 constexpr double HEAD_FLICK = -0.1;
 
@@ -55,7 +64,7 @@ ZebraEar::ZebraEar(const Ref<ThreeDeePoint>& anchor, double twist, double tiltOu
         _rimForm = make<ThreeDeeBezierShape>(anchorPoint, *rim, Vector3D::Y_AXIS, Vector3D::Z_AXIS);
         _rimForm->setColors(innerColor, blendColors(innerColor, edgeColor, INNER_BACK_SHADE));
         _rimForm->setLineWeight(OUTLINE_WEIGHT);
-        _rimForm->setLineColor(edgeColor);
+        _rimForm->setLineColor(color);
         addFgClip(_rimForm);
         _rimForm->setAX(ROOT_OFFSET);
     }
@@ -65,10 +74,32 @@ ZebraEar::ZebraEar(const Ref<ThreeDeePoint>& anchor, double twist, double tiltOu
     _backForm->setLineWeight(OUTLINE_WEIGHT);
     _backForm->setLineColor(edgeColor);
     _tipPoint = _backForm->getPoint(back->getDistroIndexForSourceIndex(1));
+    findDarkTip(*back);
     addBgClip(_backForm);
+    addFgClip(_darkTipShape, 0);
+    if (innerColor != -1) addHollow(*back, blendColors(innerColor, color, HOLLOW_SHADE));
     _touchHandler = make<TouchHandler>(*this, TouchInterface::fromDispObj(*this), TouchHandler::Callback(),
                                        TouchHandler::Callback(), touchName);
     _touchHandler->setPickup(innerColor != -1);
+}
+
+/// A narrower leaf along the back, over it and under its dark tip.
+void ZebraEar::addHollow(const BezierPath& back, int color) {
+    Ref<BezierPath> hollow = back.clone();
+    hollow->scalePointsX(HOLLOW_LENGTH);
+    hollow->scalePointsY(HOLLOW_WIDTH);
+    hollow->shiftPoints({HOLLOW_START, 0});
+    _hollowForm = make<ThreeDeeBezierShape>(anchorPoint, *hollow, Vector3D::X_AXIS, Vector3D::Z_AXIS);
+    _hollowForm->setAX(ROOT_OFFSET);
+    _hollowForm->setColor(color);
+    addFgClip(_hollowForm, 0);
+}
+
+/// The run of the back's outline points that lie beyond the dark tip's edge, in order round the tip.
+void ZebraEar::findDarkTip(const BezierPath& back) {
+    const double reach = back.getPointAtDistroIndex(back.getDistroIndexForSourceIndex(1)).x;
+    for (int i = 0; i < back.totalDistroPoints(); ++i)
+        if (back.getPointAtDistroIndex(i).x >= DARK_TIP_FROM * reach) _darkTip.push(_backForm->getPoint(i));
 }
 
 void ZebraEar::setTouchActive(bool on) {
@@ -108,10 +139,27 @@ void ZebraEar::customRender(const ThreeDeeTransform& transform) {
     }
     _backForm->customLocate(turned);
     _backForm->customRender(turned);
+    if (_hollowForm) {
+        _hollowForm->customLocate(turned);
+        _hollowForm->customRender(turned);
+    }
+    drawDarkTip();
     graphics().clear();
     graphics().beginFill(_tipColor);
     graphics().drawCircle(_tipPoint->vx, _tipPoint->vy, TIP_RADIUS);
     graphics().endFill();
+}
+
+/// Over the back and under the inner face, the back's tip in the edge colour.
+void ZebraEar::drawDarkTip() {
+    Graphics& graphics = _darkTipShape->graphics();
+    graphics.clear();
+    graphics.beginFill(_tipColor);
+    graphics.moveTo(_darkTip[0]->vx, _darkTip[0]->vy);
+    for (int i = 1; i < _darkTip.count(); ++i)
+        graphics.lineTo(_darkTip[i]->vx, _darkTip[i]->vy);
+    graphics.lineTo(_darkTip[0]->vx, _darkTip[0]->vy);
+    graphics.endFill();
 }
 
 } // namespace quillory::letter_z
