@@ -3,15 +3,18 @@
 #include "runtime/array.h"
 #include "runtime/journal.h"
 
+#include <cstdint>
 #include <iosfwd>
 #include <string>
 
 namespace quillory::replay {
 
-/// Listens to the journal for as long as it lives: prints each event, and remembers those of the present
-/// module.
+/// Remembers the events of the present module, as a script waits for them.
 class EventLog : public Object {
 public:
+    /// Told each event by whoever watches the run.
+    EventLog() = default;
+    /// Listens to the journal for as long as it lives, and prints each event as it comes.
     explicit EventLog(std::ostream& output);
 
     const std::string& module() const { return _module; }
@@ -20,6 +23,8 @@ public:
 
     /// The first thing that was missing, or empty.
     const std::string& missing() const { return _missing; }
+
+    void record(std::int64_t frame, Journal::Kind kind, std::string_view value);
 
     /// Whether an `until` is met. Phases and sounds that have met one are used up, so that a script can wait
     /// for them to come again.
@@ -32,10 +37,10 @@ private:
         std::string value;
     };
 
-    void record(Journal::Kind kind, std::string_view value);
-    void beginModule(std::string_view key);
+    void hear(Journal::Kind kind, std::string_view value);
+    void beginModule(std::int64_t frame, std::string_view key);
 
-    std::ostream& _output;
+    std::ostream* _output = nullptr;
     Array<Event> _events;
     std::string _module;
     std::string _phase;
