@@ -32,6 +32,11 @@ Point2d toMousePoint(const Letterbox& letterbox, const Window& window, Point2d p
     return best.value_or(nearest);
 }
 
+std::optional<std::int64_t> holdFrameOf(std::string_view question) {
+    if (!question.starts_with("hold ")) return std::nullopt;
+    return readNumber<std::int64_t>(question.substr(5));
+}
+
 } // namespace
 
 JournalChannel::JournalChannel(const std::string& path) : _lines(path) {
@@ -44,14 +49,44 @@ JournalChannel::~JournalChannel() {
 
 bool JournalChannel::tellTouch(std::string_view change) {
     tell("touch", change);
-    return std::exchange(_holdUntil, 0) > 0;
+    _holdFrame.reset();
+    return std::exchange(_heldSince, std::nullopt).has_value();
+}
+
+bool JournalChannel::holdsSteps(double now) {
+    constexpr double LONGEST_HOLD = 1;
+    takeQuestions();
+    if (!_holdFrame || StepClock::steps() < *_holdFrame) return false;
+    if (!_heldSince) {
+        _heldSince = now;
+        tell("held", "");
+    }
+    if (now < *_heldSince + LONGEST_HOLD) return true;
+    _holdFrame.reset();
+    _heldSince.reset();
+    return false;
 }
 
 void JournalChannel::tellFrameAndAnswer(const Letterbox& letterbox, const Window& window, double now) {
     if (StepClock::steps() != _toldFrame) tell("frame", "");
     _toldFrame = StepClock::steps();
-    while (const std::optional<std::string> question = _lines.receive())
-        tell("place", answer(*question, letterbox, window, now));
+    takeQuestions();
+    while (!_questions.empty() && !(_holdFrame && StepClock::steps() < *_holdFrame) &&
+           !holdFrameOf(_questions.front())) {
+        tell("place", answer(splitString(_questions.front(), " "), letterbox, window));
+        _questions.pop_front();
+    }
+    holdsSteps(now);
+}
+
+/// A hold waits for the one before it to end, and is then kept at once, so that no step goes past its frame
+/// meanwhile.
+void JournalChannel::takeQuestions() {
+    while (std::optional<std::string> question = _lines.receive())
+        _questions.push_back(std::move(*question));
+    if (_holdFrame || _questions.empty()) return;
+    _holdFrame = holdFrameOf(_questions.front());
+    if (_holdFrame) _questions.pop_front();
 }
 
 void JournalChannel::hear(Journal::Kind kind, std::string_view value) {
@@ -62,14 +97,11 @@ void JournalChannel::tell(std::string_view kind, std::string_view value) {
     _lines.send(JournalLine{StepClock::steps(), std::string(kind), std::string(value)}.text());
 }
 
-std::string JournalChannel::answer(std::string_view question, const Letterbox& letterbox,
-                                   const Window& window, double now) {
-    constexpr double LONGEST_HOLD = 1;
-    Array<std::string> words = splitString(question, " ");
-    const bool holds = words.count() == 4 && words.pop() == "hold";
-    if (words.count() < 2 || words.count() > 3 || words[0] != "place") return "unreadable";
+std::string JournalChannel::answer(const Array<std::string>& words, const Letterbox& letterbox,
+                                   const Window& window) {
+    if (words.count() != 3 || words[0] != "place") return "unreadable";
     const std::optional<StagePlace> place = StagePlace::read(words[1]);
-    const std::optional<Point2d> finger = words.count() == 3 ? readPoint(words[2]) : Point2d{};
+    const std::optional<Point2d> finger = readPoint(words[2]);
     if (!place || !finger) return "unreadable";
 
     std::optional<Point2d> target;
@@ -78,11 +110,10 @@ std::string JournalChannel::answer(std::string_view question, const Letterbox& l
             return fmt::format("shared {}", sharing);
         target = TouchMap::findTarget(place->target);
     }
-    const std::optional<Point2d> point = place->locate(
-        letterbox.stage(), letterbox.toStage(window.fromPoints(roundToInt(finger->x), roundToInt(finger->y))),
-        target);
+    const Point2d fingerPlace =
+        letterbox.toStage(window.fromPoints(roundToInt(finger->x), roundToInt(finger->y)));
+    const std::optional<Point2d> point = place->locate(letterbox.stage(), fingerPlace, target);
     if (!point) return "none";
-    if (holds) _holdUntil = now + LONGEST_HOLD;
     const Point2d mouse = toMousePoint(letterbox, window, *point, target ? place->target : "");
     return fmt::format("{},{}", roundToInt(mouse.x), roundToInt(mouse.y));
 }

@@ -2,16 +2,26 @@
 
 #include "app/letterbox.h"
 #include "platform/line_channel.h"
+#include "runtime/array.h"
 #include "runtime/journal.h"
 #include "runtime/object.h"
+
+#include <deque>
+#include <optional>
 
 namespace quillory {
 
 /// Tells whoever watches the program in its window what happens in it, as lines that they can wait on: each
-/// event of the journal, each frame once it is drawn, each touch that it takes and each change of focus. It
-/// answers, in the window's pixels, where a place that a script names is: `place @lid+0,-80 210,198` asks for
-/// a place from the finger at 210,198, and is answered with `FRAME place X,Y`, `none` while the target cannot
-/// be touched, or `shared N` while N things have targets of that name.
+/// event of the journal, each frame once it is drawn, each touch that it takes and each change of focus.
+/// It answers the questions that come, a line each and in turn:
+/// - `place @lid+0,-80 210,198` asks where a place that a script names is, from the mouse at 210,198, in the
+///   mouse's points. The answer is `FRAME place X,Y`, `none` while the target cannot be touched, or `shared
+///   N` while N things have targets of that name.
+/// - `hold FRAME` keeps the program from going past that frame until the next touch comes (a finger that
+///   lands, moves or lifts), a second at most; the questions after it wait for that frame, and another hold
+///   for the touch to end this one. It is answered with `FRAME held` once the program stands there. So a
+///   touch lands in the very frame after the one a script means, on a target found in that frame, however
+///   busy the machine.
 class JournalChannel : public Object {
 public:
     /// Throws a std::runtime_error when the file cannot be written.
@@ -22,23 +32,23 @@ public:
     bool tellTouch(std::string_view change);
     void tellFocus(bool hasFocus) { tell("focus", hasFocus ? "gained" : "lost"); }
 
-    /// Once a pass of the frame loop: the frame, when it is a new one, and then the answers to the questions
-    /// that have come meanwhile.
-    void tellFrameAndAnswer(const Letterbox& letterbox, const Window& window, double now);
+    /// Before each step: whether it must wait for a touch.
+    bool holdsSteps(double now);
 
-    /// Whether steps wait for the touch that was asked for; a second at most, for a watcher may fail to send
-    /// it.
-    bool holdsSteps(double now) const { return now < _holdUntil; }
+    /// Once a pass of the frame loop: the frame, when it is a new one, and the answers that are due.
+    void tellFrameAndAnswer(const Letterbox& letterbox, const Window& window, double now);
 
 private:
     void hear(Journal::Kind kind, std::string_view value);
     void tell(std::string_view kind, std::string_view value);
-    std::string answer(std::string_view question, const Letterbox& letterbox, const Window& window,
-                       double now);
+    void takeQuestions();
+    std::string answer(const Array<std::string>& question, const Letterbox& letterbox, const Window& window);
 
     LineChannel _lines;
+    std::deque<std::string> _questions;
     std::int64_t _toldFrame = -1;
-    double _holdUntil = 0;
+    std::optional<std::int64_t> _holdFrame;
+    std::optional<double> _heldSince;
 };
 
 } // namespace quillory

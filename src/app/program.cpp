@@ -73,24 +73,24 @@ void Program::run() {
     _pacer.restart(wallSeconds());
     while (!_hasQuit) {
         _window.dispatchEvents(*this, secondsToWait());
-        if (_app->isActive() && !isHeld()) runDueSteps();
+        if (_app->isActive()) runDueSteps();
         if (std::exchange(_needsDrawing, false)) draw();
         if (_journal) _journal->tellFrameAndAnswer(letterbox(), _window, wallSeconds());
     }
 }
 
-double Program::secondsToWait() const {
+double Program::secondsToWait() {
     constexpr double BACKGROUND_WAIT = 1, HELD_WAIT = 0.002;
     if (!_app->isActive()) return BACKGROUND_WAIT;
     return isHeld() ? HELD_WAIT : _pacer.secondsUntilStep(wallSeconds());
 }
 
-bool Program::isHeld() const {
+bool Program::isHeld() {
     return _journal && _journal->holdsSteps(wallSeconds());
 }
 
 void Program::runDueSteps() {
-    for (int due = _pacer.takeSteps(wallSeconds()); due > 0; --due) {
+    for (int due = _pacer.takeSteps(wallSeconds()); due > 0 && !isHeld(); --due) {
         DeviceMotion::setReading(_tilt.read());
         _app->step();
         _needsDrawing = true;
@@ -125,6 +125,7 @@ void Program::tellTouch(std::string_view change) {
 
 void Program::onFingerMove(FingerId finger, Point2d place) {
     _app->onTouchMove(finger, letterbox().toStage(place));
+    if (_app->touches().getTouchVectorForTouch(finger)) tellTouch("move");
 }
 
 void Program::onFocusChange(bool hasFocus) {

@@ -41,9 +41,9 @@ private:
     /// Starts decoding the atlas, reading the data and mapping the first frame's memory on other threads
     /// while the window opens, which takes longer still.
     void readBundleAhead(PixelSize launchSize);
-    double secondsToWait() const;
+    double secondsToWait();
     /// While a watcher is about to touch.
-    bool isHeld() const;
+    bool isHeld();
     void runDueSteps();
     void tellTouch(std::string_view change);
     void draw();

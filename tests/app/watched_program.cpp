@@ -64,7 +64,8 @@ void WatchedProgram::touchUp() {
 }
 
 void WatchedProgram::press(std::string_view place, int frames) {
-    const std::optional<Pixel> pixel = locate(place, {}, true);
+    holdAt(_frame);
+    const std::optional<Pixel> pixel = locate(place);
     if (!pixel) throw std::runtime_error(fmt::format("{} cannot be touched", place));
     press(*pixel, frames);
 }
@@ -75,16 +76,22 @@ void WatchedProgram::press(Pixel pixel, int frames) {
     touchUp();
 }
 
-std::string WatchedProgram::ask(std::string_view place, Pixel finger, bool holds) {
-    send(_questions.writing(),
-         fmt::format("place {} {},{}{}", place, finger.x, finger.y, holds ? " hold" : ""));
+void WatchedProgram::holdAt(std::int64_t frame) {
+    const int holds = _holds;
+    send(_questions.writing(), fmt::format("hold {}", frame));
+    _holdFrame = frame;
+    readUntil([&] { return _holds > holds; }, "the hold");
+}
+
+std::string WatchedProgram::ask(std::string_view place, Pixel finger) {
+    send(_questions.writing(), fmt::format("place {} {},{}", place, finger.x, finger.y));
     _answer.reset();
     readUntil([&] { return _answer.has_value(); }, "an answer");
     return *_answer;
 }
 
-std::optional<Pixel> WatchedProgram::locate(std::string_view place, Pixel finger, bool holds) {
-    const std::string answer = ask(place, finger, holds);
+std::optional<Pixel> WatchedProgram::locate(std::string_view place, Pixel finger) {
+    const std::string answer = ask(place, finger);
     const Array<std::string> numbers = splitString(answer, ",");
     if (numbers.count() != 2) return std::nullopt;
     return Pixel{stringToInt(numbers[0]), stringToInt(numbers[1])};
@@ -115,7 +122,7 @@ int WatchedProgram::quits() {
 }
 
 void WatchedProgram::readUntil(const std::function<bool()>& isTold, std::string_view what) {
-    for (const std::int64_t last = _frame + ANSWERING_FRAMES; !isTold(); readLine())
+    for (const std::int64_t last = std::max(_frame, _holdFrame) + ANSWERING_FRAMES; !isTold(); readLine())
         if (_frame > last)
             throw std::runtime_error(
                 fmt::format("the program told nothing of {} in {} frames, up to frame {}", what,
@@ -165,13 +172,21 @@ void WatchedProgram::take(const JournalLine& line) {
     if (line.kind == "frame") {
         _frame = line.frame;
     } else if (line.kind == "touch") {
-        (line.value == "down" ? _downFrame : _upFrame) = line.frame;
-        ++(line.value == "down" ? _downs : _ups);
+        if (line.value == "down") {
+            _downFrame = line.frame;
+            ++_downs;
+        } else if (line.value == "up") {
+            _upFrame = line.frame;
+            ++_ups;
+        }
+    } else if (line.kind == "held") {
+        ++_holds;
     } else if (line.kind == "focus") {
         _hasFocus = line.value == "gained";
         if (!_hasFocus) _finger.reset();
     } else if (line.kind == "place") {
         _answer = line.value;
+        _answerFrame = line.frame;
     } else if (const std::optional<Journal::Kind> kind = kindNamed(line.kind)) {
         _events.record(line.frame, *kind, line.value);
     } else {

@@ -57,12 +57,17 @@ public:
     bool isTouching() const { return _finger.has_value(); }
     /// The frame after which the program took the last touch down, which it felt in the next.
     std::int64_t downFrame() const { return _downFrame; }
+    std::int64_t upFrame() const { return _upFrame; }
+    /// The frame in which the program gave its last answer.
+    std::int64_t answerFrame() const { return _answerFrame; }
     Pixel finger() const { return _finger.value_or(_pointer); }
 
-    /// The answer to `place SPEC X,Y`: a pixel, "none" or "shared N". One that `holds` keeps the program
-    /// from stepping until the next touch, which must follow at once.
-    std::string ask(std::string_view place, Pixel finger = {}, bool holds = false);
-    std::optional<Pixel> locate(std::string_view place, Pixel finger = {}, bool holds = false);
+    /// The answer to `place SPEC X,Y`: a pixel, "none" or "shared N".
+    std::string ask(std::string_view place, Pixel finger = {});
+    std::optional<Pixel> locate(std::string_view place, Pixel finger = {});
+    /// Keeps the program from going past the frame until the next touch, which must follow: that touch lands
+    /// in the frame after it, and places asked for meanwhile are found in it.
+    void holdAt(std::int64_t frame);
 
     void waitFrames(int frames);
     void waitUntilFrame(std::int64_t frame);
@@ -100,9 +105,11 @@ private:
     std::deque<std::string> _lastLines;
     std::int64_t _frame = 0;
     replay::EventLog _events;
-    int _downs = 0, _ups = 0;
+    int _downs = 0, _ups = 0, _holds = 0;
+    std::int64_t _holdFrame = 0; ///< The last that was asked for.
     std::int64_t _downFrame = 0, _upFrame = 0;
     std::optional<std::string> _answer;
+    std::int64_t _answerFrame = 0;
     bool _hasFocus = true;
     bool _hasEnded = false;
     Pixel _pointer;

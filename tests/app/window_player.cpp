@@ -8,6 +8,7 @@ namespace quillory {
 
 void WindowPlayer::play(const replay::Script& script, std::string_view lastModule) {
     _line = script.openLine;
+    _frame = _program.frame();
     if (!script.openModule.empty() && _program.events().module() != script.openModule)
         fail(fmt::format("the walk should have come to {}, but {} is on stage", script.openModule,
                          _program.events().module()));
@@ -18,6 +19,7 @@ void WindowPlayer::play(const replay::Script& script, std::string_view lastModul
             std::visit([this](const auto& action) { perform(action); }, command.action);
             checkHealth();
         }
+        catchUp();
         leanTo({});
     } catch (const replay::ScriptError&) {
         throw;
@@ -27,30 +29,30 @@ void WindowPlayer::play(const replay::Script& script, std::string_view lastModul
 }
 
 void WindowPlayer::perform(const replay::Down& down) {
-    if (_program.isTouching()) fail(fmt::format("a window has one mouse, and finger {} is down", _finger));
+    land(down.place);
     _finger = down.finger;
-    _program.touchDown(locate(down.place, {}, true));
 }
 
 void WindowPlayer::perform(const replay::Move& move) {
     requireDown(move.finger);
-    slide(locate(move.place, _program.finger()), move.frames, _program.frame() + 1);
+    slide(locate(move.place, _program.finger()), move.frames);
 }
 
 void WindowPlayer::perform(const replay::Up& up) {
     requireDown(up.finger);
-    _program.touchUp();
+    lift();
 }
 
 void WindowPlayer::perform(const replay::Drag& drag) {
     if (_program.isTouching()) fail(fmt::format("a window has one mouse, and finger {} is down", _finger));
     // Both ends in the frame in which the finger lands.
-    const Pixel from = locate(drag.from, {}, true);
+    _program.holdAt(_frame);
+    const Pixel from = locate(drag.from);
     const Pixel to = locate(drag.to, from);
     _program.touchDown(from);
-    // As in the replay, the finger rests where it landed for a frame before it moves.
-    slide(to, drag.frames, _program.downFrame() + 2);
-    _program.touchUp();
+    _frame = _program.downFrame() + 1;
+    slide(to, drag.frames);
+    lift();
 }
 
 /// Right leans the stage to the right as far as a gravity of -0.8 -0.6 0, left the other way, and down lays
@@ -61,6 +63,7 @@ void WindowPlayer::perform(const replay::Tilt& tilt) {
     if (tilt.gravity.y < -LEAN) keys.insert("Right");
     if (tilt.gravity.y > LEAN) keys.insert("Left");
     if (tilt.gravity.z < FLAT) keys.insert("Down");
+    catchUp();
     leanTo(keys);
 }
 
@@ -72,11 +75,17 @@ void WindowPlayer::leanTo(const std::set<std::string>& keys) {
     _heldKeys = keys;
 }
 
+/// Met in the frame of the event that meets it, as in the replay, however late its line is read.
 void WindowPlayer::perform(const replay::UntilEvent& until) {
     replay::EventLog& events = _program.events();
-    for (const std::int64_t last = _program.frame() + until.maxFrames;
-         !events.takeEvent(until.kind, until.value); _program.readLine()) {
-        if (_program.frame() >= last)
+    const std::int64_t last = _frame + until.maxFrames;
+    for (;; _program.readLine()) {
+        const std::optional<std::int64_t> met = events.takeEvent(until.kind, until.value);
+        if (met && *met <= last) {
+            _frame = std::max(_frame, *met);
+            return;
+        }
+        if (met || _program.frame() >= last)
             fail(fmt::format("no {}{}{} within {} frames (module {}, phase {})", nameOf(until.kind),
                              until.value.empty() ? "" : " ", until.value, until.maxFrames, events.module(),
                              events.phase()));
@@ -85,19 +94,37 @@ void WindowPlayer::perform(const replay::UntilEvent& until) {
 }
 
 void WindowPlayer::perform(const replay::UntilTarget& until) {
-    for (const std::int64_t last = _program.frame() + until.maxFrames;; _program.waitFrames(1)) {
+    const std::int64_t last = _frame + until.maxFrames;
+    catchUp();
+    for (;; _program.waitFrames(1)) {
         const std::string answer = _program.ask("@" + until.name);
         if (answer.starts_with("shared"))
             fail(fmt::format("@{} names {} targets at once; give each its own name", until.name,
                              answer.substr(answer.find(' ') + 1)));
-        if (answer != "none") return;
-        if (_program.frame() >= last)
+        if (answer != "none") {
+            _frame = std::max(_frame, _program.answerFrame());
+            return;
+        }
+        if (_program.answerFrame() >= last)
             fail(fmt::format("@{} cannot be touched within {} frames", until.name, until.maxFrames));
     }
 }
 
-Pixel WindowPlayer::locate(const Place& place, Pixel finger, bool holds) {
-    const std::string answer = _program.ask(place.text(), finger, holds);
+void WindowPlayer::land(const Place& place) {
+    if (_program.isTouching()) fail(fmt::format("a window has one mouse, and finger {} is down", _finger));
+    _program.holdAt(_frame);
+    _program.touchDown(locate(place));
+    _frame = _program.downFrame() + 1;
+}
+
+void WindowPlayer::lift() {
+    _program.holdAt(_frame);
+    _program.touchUp();
+    _frame = _program.upFrame() + 1;
+}
+
+Pixel WindowPlayer::locate(const Place& place, Pixel finger) {
+    const std::string answer = _program.ask(place.text(), finger);
     if (answer == "none") fail(fmt::format("@{} cannot be touched", place.target));
     if (answer.starts_with("shared"))
         fail(fmt::format("@{} names {} targets at once; give each its own name", place.target,
@@ -107,19 +134,22 @@ Pixel WindowPlayer::locate(const Place& place, Pixel finger, bool holds) {
     return {roundToInt(pixel->x), roundToInt(pixel->y)};
 }
 
-void WindowPlayer::slide(Pixel to, int frames, std::int64_t first) {
+/// Each step that moves the finger to another pixel is held for, as a landing is.
+void WindowPlayer::slide(Pixel to, int frames) {
     const Pixel from = _program.finger();
-    for (;;) {
-        // The place for the frame after the last that the program has told of, which a move sent now reaches.
-        const int step = std::clamp(static_cast<int>(_program.frame() + 2 - first), 0, frames);
+    for (int step = 1; step <= frames; ++step) {
         const double along = ratio(step, frames);
-        _program.touchMove(
-            {roundToInt(from.x + (to.x - from.x) * along), roundToInt(from.y + (to.y - from.y) * along)});
-        if (step == frames) break;
-        _program.waitFrames(1);
+        const Pixel pixel{roundToInt(from.x + (to.x - from.x) * along),
+                          roundToInt(from.y + (to.y - from.y) * along)};
+        if (pixel == _program.finger()) continue;
+        _program.holdAt(_frame + step - 1);
+        _program.touchMove(pixel);
     }
-    while (_program.frame() < first + frames - 1)
-        _program.waitFrames(1);
+    _frame += frames;
+}
+
+void WindowPlayer::catchUp() {
+    _program.waitUntilFrame(_frame);
 }
 
 void WindowPlayer::requireDown(int finger) const {

@@ -233,7 +233,7 @@ protected:
             bool hasPassed = false;
             if (!program.waitsFor(
                     [&] {
-                        hasPassed = events.takeEvent(Journal::Kind::Sound, "info.intro");
+                        hasPassed = events.takeEvent(Journal::Kind::Sound, "info.intro").has_value();
                         return hasPassed || program.locate("@okay");
                     },
                     SHOWING))
@@ -416,7 +416,8 @@ TEST_F(RealWalk, PassesTheGateAndStartsAgainWhereItWas) {
         program.waitFrames(GROWN_UPS_PAGE_OPENING);
         program.press("@info");
         EXPECT_TRUE(program.waitsFor(
-            [&] { return program.events().takeEvent(Journal::Kind::Sound, "info.outro"); }, SHOWING));
+            [&] { return program.events().takeEvent(Journal::Kind::Sound, "info.outro").has_value(); },
+            SHOWING));
         EXPECT_EQ(program.quits(), 0);
         EXPECT_EQ(program.events().missing(), "");
     }

@@ -13,17 +13,19 @@ EventLog::EventLog(std::ostream& output) : _output(&output) {
     Journal::setListener(bind(&EventLog::hear));
 }
 
-bool EventLog::takeEvent(Journal::Kind kind, std::string_view value) {
-    if (kind == Module) return _module == value;
+std::optional<std::int64_t> EventLog::takeEvent(Journal::Kind kind, std::string_view value) {
+    if (kind == Module) return _module == value ? std::optional(_moduleFrame) : std::nullopt;
     const auto found = std::ranges::find_if(_events, [&](const Event& event) {
         return event.kind == kind && (kind == Complete || event.value == value);
     });
-    if (found == _events.end()) return kind == Phase && _phase == value;
+    if (found == _events.end())
+        return kind == Phase && _phase == value ? std::optional<std::int64_t>(0) : std::nullopt;
+    const std::int64_t frame = found->frame;
     if (kind == Phase || kind == Sound) {
         for (int i = static_cast<int>(found - _events.begin()); i >= 0; --i)
             if (_events[i].kind == kind && (kind == Phase || _events[i].value == value)) _events.remove(i);
     }
-    return true;
+    return frame;
 }
 
 void EventLog::hear(Journal::Kind kind, std::string_view value) {
@@ -43,6 +45,7 @@ void EventLog::record(std::int64_t frame, Journal::Kind kind, std::string_view v
 /// What this very frame has told may be the new module's, which is built before or after it is announced.
 void EventLog::beginModule(std::int64_t frame, std::string_view key) {
     _module = key;
+    _moduleFrame = frame;
     ++_moduleSwitches;
     _events.removeIf([frame](const Event& event) { return event.frame < frame; });
     if (std::ranges::count(_events, Phase, &Event::kind) == 0) _phase.clear();

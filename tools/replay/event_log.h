@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 namespace quillory::replay {
@@ -26,9 +27,10 @@ public:
 
     void record(std::int64_t frame, Journal::Kind kind, std::string_view value);
 
-    /// Whether an `until` is met. Phases and sounds that have met one are used up, so that a script can wait
-    /// for them to come again.
-    bool takeEvent(Journal::Kind kind, std::string_view value);
+    /// Whether an `until` is met, and by an event of which frame: 0 for a phase that was on before any that
+    /// is remembered. Phases and sounds that have met one are used up, so that a script can wait for them to
+    /// come again.
+    std::optional<std::int64_t> takeEvent(Journal::Kind kind, std::string_view value);
 
 private:
     struct Event {
@@ -43,6 +45,7 @@ private:
     std::ostream* _output = nullptr;
     Array<Event> _events;
     std::string _module;
+    std::int64_t _moduleFrame = 0;
     std::string _phase;
     std::string _missing;
     int _moduleSwitches = 0;
