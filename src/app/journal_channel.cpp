@@ -54,7 +54,7 @@ bool JournalChannel::tellTouch(std::string_view change) {
 }
 
 bool JournalChannel::holdsSteps(double now) {
-    constexpr double LONGEST_HOLD = 1;
+    constexpr double LONGEST_HOLD = 10;
     takeQuestions();
     if (!_holdFrame || StepClock::steps() < *_holdFrame) return false;
     if (!_heldSince) {
