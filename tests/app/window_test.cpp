@@ -77,6 +77,35 @@ TEST_F(RealWindow, LosingFocusLetsGoAndRegainingItPlaysOn) {
     EXPECT_TRUE(comesToShow(program, BALL, 250, 100));
 }
 
+/// Watched, the program says where a target can be touched, and stops at a frame to wait for a touch there.
+TEST_F(RealWindow, TellsWhereToTouchAndHoldsItsFramesForTheTouch) {
+    WatchedProgram program(desktop, "sample_program", "--device tablet");
+    ASSERT_TRUE(comesToShow(program, BALL, 400, 200));
+    const std::optional<Pixel> ball = program.locate("@ball");
+    ASSERT_TRUE(ball);
+    EXPECT_TRUE(looksLike(desktop.colorAt(ball->x, ball->y), BALL));
+    // The stage's 768 units are the window's 400 pixels.
+    constexpr double PIXELS = 80 * 400 / 768.0;
+    const std::optional<Pixel> left = program.locate("@ball+-80,0"), below = program.locate("+0,80", *ball);
+    ASSERT_TRUE(left && below);
+    EXPECT_NEAR(left->x, ball->x - PIXELS, 1);
+    EXPECT_NEAR(below->y, ball->y + PIXELS, 1);
+    EXPECT_EQ(below->x, ball->x);
+    EXPECT_EQ(program.ask("@moon"), "none");
+    EXPECT_EQ(program.ask("@ball+1,1,1"), "unreadable");
+
+    const std::int64_t frame = program.frame() + 30;
+    program.holdAt(frame);
+    EXPECT_EQ(program.frame(), frame);
+    program.locate("@ball");
+    EXPECT_EQ(program.answerFrame(), frame) << "no frame goes by while it waits";
+    program.touchDown(*ball);
+    EXPECT_EQ(program.downFrame(), frame);
+    EXPECT_EQ(program.events().phase(), "held");
+    program.touchUp();
+    EXPECT_EQ(program.events().phase(), "rest");
+}
+
 TEST_F(RealWindow, SaysInOneLineThatThereIsNoGL) {
     const TempFolder folder;
     const std::string log = folder / "log";
