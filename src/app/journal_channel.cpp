@@ -11,13 +11,17 @@
 namespace quillory {
 namespace {
 
-/// The mouse's point nearest to a place on the stage; for a place at a target, the nearest at which a finger
-/// still touches it, for one that lies under others may show no wider than a pixel or two.
+/// The mouse's point nearest to a place on the stage, and in the window, where a mouse sent beyond it would
+/// stop; for a place at a target, the nearest at which a finger still touches it, for one that lies under
+/// others may show no wider than a pixel or two.
 Point2d toMousePoint(const Letterbox& letterbox, const Window& window, Point2d place,
                      std::string_view target) {
     constexpr int REACH = 2;
     const Point2d exact = window.toPoints(letterbox.toWindow(place));
-    const Point2d nearest{std::round(exact.x), std::round(exact.y)};
+    const Point2d last = window.toPoints(Point2d{static_cast<double>(window.pixelSize().width),
+                                                 static_cast<double>(window.pixelSize().height)});
+    const Point2d nearest{std::clamp(std::round(exact.x), 0.0, std::floor(last.x)),
+                          std::clamp(std::round(exact.y), 0.0, std::floor(last.y))};
     const auto touches = [&](Point2d point) {
         return TouchMap::touchesTarget(target, letterbox.toStage(window.fromPoints(point.x, point.y)));
     };
@@ -26,7 +30,9 @@ Point2d toMousePoint(const Letterbox& letterbox, const Window& window, Point2d p
     for (int dy = -REACH; dy <= REACH; ++dy)
         for (int dx = -REACH; dx <= REACH; ++dx) {
             const Point2d point = nearest + Point2d{static_cast<double>(dx), static_cast<double>(dy)};
-            if (touches(point) && (!best || pointDistance(point, exact) < pointDistance(*best, exact)))
+            const bool isInWindow = point.x >= 0 && point.y >= 0 && point.x <= last.x && point.y <= last.y;
+            if (isInWindow && touches(point) &&
+                (!best || pointDistance(point, exact) < pointDistance(*best, exact)))
                 best = point;
         }
     return best.value_or(nearest);
