@@ -48,6 +48,19 @@ void WatchedProgram::touchDown(Pixel pixel) {
     waitUntilFrame(_downFrame + 1);
 }
 
+bool WatchedProgram::landsWithin(Pixel pixel, int frames) {
+    const int downs = _downs;
+    input(fmt::format("mousemove {} {} mousedown 1", pixel.x, pixel.y));
+    _pointer = pixel;
+    if (!waitsFor([&] { return _downs > downs; }, frames)) {
+        input("mouseup 1");
+        return false;
+    }
+    _finger = pixel;
+    waitUntilFrame(_downFrame + 1);
+    return true;
+}
+
 void WatchedProgram::touchMove(Pixel pixel) {
     if (pixel == _pointer) return;
     input(fmt::format("mousemove {} {}", pixel.x, pixel.y));

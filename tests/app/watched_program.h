@@ -47,6 +47,8 @@ public:
 
     /// Lands the finger and waits until the program has felt it, in the frame after the one that took it.
     void touchDown(Pixel pixel);
+    /// The same, unless the program takes no touch in this many frames; then the mouse is lifted again.
+    bool landsWithin(Pixel pixel, int frames);
     void touchMove(Pixel pixel);
     /// Lifts it and waits until the program has felt that.
     void touchUp();

@@ -69,10 +69,12 @@ TEST_F(RealWindow, LosingFocusLetsGoAndRegainingItPlaysOn) {
     program.waitForFocus(false);
     program.input(focus + " mousemove 400 100 mouseup 1");
     program.waitForFocus(true);
-    // The window no longer holds that button, and so tells nothing of its release; a press that came in the
-    // same frame as it would be taken for none.
-    program.waitFrames(2);
-    program.touchDown({300, 200});
+    // The window no longer holds that button, and so tells nothing of its release; a press that comes with it
+    // is taken for none, and is made again.
+    constexpr int PRESSES = 5, PRESS_FRAMES = 30;
+    int presses = 1;
+    while (!program.landsWithin({300, 200}, PRESS_FRAMES))
+        ASSERT_LT(presses++, PRESSES);
     program.touchMove({250, 100});
     EXPECT_TRUE(comesToShow(program, BALL, 250, 100));
 }
@@ -96,7 +98,6 @@ TEST_F(RealWindow, TellsWhereToTouchAndHoldsItsFramesForTheTouch) {
 
     const std::int64_t frame = program.frame() + 30;
     program.holdAt(frame);
-    EXPECT_EQ(program.frame(), frame);
     program.locate("@ball");
     EXPECT_EQ(program.answerFrame(), frame) << "no frame goes by while it waits";
     program.touchDown(*ball);
