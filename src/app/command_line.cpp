@@ -38,6 +38,10 @@ int runFromCommandLine(int argc, char** argv, Show::Launcher launch) {
             "Lay the stage out as on this device")
         ->type_name("PROFILE")
         ->check(CLI::IsMember(DeviceProfile::names()));
+    line.add_option("--journal", options.journalPath,
+                    "Tell this file what happens, a line each, and answer the questions that come on the "
+                    "standard input")
+        ->type_name("FILE");
     line.footer("Keys: the left and right arrows tilt, Ctrl+Shift+M opens every letter, Ctrl+Q quits.");
     CLI11_PARSE(line, argc, argv);
 

@@ -19,6 +19,7 @@ public:
         _box.y = (window.height - _box.height) / 2;
     }
 
+    const StageSize& stage() const { return _stage; }
     const Viewport& viewport() const { return _box; }
 
     /// From pixels below and right of the window's top left. A place on a bar counts as the stage's edge.
@@ -26,6 +27,12 @@ public:
         const int top = _windowHeight - _box.y - _box.height;
         return _stage.clamp(
             {(pixel.x - _box.x) * _stage.width / _box.width, (pixel.y - top) * _stage.height / _box.height});
+    }
+
+    /// The pixel that `toStage` takes to a place on the stage.
+    Point2d toWindow(Point2d place) const {
+        const int top = _windowHeight - _box.y - _box.height;
+        return {_box.x + place.x * _box.width / _stage.width, top + place.y * _box.height / _stage.height};
     }
 
 private:

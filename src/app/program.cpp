@@ -53,6 +53,7 @@ Program::Program(const Options& options, Show::Launcher launch)
     seedRandom(std::random_device()());
     if (const std::string folder = stateDirectory(); !folder.empty())
         LocalSavedData::useFile(folder + "/progress");
+    if (!options.journalPath.empty()) _journal = make<JournalChannel>(options.journalPath);
     _app.emplace(device, launch);
     if (const auto page = _atlasPage.get()) _app->view().uploadImage(MAIN_ATLAS_PAGE, *page);
     const bool hasSound = AudioPlayback::useDevice(output.get());
@@ -69,18 +70,27 @@ void Program::readBundleAhead(PixelSize launchSize) {
 }
 
 void Program::run() {
-    constexpr double BACKGROUND_WAIT = 1;
     _pacer.restart(wallSeconds());
     while (!_hasQuit) {
-        _window.dispatchEvents(*this,
-                               _app->isActive() ? _pacer.secondsUntilStep(wallSeconds()) : BACKGROUND_WAIT);
+        _window.dispatchEvents(*this, secondsToWait());
         if (_app->isActive()) runDueSteps();
         if (std::exchange(_needsDrawing, false)) draw();
+        if (_journal) _journal->tellFrameAndAnswer(letterbox(), _window, wallSeconds());
     }
 }
 
+double Program::secondsToWait() {
+    constexpr double BACKGROUND_WAIT = 1, HELD_WAIT = 0.002;
+    if (!_app->isActive()) return BACKGROUND_WAIT;
+    return isHeld() ? HELD_WAIT : _pacer.secondsUntilStep(wallSeconds());
+}
+
+bool Program::isHeld() {
+    return _journal && _journal->holdsSteps(wallSeconds());
+}
+
 void Program::runDueSteps() {
-    for (int due = _pacer.takeSteps(wallSeconds()); due > 0; --due) {
+    for (int due = _pacer.takeSteps(wallSeconds()); due > 0 && !isHeld(); --due) {
         DeviceMotion::setReading(_tilt.read());
         _app->step();
         _needsDrawing = true;
@@ -98,15 +108,29 @@ void Program::draw() {
 }
 
 void Program::onFingerDown(FingerId finger, Point2d place) {
-    if (_app->isActive()) _app->onTouchBegin(finger, letterbox().toStage(place));
+    if (!_app->isActive()) return;
+    _app->onTouchBegin(finger, letterbox().toStage(place));
+    tellTouch("down");
+}
+
+void Program::onFingerUp(FingerId finger) {
+    _app->onTouchEnd(finger);
+    tellTouch("up");
+}
+
+/// A touch that a watcher held the steps for lands in the next, as if no time had passed meanwhile.
+void Program::tellTouch(std::string_view change) {
+    if (_journal && _journal->tellTouch(change)) _pacer.restart(wallSeconds());
 }
 
 void Program::onFingerMove(FingerId finger, Point2d place) {
     _app->onTouchMove(finger, letterbox().toStage(place));
+    if (_app->touches().getTouchVectorForTouch(finger)) tellTouch("move");
 }
 
 void Program::onFocusChange(bool hasFocus) {
     _app->setActive(hasFocus);
+    if (_journal) _journal->tellFocus(hasFocus);
     _pacer.restart(wallSeconds());
 }
 

@@ -56,6 +56,11 @@ public:
     PixelSize pixelSize() const;
     double pixelsPerPoint() const;
 
+    /// Where the mouse is in pixels, from the point that it is at: the middle of that point.
+    Point2d fromPoints(int x, int y) const;
+    /// The point at which the mouse would be at a pixel, not rounded to a whole one.
+    Point2d toPoints(Point2d pixel) const { return pixel / pixelsPerPoint() - Point2d{0.5, 0.5}; }
+
     /// Hands over all that has happened, first waiting for something for at most this long.
     void dispatchEvents(WindowListener& listener, double waitSeconds);
     void present();
@@ -70,7 +75,6 @@ private:
     bool tryToOpen(const char* title, bool fullScreen, int samples);
     void dispatch(const SDL_Event& event, WindowListener& listener);
     void dispatchWindowChange(int change, WindowListener& listener);
-    Point2d fromPoints(int x, int y) const;
     Point2d fromFractions(double x, double y) const;
 
     Video _video;

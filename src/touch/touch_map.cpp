@@ -64,23 +64,40 @@ private:
     IntArray _cells;
 };
 
+/// Where a new finger would touch one of the active targets of a name.
+class TargetTest {
+public:
+    explicit TargetTest(std::string_view name)
+        : _candidates(TouchManager::getResponsesByDepth()), _named(_candidates.copy()) {
+        _named.removeIf([&](const Ref<TouchResponse>& response) { return response->label != name; });
+    }
+
+    bool isEmpty() const { return _named.isEmpty(); }
+
+    bool operator()(Point2d place) const {
+        return std::ranges::any_of(_named, [&](const Ref<TouchResponse>& response) {
+            return response->checkTargetTouch(place) &&
+                   TouchManager::getAllTouchedObjects(place, _candidates).contains(response);
+        });
+    }
+
+private:
+    Responses _candidates;
+    Responses _named;
+};
+
 } // namespace
 
 std::optional<Point2d> TouchMap::findTarget(std::string_view name) {
-    const Responses candidates = TouchManager::getResponsesByDepth();
-    Responses named = candidates.copy();
-    named.removeIf([&](const Ref<TouchResponse>& response) { return response->label != name; });
-    if (named.isEmpty()) return std::nullopt;
-
-    const auto wins = [&](Point2d place) {
-        return std::ranges::any_of(named, [&](const Ref<TouchResponse>& response) {
-            return response->checkTargetTouch(place) &&
-                   TouchManager::getAllTouchedObjects(place, candidates).contains(response);
-        });
-    };
+    const TargetTest wins(name);
+    if (wins.isEmpty()) return std::nullopt;
     for (const double cellSize : {8, 3})
-        if (const auto place = ClearanceGrid(cellSize, wins).deepestPlace()) return place;
+        if (const auto place = ClearanceGrid(cellSize, std::cref(wins)).deepestPlace()) return place;
     return std::nullopt;
+}
+
+bool TouchMap::touchesTarget(std::string_view name, Point2d place) {
+    return TargetTest(name)(place);
 }
 
 int TouchMap::countTargets(std::string_view name) {

@@ -17,6 +17,9 @@ namespace TouchMap {
 /// Nothing when no such target is active, or when it is covered or off the stage.
 std::optional<Point2d> findTarget(std::string_view name);
 
+/// Whether a new finger at this place would touch a target of this name.
+bool touchesTarget(std::string_view name, Point2d place);
+
 /// How many things on the stage have active targets of this name.
 int countTargets(std::string_view name);
 

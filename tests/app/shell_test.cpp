@@ -52,6 +52,10 @@ TEST(Letterbox, TouchesMapThroughTheBars) {
     EXPECT_LT(onTheBar.y, 768);
     EXPECT_NEAR(onTheBar.x, 1024, 1e-9);
     EXPECT_NEAR(onTheBar.y, 768, 1e-9);
+
+    for (const Letterbox& box : {wide, tall})
+        for (const Point2d place : {Point2d{0, 0}, Point2d{100, 200}, Point2d{1023.5, 767.5}})
+            EXPECT_EQ(box.toStage(box.toWindow(place)), place);
 }
 
 TEST(FramePacer, GivesSixtyStepsASecondOnAnyDisplay) {

@@ -1,18 +1,15 @@
-#include "scene_walks.h"
-
+#include "platform/image.h"
 #include "sample/sample_picture.h"
 #include "support/colors.h"
 #include "support/desktop.h"
+#include "window_player.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <optional>
 #include <span>
-#include <sstream>
-#include <thread>
 
 namespace quillory {
 namespace {
@@ -20,50 +17,94 @@ namespace {
 constexpr int BALL = SamplePicture::BALL_COLOR;
 constexpr int SKY = SamplePicture::SKY_COLOR;
 
+/// As many frames as a screen may take to show what is asked of it, on the slowest machine that runs these.
+constexpr int SHOWING = 600;
+
 class RealWindow : public testing::Test {
 protected:
-    bool comesToShow(int color, int x, int y) const {
-        return eventually([&] { return looksLike(desktop.colorAt(x, y), color); });
+    bool comesToShow(WatchedProgram& program, int color, int x, int y) const {
+        return program.waitsFor([&] { return looksLike(desktop.colorAt(x, y), color); }, SHOWING);
     }
 
     Desktop desktop{800, 400};
 };
 
 TEST_F(RealWindow, ThePictureAnswersADragThroughTheBarsAndOnlyCtrlQQuits) {
-    Process program = desktop.start("sample_program", "--device tablet");
-    ASSERT_TRUE(comesToShow(BALL, 400, 200));
+    WatchedProgram program(desktop, "sample_program", "--device tablet");
+    ASSERT_TRUE(comesToShow(program, BALL, 400, 200));
     EXPECT_EQ(desktop.colorAt(125, 200), 0);
-    EXPECT_TRUE(comesToShow(SKY, 140, 200));
+    EXPECT_TRUE(comesToShow(program, SKY, 140, 200));
 
-    desktop.xdotool("key Escape key q mousemove 400 200 mousedown 1 sleep 1 mousemove 200 100");
-    EXPECT_TRUE(comesToShow(BALL, 200 - 30, 100));
-    EXPECT_TRUE(comesToShow(BALL, 200 + 30, 100));
-    EXPECT_TRUE(comesToShow(SKY, 400, 200));
+    program.input("key Escape key q");
+    program.touchDown({400, 200});
+    program.touchMove({200, 100});
+    EXPECT_TRUE(comesToShow(program, BALL, 200 - 30, 100));
+    EXPECT_TRUE(comesToShow(program, BALL, 200 + 30, 100));
+    EXPECT_TRUE(comesToShow(program, SKY, 400, 200));
 
-    desktop.xdotool("mouseup 1 key ctrl+q");
-    EXPECT_EQ(program.exitStatus(), 0);
+    program.touchUp();
+    EXPECT_EQ(program.quits(), 0);
 }
 
 TEST_F(RealWindow, AResizedWindowKeepsItsStage) {
-    Process program = desktop.start("sample_program", "--window 400x300");
-    ASSERT_TRUE(comesToShow(BALL, 400, 200));
-    desktop.xdotool("search --name Quillory windowmove 0 0 windowsize 800 300");
-    EXPECT_TRUE(comesToShow(BALL, 400, 130));
-    EXPECT_TRUE(comesToShow(SKY, 205, 5));
-    EXPECT_TRUE(comesToShow(0, 605, 150));
+    WatchedProgram program(desktop, "sample_program", "--window 400x300");
+    ASSERT_TRUE(comesToShow(program, BALL, 400, 200));
+    program.input("search --name Quillory windowmove 0 0 windowsize 800 300");
+    EXPECT_TRUE(comesToShow(program, BALL, 400, 130));
+    EXPECT_TRUE(comesToShow(program, SKY, 205, 5));
+    EXPECT_TRUE(comesToShow(program, 0, 605, 150));
 }
 
 TEST_F(RealWindow, LosingFocusLetsGoAndRegainingItPlaysOn) {
-    Process program = desktop.start("sample_program", "--window 400x300");
-    ASSERT_TRUE(comesToShow(BALL, 400, 200));
-    const std::string focus = "search --name Quillory windowfocus sleep 1";
-    desktop.xdotool(focus + " mousemove 400 200 mousedown 1 sleep 1 mousemove 300 200");
-    ASSERT_TRUE(comesToShow(BALL, 300, 200));
+    WatchedProgram program(desktop, "sample_program", "--window 400x300");
+    ASSERT_TRUE(comesToShow(program, BALL, 400, 200));
+    // Each change of focus is waited for as the program tells it.
+    const std::string focus = "search --name Quillory windowfocus";
+    program.input(focus);
+    program.touchDown({400, 200});
+    program.touchMove({300, 200});
+    ASSERT_TRUE(comesToShow(program, BALL, 300, 200));
 
-    desktop.xdotool("search --maxdepth 0 --name '' windowfocus sleep 1");
-    desktop.xdotool(focus + " mousemove 400 100 sleep 1 mouseup 1");
-    desktop.xdotool("mousemove 300 200 mousedown 1 sleep 1 mousemove 250 100");
-    EXPECT_TRUE(comesToShow(BALL, 250, 100));
+    program.input("search --maxdepth 0 --name '' windowfocus");
+    program.waitForFocus(false);
+    program.input(focus + " mousemove 400 100 mouseup 1");
+    program.waitForFocus(true);
+    // The window no longer holds that button, and so tells nothing of its release; a press that comes with it
+    // is taken for none, and is made again.
+    constexpr int PRESSES = 5, PRESS_FRAMES = 30;
+    int presses = 1;
+    while (!program.landsWithin({300, 200}, PRESS_FRAMES))
+        ASSERT_LT(presses++, PRESSES);
+    program.touchMove({250, 100});
+    EXPECT_TRUE(comesToShow(program, BALL, 250, 100));
+}
+
+/// Watched, the program says where a target can be touched, and stops at a frame to wait for a touch there.
+TEST_F(RealWindow, TellsWhereToTouchAndHoldsItsFramesForTheTouch) {
+    WatchedProgram program(desktop, "sample_program", "--device tablet");
+    ASSERT_TRUE(comesToShow(program, BALL, 400, 200));
+    const std::optional<Pixel> ball = program.locate("@ball");
+    ASSERT_TRUE(ball);
+    EXPECT_TRUE(looksLike(desktop.colorAt(ball->x, ball->y), BALL));
+    // The stage's 768 units are the window's 400 pixels.
+    constexpr double PIXELS = 80 * 400 / 768.0;
+    const std::optional<Pixel> left = program.locate("@ball+-80,0"), below = program.locate("+0,80", *ball);
+    ASSERT_TRUE(left && below);
+    EXPECT_NEAR(left->x, ball->x - PIXELS, 1);
+    EXPECT_NEAR(below->y, ball->y + PIXELS, 1);
+    EXPECT_EQ(below->x, ball->x);
+    EXPECT_EQ(program.ask("@moon"), "none");
+    EXPECT_EQ(program.ask("@ball+1,1,1"), "unreadable");
+
+    const std::int64_t frame = program.frame() + 30;
+    program.holdAt(frame);
+    program.locate("@ball");
+    EXPECT_EQ(program.answerFrame(), frame) << "no frame goes by while it waits";
+    program.touchDown(*ball);
+    EXPECT_EQ(program.downFrame(), frame);
+    EXPECT_EQ(program.events().phase(), "held");
+    program.touchUp();
+    EXPECT_EQ(program.events().phase(), "rest");
 }
 
 TEST_F(RealWindow, SaysInOneLineThatThereIsNoGL) {
@@ -77,25 +118,58 @@ TEST_F(RealWindow, SaysInOneLineThatThereIsNoGL) {
     EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
 }
 
-/// The alphabet itself, on a tablet's stage that fills the screen.
+/// The alphabet itself, on a tablet's stage that fills the screen, played by the scripts in tests/plays.
 class RealAlphabet : public testing::Test {
 protected:
     static constexpr int GROUND_OF_B = 0xC8553D, GROUND_OF_MENU = 0x27445C;
 
     bool showsGround(int color) const { return looksLike(desktop.colorAt(10, 370), color); }
 
-    /// Taps where the title and the A stand, above the hole in the A, and then where the portal will appear,
-    /// short of the title's icon.
-    bool tapsThroughToB() const {
-        return eventually([&] {
-            desktop.xdotool("mousemove 256 157 click 1 sleep 0.1 mousemove 483 31 click 1 sleep 0.2");
-            return showsGround(GROUND_OF_B);
-        });
-    }
-
     bool hasSaved(std::string_view module) const {
         const std::string progress = readFile(desktop.stateFolder() + "/progress").value_or("");
         return progress.find(fmt::format("currModuleKey=\"{}\n", module)) != progress.npos;
+    }
+
+    /// Fails the test, naming the play and its line, where the play cannot go on.
+    void plays(WatchedProgram& program, std::string_view name, std::string_view lastModule = {}) const {
+        const std::string path = fmt::format("{}/{}.play", QUILLORY_PLAYS, name);
+        playsScript(program, readFile(path).value(), fmt::format("{}.play", name), lastModule);
+    }
+
+    void playsScript(WatchedProgram& program, std::string_view script, std::string_view name,
+                     std::string_view lastModule = {}) const {
+        try {
+            WindowPlayer(program).play(replay::Script::parse(script), lastModule);
+        } catch (const replay::ScriptError& error) {
+            FAIL() << fmt::format("{}:{}: {} (frame {}); the screen is in {}, after\n{}", name, error.line,
+                                  error.what(), program.frame(), keepsTheScreen(), program.lastLines());
+        }
+    }
+
+    /// Where the test's picture of the screen is kept after the test.
+    std::string keepsTheScreen() const {
+        const Desktop::Picture picture = desktop.picture();
+        Image image =
+            Image::filled(picture.width, static_cast<int>(picture.pixels.size()) / picture.width, 0);
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x)
+                image.setColor(x, y, picture.at(x, y));
+        const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+        const std::string path =
+            fmt::format("{}{}.{}.png", testing::TempDir(), test.test_suite_name(), test.name());
+        return writePng(path, image) ? path : "nowhere: it cannot be written";
+    }
+
+    /// From a first launch, through the title and A, as the first-launch play goes; B is kept.
+    void comesToB(WatchedProgram& program) const {
+        ASSERT_NO_FATAL_FAILURE(plays(program, "alphabet", "B"));
+        ASSERT_TRUE(program.waitsFor([&] { return hasSaved("B") && showsGround(GROUND_OF_B); }, SHOWING));
+    }
+
+    /// Ctrl+Shift+M opens every letter, from wherever the child is.
+    bool goesToTheMenu(WatchedProgram& program) const {
+        program.input("key ctrl+shift+m");
+        return program.waitsFor([&] { return hasSaved("Menu") && showsGround(GROUND_OF_MENU); }, SHOWING);
     }
 
     Desktop desktop{512, 384};
@@ -103,210 +177,109 @@ protected:
 
 TEST_F(RealAlphabet, GoesFromTheTitleToBIsKilledAndStartsAgainInBWhereverItCouldNotSaveSince) {
     {
-        Process program = desktop.start("quillory");
-        ASSERT_TRUE(tapsThroughToB());
-        ASSERT_TRUE(eventually([&] { return hasSaved("B"); }));
+        WatchedProgram program(desktop);
+        ASSERT_NO_FATAL_FAILURE(comesToB(program));
         program.kill();
     }
-    ASSERT_TRUE(eventually([&] { return !showsGround(GROUND_OF_B); }));
     {
-        Process program = desktop.start("quillory");
-        ASSERT_TRUE(eventually([&] { return showsGround(GROUND_OF_B); }));
+        WatchedProgram program(desktop);
+        ASSERT_TRUE(program.waitsForModule("B", SHOWING));
+        ASSERT_TRUE(program.waitsFor([&] { return showsGround(GROUND_OF_B); }, SHOWING));
 
         // The child plays on into the menu where nothing can be saved, and comes back to B.
         const ReadOnlyFolder frozen(desktop.stateFolder());
         if (!frozen.holds()) GTEST_SKIP() << "this file system cannot keep root from writing";
-        desktop.xdotool("key ctrl+shift+m");
-        EXPECT_TRUE(eventually([&] { return showsGround(GROUND_OF_MENU); }));
-        desktop.xdotool("key ctrl+q");
-        EXPECT_EQ(program.exitStatus(), 0);
+        program.input("key ctrl+shift+m");
+        EXPECT_TRUE(program.waitsForModule("Menu", SHOWING));
+        EXPECT_TRUE(program.waitsFor([&] { return showsGround(GROUND_OF_MENU); }, SHOWING));
+        EXPECT_EQ(program.quits(), 0);
     }
-    ASSERT_TRUE(eventually([&] { return !showsGround(GROUND_OF_MENU); }));
-    Process program = desktop.start("quillory");
-    EXPECT_TRUE(eventually([&] { return showsGround(GROUND_OF_B); }));
+    WatchedProgram program(desktop);
+    EXPECT_TRUE(program.waitsForModule("B", SHOWING));
+    EXPECT_TRUE(program.waitsFor([&] { return showsGround(GROUND_OF_B); }, SHOWING));
 }
 
 TEST_F(RealAlphabet, PlaysOnWhereItCannotSaveAndOpensTheMenuAtTheShortcut) {
     ASSERT_TRUE(writeFile(desktop.stateFolder(), "a file in the folder's place, which stops even root"));
-    Process program = desktop.start("quillory");
-    ASSERT_TRUE(tapsThroughToB());
-    desktop.xdotool("key ctrl+shift+m");
-    EXPECT_TRUE(eventually([&] { return showsGround(GROUND_OF_MENU); }));
-    desktop.xdotool("key ctrl+q");
-    EXPECT_EQ(program.exitStatus(), 0);
+    WatchedProgram program(desktop);
+    ASSERT_NO_FATAL_FAILURE(plays(program, "alphabet", "B"));
+    program.input("key ctrl+shift+m");
+    EXPECT_TRUE(program.waitsForModule("Menu", SHOWING));
+    EXPECT_TRUE(program.waitsFor([&] { return showsGround(GROUND_OF_MENU); }, SHOWING));
+    EXPECT_EQ(program.quits(), 0);
 }
 
+/// Each scene from H to Z, played by its own play in the real window. The walk is cut in parts that run side
+/// by side, each from a first launch.
 class RealWalk : public RealAlphabet {
 protected:
     static constexpr int WHITE = 0xFFFFFF;
 
-    const TempFolder folder;
-    const std::string messages = folder / "messages";
-
-    /// A button needs the finger down for a frame or more.
-    static std::string press(int x, int y) {
-        return fmt::format("mousemove {} {} mousedown 1 sleep 0.1 mouseup 1", x, y);
-    }
-
-    /// Sends a long play to xdotool in pieces of half a minute or so, each cut after a sleep: a button held
-    /// down stays down from one piece to the next.
-    void plays(std::string_view script) const {
-        constexpr double PIECE = 30;
-        double slept = 0;
-        std::string piece;
-        std::istringstream words{std::string(script)};
-        for (std::string word; words >> word;) {
-            piece += word + ' ';
-            if (word != "sleep" || !(words >> word)) continue;
-            piece += word + ' ';
-            slept += std::stod(word);
-            if (slept < PIECE) continue;
-            desktop.xdotool(piece);
-            piece.clear();
-            slept = 0;
+    /// Plays each scene from `first` to `last` and goes through its way out, which leads to the next; the
+    /// program then quits, having missed nothing.
+    void walksThrough(char first, char last) {
+        WatchedProgram program(desktop);
+        if (first == 'H') {
+            ASSERT_NO_FATAL_FAILURE(plays(program, "alphabet"));
+        } else {
+            ASSERT_TRUE(program.waitsForModule("Title", SHOWING));
+            ASSERT_NO_FATAL_FAILURE(opensFromTheMenu(program, first));
         }
-        if (!piece.empty()) desktop.xdotool(piece);
-    }
-
-    /// Starts the program with its messages kept, which name whatever a scene asks for and the bundle lacks.
-    Process startsKeepingItsMessages() const {
-        return desktop.start("quillory", fmt::format("2>'{}'", messages));
-    }
-
-    /// Each message that names something missing, a line each.
-    std::string missingInTheMessages() const {
-        std::istringstream lines(readFile(messages).value_or(""));
-        std::string missing;
-        for (std::string line; std::getline(lines, line);)
-            if (line.starts_with("missing ")) missing += line + '\n';
-        return missing;
-    }
-
-    /// From a first launch: the title, the A and its portal, and the shortcut to the menu.
-    void comesToTheMenu() const {
-        ASSERT_TRUE(tapsThroughToB());
-        ASSERT_TRUE(eventually([&] { return hasSaved("B"); }));
-        ASSERT_TRUE(goesToTheMenu());
-    }
-
-    /// Opens each scene from its tile, plays it to its way out and goes through, and comes back to the menu.
-    void walksThrough(std::span<const Tile> scenes) const {
-        for (const Tile& scene : scenes) {
-            opensFromTheMenu(scene);
-            EXPECT_TRUE(eventually([&] { return hasSaved(scene.letter) && !showsGround(GROUND_OF_MENU); }))
-                << scene.letter;
-            playsThrough(scene);
-            EXPECT_TRUE(scene.letter == "Z" ? leavesByTheMenuIcon()
-                                            : goesThroughThePortalTo(nextLetter(scene)))
-                << scene.letter;
-            ASSERT_TRUE(goesToTheMenu()) << scene.letter;
+        for (char letter = first; letter <= last; ++letter) {
+            const std::string name(1, letter);
+            ASSERT_TRUE(program.waitsFor([&] { return hasSaved(name); }, SHOWING)) << name;
+            ASSERT_NO_FATAL_FAILURE(plays(program, std::string(1, static_cast<char>(letter + 'a' - 'A'))));
         }
+        EXPECT_EQ(program.quits(), 0);
     }
 
-    static std::string nextLetter(const Tile& scene) { return {static_cast<char>(scene.letter[0] + 1)}; }
-
-    /// Plays the scene's script and, where the script leaves off, what the screen shows.
-    void playsThrough(const Tile& scene) const {
-        plays(scene.play);
-        if (scene.letter != "J") return;
-        EXPECT_TRUE(touchesAnArmOfTheJuggler());
-        EXPECT_TRUE(eventually([&] { return showsTheJellyfishSettled(); }));
-        plays(PLAY_JELLYFISH);
-    }
-
-    /// Once every ball has been caught, a touch on either arm ends the juggling, and the arms withdraw.
-    bool touchesAnArmOfTheJuggler() const {
-        return eventually([&] {
-            const auto elbow = findElbow(desktop.picture());
-            if (elbow) desktop.xdotool(press(elbow->first, elbow->second) + " sleep 1");
-            return !elbow;
-        });
-    }
-
-    /// The balls come back as folded jellyfish, which settle where the script touches them; the pink one is
-    /// in its full colour once it has, and stays, where a pink ball would fly on.
-    bool showsTheJellyfishSettled() const {
-        const auto isPink = [&] {
-            const int pixel = desktop.colorAt(278, 258);
-            return (pixel >> 16 & 0xFF) >= 0xC8 && (pixel & 0xFF) >= 0xA0;
-        };
-        if (!isPink()) return false;
-        desktop.xdotool("sleep 1");
-        return isPink();
-    }
-
-    /// Waits for the tiles to come in, lifts one, and pulls it down into its scene. On a busy machine a pull
-    /// can come in too few frames to be seen as one; while the menu still stands after it, it pulls again.
-    void opensFromTheMenu(const Tile& tile) const {
-        using namespace std::chrono_literals;
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            std::string pull = "sleep 3 " + press(tile.x, tile.y) + " sleep 0.5 mousedown 1";
-            for (int step = 1; step <= 10; ++step)
-                pull += fmt::format(" sleep 0.04 mousemove {} {}", tile.x, tile.y + step * 8);
-            desktop.xdotool(pull + " mouseup 1");
-            const auto deadline = std::chrono::steady_clock::now() + 10s;
-            while (std::chrono::steady_clock::now() < deadline) {
-                if (!showsGround(GROUND_OF_MENU)) return;
-                std::this_thread::sleep_for(50ms);
-            }
-        }
-    }
-
-    /// Ctrl+Shift+M opens every letter, from wherever the child is.
-    bool goesToTheMenu() const {
-        desktop.xdotool("key ctrl+shift+m");
-        return eventually([&] { return showsGround(GROUND_OF_MENU) && hasSaved("Menu"); });
-    }
-
-    /// The portal appears in the top right corner once the scene has been played: a tap opens it and a second
-    /// goes through.
-    bool goesThroughThePortalTo(std::string_view letter) const {
-        return eventually([&] {
-            desktop.xdotool(press(494, 18) + " sleep 1 " + press(476, 40) + " sleep 1");
-            return hasSaved(letter);
-        });
-    }
-
-    /// The Z has no portal: at its end the menu icon comes back, glowing, and opens the menu in two taps.
-    bool leavesByTheMenuIcon() const {
-        return eventually([&] {
-            desktop.xdotool(press(18, 18) + " sleep 1 " + press(42, 42) + " sleep 1");
-            return hasSaved("Menu");
-        });
+    /// Lifts the scene's tile once the tiles have come in, and pulls it down into its scene.
+    void opensFromTheMenu(WatchedProgram& program, char letter) const {
+        ASSERT_TRUE(goesToTheMenu(program));
+        ASSERT_NO_FATAL_FAILURE(playsScript(program,
+                                            fmt::format("until target menu.{0} {1}\n"
+                                                        "wait 130\n"
+                                                        "tap @menu.{0}\n"
+                                                        "wait 20\n"
+                                                        "drag @menu.{0} +0,160 10\n"
+                                                        "until module {0} 60\n",
+                                                        letter, SHOWING),
+                                            fmt::format("the pull on {}'s tile", letter)));
     }
 
     bool showsTheGate() const { return looksLike(desktop.colorAt(420, 130), WHITE); }
 
     /// Answers the gate as a grown-up would, by reading it, and tries again after a wrong answer until the
     /// grown-ups' page opens. What one picture of the turning solids leaves open is guessed.
-    bool passesTheGate(int titleGround) const {
+    bool passesTheGate(WatchedProgram& program) const {
+        replay::EventLog& events = program.events();
         for (int attempt = 0; attempt < 40; ++attempt) {
-            if (!eventually([&] {
-                    desktop.xdotool(press(497, 13) + " sleep 1.5");
-                    return showsTheGate();
-                }))
+            program.press("@info");
+            if (!program.waitsFor([&] { return showsTheGate() && program.locate("@submit"); }, SHOWING))
                 return false;
-            std::string answer;
             for (const auto& [x, y] : chooseAskedSolids(desktop.picture()))
-                answer += press(x, y) + " sleep 0.2 ";
-            desktop.xdotool(answer + press(402, 291));
+                program.press({x, y});
+            program.press("@submit");
             bool hasPassed = false;
-            if (!eventually([&] {
-                    hasPassed = showsGround(GROUND_OF_GROWN_UPS);
-                    return hasPassed || (!showsTheGate() && looksLike(desktop.colorAt(256, 192), WHITE));
-                }))
+            if (!program.waitsFor(
+                    [&] {
+                        hasPassed = events.takeEvent(Journal::Kind::Sound, "info.intro").has_value();
+                        return hasPassed || program.locate("@okay");
+                    },
+                    SHOWING))
                 return false;
             if (hasPassed) return true;
             // That's not quite it: the notice's button leads back to the title.
-            desktop.xdotool(press(256, 213));
-            if (!eventually([&] { return showsGround(titleGround); })) return false;
+            program.press("@okay");
+            if (!program.waitsFor([&] { return program.locate("@info").has_value(); }, SHOWING)) return false;
         }
         return false;
     }
 
-private:
-    static constexpr int GROUND_OF_GROWN_UPS = 0x1F3A50;
+    /// The grown-ups' page hops in before its button leads back.
+    static constexpr int GROWN_UPS_PAGE_OPENING = 136;
 
+private:
     /// The gate's sentence names the solids in red, and each name has its own width, ascenders and
     /// descenders.
     static std::vector<std::string_view> readAskedSolids(const Desktop::Picture& shot) {
@@ -427,51 +400,66 @@ private:
     }
 };
 
-/// The scenes are walked in two halves, each from a first launch, so that the two can run side by side.
-TEST_F(RealWalk, GoesFromAFirstLaunchThroughHToPToTheGateAndStartsAgainWhereItWas) {
-    int titleGround = 0;
-    {
-        Process program = startsKeepingItsMessages();
-        ASSERT_NO_FATAL_FAILURE(comesToTheMenu());
-        ASSERT_NO_FATAL_FAILURE(walksThrough(std::span(SCENES).first(9)));
-
-        desktop.xdotool("sleep 3 mousemove 18 18 click 1 sleep 0.5 click 1");
-        ASSERT_TRUE(eventually([&] { return hasSaved("Title"); }));
-        desktop.xdotool("sleep 3");
-        titleGround = desktop.colorAt(10, 370);
-        // The button for grown-ups comes after the title has said its name, and leads back from their page.
-        ASSERT_TRUE(passesTheGate(titleGround));
-        ASSERT_TRUE(eventually([&] {
-            desktop.xdotool(press(497, 13) + " sleep 2");
-            return showsGround(titleGround);
-        }));
-        desktop.xdotool("key ctrl+q");
-        EXPECT_EQ(program.exitStatus(), 0);
-        EXPECT_EQ(missingInTheMessages(), "");
-    }
-    int groundOfM = 0;
-    {
-        Process program = desktop.start("quillory");
-        EXPECT_TRUE(eventually([&] { return showsGround(titleGround); }));
-        ASSERT_TRUE(goesToTheMenu());
-        opensFromTheMenu(SCENES[5]);
-        ASSERT_TRUE(eventually([&] { return hasSaved("M") && !showsGround(GROUND_OF_MENU); }));
-        desktop.xdotool("sleep 2");
-        groundOfM = desktop.colorAt(10, 370);
-        program.kill();
-    }
-    ASSERT_TRUE(eventually([&] { return !showsGround(groundOfM); }));
-    Process program = desktop.start("quillory");
-    EXPECT_TRUE(eventually([&] { return showsGround(groundOfM); }));
+TEST_F(RealWalk, GoesFromAFirstLaunchThroughHToJ) {
+    walksThrough('H', 'J');
 }
 
-TEST_F(RealWalk, GoesFromAFirstLaunchThroughQToZAndOutOfTheZByItsMenuIcon) {
-    Process program = startsKeepingItsMessages();
-    ASSERT_NO_FATAL_FAILURE(comesToTheMenu());
-    ASSERT_NO_FATAL_FAILURE(walksThrough(std::span(SCENES).subspan(9)));
-    desktop.xdotool("key ctrl+q");
-    EXPECT_EQ(program.exitStatus(), 0);
-    EXPECT_EQ(missingInTheMessages(), "");
+TEST_F(RealWalk, GoesFromTheMenuThroughKToM) {
+    walksThrough('K', 'M');
+}
+
+TEST_F(RealWalk, GoesFromTheMenuThroughNToP) {
+    walksThrough('N', 'P');
+}
+
+TEST_F(RealWalk, GoesFromTheMenuThroughQToS) {
+    walksThrough('Q', 'S');
+}
+
+TEST_F(RealWalk, GoesFromTheMenuThroughTToW) {
+    walksThrough('T', 'W');
+}
+
+TEST_F(RealWalk, GoesFromTheMenuThroughXToZAndOutOfTheZByItsMenuIcon) {
+    walksThrough('X', 'Z');
+}
+
+/// The title, reached from the menu, leads grown-ups through their gate to their page and back; a launch
+/// after that starts again at the title, and one after a scene was left unfinished starts again in it.
+TEST_F(RealWalk, PassesTheGateAndStartsAgainWhereItWas) {
+    {
+        WatchedProgram program(desktop);
+        ASSERT_TRUE(program.waitsForModule("Title", SHOWING));
+        ASSERT_TRUE(goesToTheMenu(program));
+        ASSERT_NO_FATAL_FAILURE(playsScript(program,
+                                            "until target title 120\n"
+                                            "wait 30\n"
+                                            "tap @title\n"
+                                            "wait 20\n"
+                                            "tap @title\n"
+                                            "until module Title 60\n",
+                                            "the way from the menu to the title"));
+        ASSERT_TRUE(program.waitsFor([&] { return hasSaved("Title"); }, SHOWING));
+        // The button for grown-ups comes after the title has said its name, and leads back from their page.
+        ASSERT_TRUE(program.waitsFor([&] { return program.locate("@info").has_value(); }, SHOWING));
+        ASSERT_TRUE(passesTheGate(program));
+        program.waitFrames(GROWN_UPS_PAGE_OPENING);
+        program.press("@info");
+        EXPECT_TRUE(program.waitsFor(
+            [&] { return program.events().takeEvent(Journal::Kind::Sound, "info.outro").has_value(); },
+            SHOWING));
+        EXPECT_EQ(program.quits(), 0);
+        EXPECT_EQ(program.events().missing(), "");
+    }
+    {
+        WatchedProgram program(desktop);
+        EXPECT_TRUE(program.waitsForModule("Title", SHOWING));
+        ASSERT_NO_FATAL_FAILURE(opensFromTheMenu(program, 'M'));
+        ASSERT_TRUE(program.waitsFor([&] { return hasSaved("M"); }, SHOWING));
+        program.kill();
+    }
+    WatchedProgram program(desktop);
+    EXPECT_TRUE(program.waitsForModule("M", SHOWING));
 }
 
 TEST(Launch, SaysInOneLineWhatIsLacking) {

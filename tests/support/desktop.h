@@ -3,6 +3,7 @@
 #include "platform/files.h"
 #include "support/temp_folder.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <netinet/in.h>
 #include <spawn.h>
@@ -30,14 +31,49 @@ bool eventually(Condition isMet, std::chrono::milliseconds pause = std::chrono::
     return true;
 }
 
+/// A pipe whose two ends close themselves; one of them may be handed to a Process.
+class Pipe {
+public:
+    Pipe() {
+        if (pipe2(_ends, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
+    }
+    Pipe(const Pipe&) = delete;
+    Pipe& operator=(const Pipe&) = delete;
+    ~Pipe() {
+        closeReading();
+        closeWriting();
+    }
+
+    int reading() const { return _ends[0]; }
+    int writing() const { return _ends[1]; }
+    /// Once the other process has its own, so that the pipe ends when it does.
+    void closeReading() { close(0); }
+    void closeWriting() { close(1); }
+
+private:
+    void close(int end) {
+        if (_ends[end] >= 0) ::close(_ends[end]);
+        _ends[end] = -1;
+    }
+
+    int _ends[2] = {-1, -1};
+};
+
 /// A shell command running in the background, until it ends or this goes.
 class Process {
 public:
-    explicit Process(const std::string& command) {
+    /// `handed` are this process's files that the command gets, each as {ours, its number there}.
+    explicit Process(const std::string& command, const std::vector<std::pair<int, int>>& handed = {}) {
         const std::string line = "exec " + command;
         const char* arguments[] = {"sh", "-c", line.c_str(), nullptr};
-        if (posix_spawnp(&_id, "sh", nullptr, nullptr, const_cast<char**>(arguments), environ) != 0)
-            throw std::runtime_error("cannot run " + command);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        for (const auto& [ours, theirs] : handed)
+            posix_spawn_file_actions_adddup2(&actions, ours, theirs);
+        const int failure =
+            posix_spawnp(&_id, "sh", &actions, nullptr, const_cast<char**>(arguments), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (failure != 0) throw std::runtime_error("cannot run " + command);
     }
 
     Process(const Process&) = delete;
@@ -54,9 +90,10 @@ public:
     /// Ends it without warning.
     void kill() { ::kill(_id, SIGKILL); }
 
-    /// -1 when it does not end, or is killed.
+    /// Once it ends; -1 when it is killed.
     int exitStatus() {
-        return eventually([this] { return hasEnded(); }) && WIFEXITED(_status) ? WEXITSTATUS(_status) : -1;
+        if (!_hasEnded) _hasEnded = waitpid(_id, &_status, 0) == _id;
+        return _hasEnded && WIFEXITED(_status) ? WEXITSTATUS(_status) : -1;
     }
 
 private:
@@ -70,28 +107,23 @@ private:
 /// An X server of the test's own, with a fresh state folder, whose screen can be read.
 class Desktop {
 public:
-    Desktop(int width, int height)
-        : _width(width), _height(height),
-          _server(fmt::format(
-              "Xvfb -screen 0 {0}x{1}x24 -nocursor -noreset -fbdir '{2}' -displayfd 1 >'{2}/display'", width,
-              height, _folder.path().string())) {
-        const auto hasStarted = [this] {
-            _display = readFile(_folder / "display").value_or("");
-            return _display.ends_with('\n');
-        };
-        if (!eventually(hasStarted)) throw std::runtime_error("Xvfb did not start");
-        _display.pop_back();
-    }
+    Desktop(int width, int height) : Desktop(width, height, Pipe()) {}
 
     /// One of the programs that are built beside the test. Leaks go unchecked, because the GL driver and
     /// D-Bus leave some behind when SDL unloads them; the plays check the same code without a window.
     /// There is no sound device, unless `variables` name a driver.
-    Process start(std::string_view program, std::string_view options = "",
-                  std::string_view variables = "") const {
+    Process start(std::string_view program, std::string_view options = "", std::string_view variables = "",
+                  const std::vector<std::pair<int, int>>& handed = {}) const {
         return Process(fmt::format("env -C / -u WAYLAND_DISPLAY DISPLAY=:{} ALSOFT_DRIVERS=none "
                                    "LSAN_OPTIONS=detect_leaks=0 XDG_STATE_HOME='{}' {} '{}/{}' {}",
                                    _display, _folder.path().string(), variables, programDirectory(), program,
-                                   options));
+                                   options),
+                       handed);
+    }
+
+    /// xdotool, reading its commands from `commands` a line at a time and carrying out each as it comes.
+    Process startInput(int commands) const {
+        return Process(fmt::format("env DISPLAY=:{} xdotool -", _display), {{commands, 0}});
     }
 
     /// Where the programs keep their progress.
@@ -146,6 +178,19 @@ public:
 
 private:
     static constexpr int HEADER_SIZE = 0, BYTES_A_ROW = 48, MAP_ENTRIES = 76, MAP_ENTRY_SIZE = 12;
+
+    /// The server says its display's number on `number` once it is ready.
+    Desktop(int width, int height, Pipe&& number)
+        : _width(width), _height(height),
+          _server(fmt::format("Xvfb -screen 0 {}x{}x24 -nocursor -noreset -fbdir '{}' -displayfd 1", width,
+                              height, _folder.path().string()),
+                  {{number.writing(), 1}}) {
+        number.closeWriting();
+        char digit = 0;
+        while (::read(number.reading(), &digit, 1) == 1 && digit != '\n')
+            _display += digit;
+        if (_display.empty() || digit != '\n') throw std::runtime_error("Xvfb did not start");
+    }
 
     int _width, _height;
     TempFolder _folder;

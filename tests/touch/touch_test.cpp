@@ -239,6 +239,12 @@ TEST_F(Touch, ANamedTargetIsFoundWhereItIsNotCovered) {
     EXPECT_LT(pointDistance(TouchMap::findTarget("s").value(), {602, 602}), 2);
     EXPECT_FALSE(TouchMap::findTarget("h"));
     EXPECT_FALSE(TouchMap::findTarget("nobody"));
+
+    EXPECT_TRUE(TouchMap::touchesTarget("w", {450, 150}));
+    EXPECT_FALSE(TouchMap::touchesTarget("w", {300, 150})) << "under the cover";
+    EXPECT_FALSE(TouchMap::touchesTarget("h", {130, 130}));
+    EXPECT_TRUE(TouchMap::touchesTarget("s", {602, 602}));
+    EXPECT_FALSE(TouchMap::touchesTarget("s", {450, 150}));
 }
 
 TEST_F(Touch, TargetsOfOneNameCountOnceForEachThingTheyAreOn) {

@@ -197,13 +197,11 @@ std::optional<Point2d> Player::findTarget(std::string_view name) const {
 }
 
 Point2d Player::locate(const Place& place, Point2d finger) const {
-    constexpr double SCRIPT_HEIGHT = 768;
-    const StageSize& stage = _app->stage();
-    std::optional<Point2d> origin = Point2d{stage.width / 2, stage.height / 2};
-    if (place.origin == Place::Origin::Finger) origin = finger;
-    if (place.origin == Place::Origin::Target) origin = findTarget(place.target);
-    if (!origin) fail(fmt::format("@{} cannot be touched; {}", place.target, describeTargets()));
-    return stage.clamp(*origin + place.offset * (stage.height / SCRIPT_HEIGHT));
+    const std::optional<Point2d> target =
+        place.origin == Place::Origin::Target ? findTarget(place.target) : std::nullopt;
+    const std::optional<Point2d> point = place.locate(_app->stage(), finger, target);
+    if (!point) fail(fmt::format("@{} cannot be touched; {}", place.target, describeTargets()));
+    return *point;
 }
 
 const TouchVector& Player::requireDown(FingerId finger) const {

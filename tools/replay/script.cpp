@@ -4,7 +4,6 @@
 
 #include <fmt/core.h>
 
-#include <charconv>
 #include <optional>
 #include <sstream>
 
@@ -15,40 +14,6 @@ using Kind = Journal::Kind;
 
 constexpr int TAP_FRAMES = 2;
 constexpr int MAX_COMMANDS = 1'000'000;
-
-template <class Number>
-std::optional<Number> toNumber(std::string_view text) {
-    Number number{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(number))
-        return std::nullopt;
-    return number;
-}
-
-std::optional<Point2d> toPoint(std::string_view text) {
-    const size_t comma = text.find(',');
-    if (comma == std::string_view::npos) return std::nullopt;
-    const auto x = toNumber<double>(text.substr(0, comma));
-    const auto y = toNumber<double>(text.substr(comma + 1));
-    return x && y ? std::optional(Point2d{*x, *y}) : std::nullopt;
-}
-
-std::optional<Place> toPlace(std::string_view text) {
-    Place place;
-    if (text.starts_with('@')) {
-        place.origin = Place::Origin::Target;
-        place.target = text.substr(1, text.find('+') - 1);
-        if (place.target.empty() || place.target.find(',') != std::string::npos) return std::nullopt;
-        text.remove_prefix(1 + place.target.size());
-        if (text.empty()) return place;
-    } else if (text.starts_with('+')) {
-        place.origin = Place::Origin::Finger;
-    }
-    const std::optional<Point2d> offset = toPoint(text.substr(place.origin == Place::Origin::Center ? 0 : 1));
-    if (!offset) return std::nullopt;
-    place.offset = *offset;
-    return place;
-}
 
 /// The words of one line, taken from the left.
 class Words {
@@ -66,15 +31,15 @@ public:
 
     int count(std::string_view expected = "a number of frames", int least = 0) {
         return take(expected, [least](std::string_view text) {
-            const std::optional<int> number = toNumber<int>(text);
+            const std::optional<int> number = readNumber<int>(text);
             return number >= least ? number : std::nullopt;
         });
     }
 
     int finger() { return count("a finger's number"); }
     int duration() { return count("a number of frames, at least 1", 1); }
-    double number() { return take("a number", toNumber<double>); }
-    Place destination() { return take("a place (x,y or @name or @name+x,y or +x,y)", toPlace); }
+    double number() { return take("a number", readNumber<double>); }
+    Place destination() { return take("a place (x,y or @name or @name+x,y or +x,y)", Place::read); }
 
     Place landing() {
         const Place place = destination();
@@ -194,18 +159,6 @@ Script Script::parse(std::string_view text) {
     for (const std::string& words : splitString(text, "\n"))
         parser.parseLine({words, ++line});
     return parser.finish();
-}
-
-std::string_view nameOf(Kind kind) {
-    switch (kind) {
-    case Kind::Module: return "module";
-    case Kind::Phase: return "phase";
-    case Kind::Label: return "label";
-    case Kind::Sound: return "sound";
-    case Kind::Complete: return "complete";
-    case Kind::Missing: break;
-    }
-    return "missing";
 }
 
 } // namespace quillory::replay

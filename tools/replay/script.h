@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/journal_lines.h"
+#include "app/stage_place.h"
 #include "runtime/array.h"
-#include "runtime/journal.h"
-#include "runtime/points.h"
 
 #include <stdexcept>
 #include <string>
@@ -19,13 +19,7 @@ public:
     int line = 0;
 };
 
-struct Place {
-    enum class Origin { Center, Target, Finger };
-
-    Origin origin = Origin::Center;
-    std::string target;
-    Point2d offset; ///< In 768ths of the stage's height.
-};
+using Place = StagePlace;
 
 // clang-format off
 struct Down { int finger = 0; Place place; };
@@ -56,8 +50,5 @@ struct Script {
     /// Throws a ScriptError.
     static Script parse(std::string_view text);
 };
-
-/// The word for a kind of event, in scripts and in the output.
-std::string_view nameOf(Journal::Kind kind);
 
 } // namespace quillory::replay

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "app/letterbox.h"
+#include "platform/line_channel.h"
+#include "runtime/array.h"
+#include "runtime/journal.h"
+#include "runtime/object.h"
+
+#include <deque>
+#include <optional>
+
+namespace quillory {
+
+/// Tells whoever watches the program in its window what happens in it, as lines that they can wait on: each
+/// event of the journal, each frame once it is drawn, each touch that it takes and each change of focus.
+/// It answers the questions that come, a line each and in turn:
+/// - `place @lid+0,-80 210,198` asks where a place that a script names is, from the mouse at 210,198, in the
+///   mouse's points. The answer is `FRAME place X,Y`, `none` while the target cannot be touched, or `shared
+///   N` while N things have targets of that name.
+/// - `hold FRAME` keeps the program from going past that frame until the next touch comes (a finger that
+///   lands, moves or lifts), ten seconds at most; the questions after it wait for that frame, and another
+///   hold for the touch to end this one. It is answered with `FRAME held` once the program stands there. So a
+///   touch lands in the very frame after the one a script means, on a target found in that frame, however
+///   busy the machine.
+class JournalChannel : public Object {
+public:
+    /// Throws a std::runtime_error when the file cannot be written.
+    explicit JournalChannel(const std::string& path);
+    ~JournalChannel() override;
+
+    /// True when the touch ends a hold.
+    bool tellTouch(std::string_view change);
+    void tellFocus(bool hasFocus) { tell("focus", hasFocus ? "gained" : "lost"); }
+
+    /// Before each step: whether it must wait for a touch.
+    bool holdsSteps(double now);
+
+    /// Once a pass of the frame loop: the frame, when it is a new one, and the answers that are due.
+    void tellFrameAndAnswer(const Letterbox& letterbox, const Window& window, double now);
+
+private:
+    void hear(Journal::Kind kind, std::string_view value);
+    void tell(std::string_view kind, std::string_view value);
+    void takeQuestions();
+    std::string answer(const Array<std::string>& question, const Letterbox& letterbox, const Window& window);
+
+    LineChannel _lines;
+    std::deque<std::string> _questions;
+    std::int64_t _toldFrame = -1;
+    std::optional<std::int64_t> _holdFrame;
+    std::optional<double> _heldSince;
+};
+
+} // namespace quillory

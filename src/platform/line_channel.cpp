@@ -1,0 +1,42 @@
+#include "platform/line_channel.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <stdexcept>
+
+namespace quillory {
+
+LineChannel::LineChannel(const std::string& path) : _out(std::fopen(path.c_str(), "we")) {
+    if (!_out) throw std::runtime_error("cannot write to " + path);
+    ::fcntl(STDIN_FILENO, F_SETFL, ::fcntl(STDIN_FILENO, F_GETFL) | O_NONBLOCK);
+}
+
+LineChannel::~LineChannel() {
+    std::fclose(_out);
+}
+
+void LineChannel::send(std::string_view line) {
+    std::fwrite(line.data(), 1, line.size(), _out);
+    std::fputc('\n', _out);
+    std::fflush(_out);
+}
+
+std::optional<std::string> LineChannel::receive() {
+    std::size_t end = _incoming.find('\n');
+    while (end == std::string::npos) {
+        char block[4096];
+        const ssize_t count = ::read(STDIN_FILENO, block, sizeof block);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) return std::nullopt;
+        const std::size_t before = _incoming.size();
+        _incoming.append(block, static_cast<std::size_t>(count));
+        end = _incoming.find('\n', before);
+    }
+    std::string line = _incoming.substr(0, end);
+    _incoming.erase(0, end + 1);
+    return line;
+}
+
+} // namespace quillory

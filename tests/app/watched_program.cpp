@@ -1,0 +1,210 @@
+#include "watched_program.h"
+
+#include "runtime/strings.h"
+
+#include <poll.h>
+
+#include <csignal>
+
+namespace quillory {
+
+WatchedProgram::WatchedProgram(const Desktop& desktop, std::string_view program, std::string_view options,
+                               std::string_view variables)
+    : _process(desktop.start(program, fmt::format("--journal /dev/fd/3 {}", options), variables,
+                             {{_questions.reading(), 0}, {_journal.writing(), 3}})),
+      _xdotool(desktop.startInput(_commands.reading())) {
+    // A program or an xdotool that has ended fails the test through its pipe, not by a signal.
+    std::signal(SIGPIPE, SIG_IGN);
+    _journal.closeWriting();
+    _questions.closeReading();
+    _commands.closeReading();
+}
+
+WatchedProgram::~WatchedProgram() {
+    // What is still held would stay held for the next program on this desktop.
+    constexpr std::string_view LIFT = "mouseup 1\n";
+    if (_finger && ::write(_commands.writing(), LIFT.data(), LIFT.size()) < 0) _finger.reset();
+    _commands.closeWriting();
+    _xdotool.exitStatus();
+}
+
+void WatchedProgram::input(std::string_view commands) {
+    send(_commands.writing(), commands);
+}
+
+void WatchedProgram::send(int pipe, std::string_view line) {
+    const std::string text = std::string(line) + '\n';
+    if (::write(pipe, text.data(), text.size()) != static_cast<ssize_t>(text.size()))
+        throw std::runtime_error(fmt::format("cannot send \"{}\": the other end has gone", line));
+}
+
+void WatchedProgram::touchDown(Pixel pixel) {
+    if (_finger) throw std::runtime_error("the mouse is down already");
+    const int downs = _downs;
+    input(fmt::format("mousemove {} {} mousedown 1", pixel.x, pixel.y));
+    _pointer = pixel;
+    _finger = pixel;
+    readUntil([&] { return _downs > downs; }, "the touch down");
+    waitUntilFrame(_downFrame + 1);
+}
+
+bool WatchedProgram::landsWithin(Pixel pixel, int frames) {
+    const int downs = _downs;
+    input(fmt::format("mousemove {} {} mousedown 1", pixel.x, pixel.y));
+    _pointer = pixel;
+    if (!waitsFor([&] { return _downs > downs; }, frames)) {
+        input("mouseup 1");
+        return false;
+    }
+    _finger = pixel;
+    waitUntilFrame(_downFrame + 1);
+    return true;
+}
+
+void WatchedProgram::touchMove(Pixel pixel) {
+    if (pixel == _pointer) return;
+    input(fmt::format("mousemove {} {}", pixel.x, pixel.y));
+    _pointer = pixel;
+    if (_finger) _finger = pixel;
+}
+
+void WatchedProgram::touchUp() {
+    const int ups = _ups;
+    input("mouseup 1");
+    _finger.reset();
+    readUntil([&] { return _ups > ups; }, "the touch up");
+    waitUntilFrame(_upFrame + 1);
+}
+
+void WatchedProgram::press(std::string_view place, int frames) {
+    holdAt(_frame);
+    const std::optional<Pixel> pixel = locate(place);
+    if (!pixel) throw std::runtime_error(fmt::format("{} cannot be touched", place));
+    press(*pixel, frames);
+}
+
+void WatchedProgram::press(Pixel pixel, int frames) {
+    touchDown(pixel);
+    waitUntilFrame(_downFrame + 1 + frames);
+    touchUp();
+}
+
+void WatchedProgram::holdAt(std::int64_t frame) {
+    const int holds = _holds;
+    send(_questions.writing(), fmt::format("hold {}", frame));
+    _holdFrame = frame;
+    readUntil([&] { return _holds > holds; }, "the hold");
+}
+
+std::string WatchedProgram::ask(std::string_view place, Pixel finger) {
+    send(_questions.writing(), fmt::format("place {} {},{}", place, finger.x, finger.y));
+    _answer.reset();
+    readUntil([&] { return _answer.has_value(); }, "an answer");
+    return *_answer;
+}
+
+std::optional<Pixel> WatchedProgram::locate(std::string_view place, Pixel finger) {
+    const std::string answer = ask(place, finger);
+    const Array<std::string> numbers = splitString(answer, ",");
+    if (numbers.count() != 2) return std::nullopt;
+    return Pixel{stringToInt(numbers[0]), stringToInt(numbers[1])};
+}
+
+void WatchedProgram::waitFrames(int frames) {
+    waitUntilFrame(_frame + frames);
+}
+
+void WatchedProgram::waitUntilFrame(std::int64_t frame) {
+    while (_frame < frame)
+        readLine();
+}
+
+bool WatchedProgram::waitsForModule(std::string_view key, int maxFrames) {
+    return waitsFor([&] { return _events.module() == key; }, maxFrames);
+}
+
+void WatchedProgram::waitForFocus(bool hasFocus) {
+    readUntil([&] { return _hasFocus == hasFocus; }, hasFocus ? "the focus" : "the loss of focus");
+}
+
+int WatchedProgram::quits() {
+    input("key ctrl+q");
+    while (readsALine()) {
+    }
+    return _process.exitStatus();
+}
+
+void WatchedProgram::readUntil(const std::function<bool()>& isTold, std::string_view what) {
+    for (const std::int64_t last = std::max(_frame, _holdFrame) + ANSWERING_FRAMES; !isTold(); readLine())
+        if (_frame > last)
+            throw std::runtime_error(
+                fmt::format("the program told nothing of {} in {} frames, up to frame {}", what,
+                            ANSWERING_FRAMES, _frame));
+}
+
+void WatchedProgram::readLine() {
+    if (!readsALine()) throw std::runtime_error(fmt::format("the program ended after frame {}", _frame));
+}
+
+bool WatchedProgram::readsALine() {
+    std::size_t end = _unread.find('\n');
+    while (end == std::string::npos) {
+        if (_hasEnded) return false;
+        pollfd journal{.fd = _journal.reading(), .events = POLLIN, .revents = 0};
+        const int ready = ::poll(&journal, 1, PATIENCE_SECONDS * 1000);
+        if (ready == 0)
+            throw std::runtime_error(
+                fmt::format("the program told nothing for {} s after frame {}", PATIENCE_SECONDS, _frame));
+        if (ready < 0) continue;
+        char block[4096];
+        const ssize_t count = ::read(_journal.reading(), block, sizeof block);
+        if (count < 0) continue;
+        _hasEnded = count == 0;
+        const std::size_t before = _unread.size();
+        _unread.append(block, static_cast<std::size_t>(count));
+        end = _unread.find('\n', before);
+    }
+    const std::optional<JournalLine> line = JournalLine::read(std::string_view(_unread).substr(0, end));
+    if (!line) throw std::runtime_error("the program told an unreadable line: " + _unread.substr(0, end));
+    _unread.erase(0, end + 1);
+    take(*line);
+    return true;
+}
+
+std::string WatchedProgram::lastLines() const {
+    std::string lines;
+    for (const std::string& line : _lastLines)
+        lines += line + '\n';
+    return lines;
+}
+
+void WatchedProgram::take(const JournalLine& line) {
+    constexpr std::size_t KEPT = 30;
+    if (line.kind != "frame") _lastLines.push_back(line.text());
+    if (_lastLines.size() > KEPT) _lastLines.pop_front();
+    if (line.kind == "frame") {
+        _frame = line.frame;
+    } else if (line.kind == "touch") {
+        if (line.value == "down") {
+            _downFrame = line.frame;
+            ++_downs;
+        } else if (line.value == "up") {
+            _upFrame = line.frame;
+            ++_ups;
+        }
+    } else if (line.kind == "held") {
+        ++_holds;
+    } else if (line.kind == "focus") {
+        _hasFocus = line.value == "gained";
+        if (!_hasFocus) _finger.reset();
+    } else if (line.kind == "place") {
+        _answer = line.value;
+        _answerFrame = line.frame;
+    } else if (const std::optional<Journal::Kind> kind = kindNamed(line.kind)) {
+        _events.record(line.frame, *kind, line.value);
+    } else {
+        throw std::runtime_error("the program told of an unknown kind: " + line.text());
+    }
+}
+
+} // namespace quillory

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "app/journal_lines.h"
+#include "replay/event_log.h"
+#include "support/desktop.h"
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quillory {
+
+/// A pixel of the window, which fills the screen from its top left.
+struct Pixel {
+    int x = 0, y = 0;
+    bool operator==(const Pixel&) const = default;
+};
+
+/// One of the programs in a window of the desktop, telling the test what happens in it on its journal, with
+/// the X server's mouse and keyboard to play it through. Every wait is on the program's own lines: for its
+/// frames, its events, the touches it has taken and its answers.
+class WatchedProgram {
+public:
+    /// Throws a std::runtime_error when the program tells nothing for this long, or stops telling.
+    static constexpr int PATIENCE_SECONDS = 90;
+    /// ...or tells nothing of a touch, a change of focus or an answer that it was asked for in this many
+    /// frames.
+    static constexpr int ANSWERING_FRAMES = 300;
+
+    WatchedProgram(const Desktop& desktop, std::string_view program = "quillory",
+                   std::string_view options = "", std::string_view variables = "");
+    WatchedProgram(const WatchedProgram&) = delete;
+    WatchedProgram& operator=(const WatchedProgram&) = delete;
+    ~WatchedProgram();
+
+    /// The last frame that the program has told of, drawn.
+    std::int64_t frame() const { return _frame; }
+    const replay::EventLog& events() const { return _events; }
+    replay::EventLog& events() { return _events; }
+    /// Losing it, the program lets go of the finger, which stays down in the X server until it is lifted.
+    bool hasFocus() const { return _hasFocus; }
+
+    /// Carried out by xdotool as they come, e.g. "key ctrl+shift+m".
+    void input(std::string_view commands);
+
+    /// Lands the finger and waits until the program has felt it, in the frame after the one that took it.
+    void touchDown(Pixel pixel);
+    /// The same, unless the program takes no touch in this many frames; then the mouse is lifted again.
+    bool landsWithin(Pixel pixel, int frames);
+    void touchMove(Pixel pixel);
+    /// Lifts it and waits until the program has felt that.
+    void touchUp();
+    /// Down, for `frames` of the program's frames, and up.
+    void press(Pixel pixel, int frames = 2);
+    /// Where a place that a script could name is, found as the finger lands there.
+    void press(std::string_view place, int frames = 2);
+    bool isTouching() const { return _finger.has_value(); }
+    /// The frame after which the program took the last touch down, which it felt in the next.
+    std::int64_t downFrame() const { return _downFrame; }
+    std::int64_t upFrame() const { return _upFrame; }
+    /// The frame in which the program gave its last answer.
+    std::int64_t answerFrame() const { return _answerFrame; }
+    Pixel finger() const { return _finger.value_or(_pointer); }
+
+    /// The answer to `place SPEC X,Y`: a pixel, "none" or "shared N".
+    std::string ask(std::string_view place, Pixel finger = {});
+    std::optional<Pixel> locate(std::string_view place, Pixel finger = {});
+    /// Keeps the program from going past the frame until the next touch, which must follow: that touch lands
+    /// in the frame after it, and places asked for meanwhile are found in it.
+    void holdAt(std::int64_t frame);
+
+    void waitFrames(int frames);
+    void waitUntilFrame(std::int64_t frame);
+    /// Looks at each frame, until it is met or this many frames have gone by.
+    template <class Condition>
+    bool waitsFor(Condition isMet, int maxFrames) {
+        for (const std::int64_t last = _frame + maxFrames; !isMet(); waitFrames(1))
+            if (_frame >= last) return false;
+        return true;
+    }
+    bool waitsForModule(std::string_view key, int maxFrames);
+    /// Until the program's window has gained or lost the focus as told.
+    void waitForFocus(bool hasFocus);
+
+    /// Quits by Ctrl+Q, and answers the exit status.
+    int quits();
+    void kill() { _process.kill(); }
+
+    /// Reads one line of the journal, waiting for it.
+    void readLine();
+    /// What the program told last, apart from its frames, a line each: for a test that fails.
+    std::string lastLines() const;
+
+private:
+    /// False at the end of the journal.
+    bool readsALine();
+    void send(int pipe, std::string_view line);
+    void readUntil(const std::function<bool()>& isTold, std::string_view what);
+    void take(const JournalLine& line);
+
+    Pipe _journal, _questions, _commands;
+    Process _process;
+    Process _xdotool;
+    std::string _unread;
+    std::deque<std::string> _lastLines;
+    std::int64_t _frame = 0;
+    replay::EventLog _events;
+    int _downs = 0, _ups = 0, _holds = 0;
+    std::int64_t _holdFrame = 0; ///< The last that was asked for.
+    std::int64_t _downFrame = 0, _upFrame = 0;
+    std::optional<std::string> _answer;
+    std::int64_t _answerFrame = 0;
+    bool _hasFocus = true;
+    bool _hasEnded = false;
+    Pixel _pointer;
+    std::optional<Pixel> _finger;
+};
+
+} // namespace quillory

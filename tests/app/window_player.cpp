@@ -1,0 +1,163 @@
+#include "window_player.h"
+
+#include "runtime/numbers.h"
+
+#include <fmt/core.h>
+
+namespace quillory {
+
+void WindowPlayer::play(const replay::Script& script, std::string_view lastModule) {
+    _line = script.openLine;
+    _frame = _program.frame();
+    if (!script.openModule.empty() && _program.events().module() != script.openModule)
+        fail(fmt::format("the walk should have come to {}, but {} is on stage", script.openModule,
+                         _program.events().module()));
+    try {
+        for (const replay::Command& command : script.commands) {
+            if (!lastModule.empty() && _program.events().module() == lastModule) break;
+            _line = command.line;
+            std::visit([this](const auto& action) { perform(action); }, command.action);
+            checkHealth();
+        }
+        catchUp();
+        leanTo({});
+    } catch (const replay::ScriptError&) {
+        throw;
+    } catch (const std::runtime_error& error) {
+        fail(error.what());
+    }
+}
+
+void WindowPlayer::perform(const replay::Down& down) {
+    land(down.place);
+    _finger = down.finger;
+}
+
+void WindowPlayer::perform(const replay::Move& move) {
+    requireDown(move.finger);
+    slide(locate(move.place, _program.finger()), move.frames);
+}
+
+void WindowPlayer::perform(const replay::Up& up) {
+    requireDown(up.finger);
+    lift();
+}
+
+void WindowPlayer::perform(const replay::Drag& drag) {
+    if (_program.isTouching()) fail(fmt::format("a window has one mouse, and finger {} is down", _finger));
+    // Both ends in the frame in which the finger lands.
+    _program.holdAt(_frame);
+    const Pixel from = locate(drag.from);
+    const Pixel to = locate(drag.to, from);
+    _program.touchDown(from);
+    _frame = _program.downFrame() + 1;
+    slide(to, drag.frames);
+    lift();
+}
+
+/// Right leans the stage to the right as far as a gravity of -0.8 -0.6 0, left the other way, and down lays
+/// it flat.
+void WindowPlayer::perform(const replay::Tilt& tilt) {
+    constexpr double LEAN = 0.3, FLAT = -0.5;
+    std::set<std::string> keys;
+    if (tilt.gravity.y < -LEAN) keys.insert("Right");
+    if (tilt.gravity.y > LEAN) keys.insert("Left");
+    if (tilt.gravity.z < FLAT) keys.insert("Down");
+    catchUp();
+    leanTo(keys);
+}
+
+void WindowPlayer::leanTo(const std::set<std::string>& keys) {
+    for (const std::string& key : _heldKeys)
+        if (!keys.contains(key)) _program.input("keyup " + key);
+    for (const std::string& key : keys)
+        if (!_heldKeys.contains(key)) _program.input("keydown " + key);
+    _heldKeys = keys;
+}
+
+/// Met in the frame of the event that meets it, as in the replay, however late its line is read.
+void WindowPlayer::perform(const replay::UntilEvent& until) {
+    replay::EventLog& events = _program.events();
+    const std::int64_t last = _frame + until.maxFrames;
+    for (;; _program.readLine()) {
+        const std::optional<std::int64_t> met = events.takeEvent(until.kind, until.value);
+        if (met && *met <= last) {
+            _frame = std::max(_frame, *met);
+            return;
+        }
+        if (met || _program.frame() >= last)
+            fail(fmt::format("no {}{}{} within {} frames (module {}, phase {})", nameOf(until.kind),
+                             until.value.empty() ? "" : " ", until.value, until.maxFrames, events.module(),
+                             events.phase()));
+        checkHealth();
+    }
+}
+
+void WindowPlayer::perform(const replay::UntilTarget& until) {
+    const std::int64_t last = _frame + until.maxFrames;
+    catchUp();
+    for (;; _program.waitFrames(1)) {
+        const std::string answer = _program.ask("@" + until.name);
+        if (answer.starts_with("shared"))
+            fail(fmt::format("@{} names {} targets at once; give each its own name", until.name,
+                             answer.substr(answer.find(' ') + 1)));
+        if (answer != "none") {
+            _frame = std::max(_frame, _program.answerFrame());
+            return;
+        }
+        if (_program.answerFrame() >= last)
+            fail(fmt::format("@{} cannot be touched within {} frames", until.name, until.maxFrames));
+    }
+}
+
+void WindowPlayer::land(const Place& place) {
+    if (_program.isTouching()) fail(fmt::format("a window has one mouse, and finger {} is down", _finger));
+    _program.holdAt(_frame);
+    _program.touchDown(locate(place));
+    _frame = _program.downFrame() + 1;
+}
+
+void WindowPlayer::lift() {
+    _program.holdAt(_frame);
+    _program.touchUp();
+    _frame = _program.upFrame() + 1;
+}
+
+Pixel WindowPlayer::locate(const Place& place, Pixel finger) {
+    const std::string answer = _program.ask(place.text(), finger);
+    if (answer == "none") fail(fmt::format("@{} cannot be touched", place.target));
+    if (answer.starts_with("shared"))
+        fail(fmt::format("@{} names {} targets at once; give each its own name", place.target,
+                         answer.substr(answer.find(' ') + 1)));
+    const std::optional<Point2d> pixel = readPoint(answer);
+    if (!pixel) fail(fmt::format("the program cannot find {}: {}", place.text(), answer));
+    return {roundToInt(pixel->x), roundToInt(pixel->y)};
+}
+
+/// Each step that moves the finger to another pixel is held for, as a landing is.
+void WindowPlayer::slide(Pixel to, int frames) {
+    const Pixel from = _program.finger();
+    for (int step = 1; step <= frames; ++step) {
+        const double along = ratio(step, frames);
+        const Pixel pixel{roundToInt(from.x + (to.x - from.x) * along),
+                          roundToInt(from.y + (to.y - from.y) * along)};
+        if (pixel == _program.finger()) continue;
+        _program.holdAt(_frame + step - 1);
+        _program.touchMove(pixel);
+    }
+    _frame += frames;
+}
+
+void WindowPlayer::catchUp() {
+    _program.waitUntilFrame(_frame);
+}
+
+void WindowPlayer::requireDown(int finger) const {
+    if (!_program.isTouching() || finger != _finger) fail(fmt::format("finger {} is not down", finger));
+}
+
+void WindowPlayer::checkHealth() const {
+    if (!_program.events().missing().empty()) fail("missing " + _program.events().missing());
+}
+
+} // namespace quillory
