@@ -77,22 +77,24 @@ void JournalChannel::tellFrameAndAnswer(const Letterbox& letterbox, const Window
     if (StepClock::steps() != _toldFrame) tell("frame", "");
     _toldFrame = StepClock::steps();
     takeQuestions();
-    while (!_questions.empty() && !(_holdFrame && StepClock::steps() < *_holdFrame) &&
-           !holdFrameOf(_questions.front())) {
+    while (!_questions.empty() && !(_holdFrame && StepClock::steps() < *_holdFrame)) {
         tell("place", answer(splitString(_questions.front(), " "), letterbox, window));
         _questions.pop_front();
+        takeQuestions();
     }
     holdsSteps(now);
 }
 
-/// A hold waits for the one before it to end, and is then kept at once, so that no step goes past its frame
-/// meanwhile.
+/// A hold, or the end of one, is kept at once, so that no step goes past its frame meanwhile.
 void JournalChannel::takeQuestions() {
     while (std::optional<std::string> question = _lines.receive())
         _questions.push_back(std::move(*question));
-    if (_holdFrame || _questions.empty()) return;
-    _holdFrame = holdFrameOf(_questions.front());
-    if (_holdFrame) _questions.pop_front();
+    for (; !_questions.empty(); _questions.pop_front()) {
+        const std::optional<std::int64_t> frame = holdFrameOf(_questions.front());
+        if (!frame && _questions.front() != "go") return;
+        _holdFrame = frame;
+        _heldSince.reset();
+    }
 }
 
 void JournalChannel::hear(Journal::Kind kind, std::string_view value) {

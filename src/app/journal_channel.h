@@ -18,10 +18,9 @@ namespace quillory {
 ///   mouse's points. The answer is `FRAME place X,Y`, `none` while the target cannot be touched, or `shared
 ///   N` while N things have targets of that name.
 /// - `hold FRAME` keeps the program from going past that frame until the next touch comes (a finger that
-///   lands, moves or lifts), ten seconds at most; the questions after it wait for that frame, and another
-///   hold for the touch to end this one. It is answered with `FRAME held` once the program stands there. So a
-///   touch lands in the very frame after the one a script means, on a target found in that frame, however
-///   busy the machine.
+///   lands, moves or lifts), another hold or `go`, ten seconds at most; the questions after it wait for that
+///   frame. It is answered with `FRAME held` once the program stands there. So a touch lands in the very
+///   frame after the one a script means, on a target found in that frame, however busy the machine.
 class JournalChannel : public Object {
 public:
     /// Throws a std::runtime_error when the file cannot be written.

@@ -63,9 +63,12 @@ bool WatchedProgram::landsWithin(Pixel pixel, int frames) {
 
 void WatchedProgram::touchMove(Pixel pixel) {
     if (pixel == _pointer) return;
+    const int moves = _moves;
     input(fmt::format("mousemove {} {}", pixel.x, pixel.y));
     _pointer = pixel;
-    if (_finger) _finger = pixel;
+    if (!_finger) return;
+    _finger = pixel;
+    readUntil([&] { return _moves > moves; }, "the move");
 }
 
 void WatchedProgram::touchUp() {
@@ -93,7 +96,12 @@ void WatchedProgram::holdAt(std::int64_t frame) {
     const int holds = _holds;
     send(_questions.writing(), fmt::format("hold {}", frame));
     _holdFrame = frame;
+    _isHolding = true;
     readUntil([&] { return _holds > holds; }, "the hold");
+}
+
+void WatchedProgram::release() {
+    if (std::exchange(_isHolding, false)) send(_questions.writing(), "go");
 }
 
 std::string WatchedProgram::ask(std::string_view place, Pixel finger) {
@@ -191,7 +199,10 @@ void WatchedProgram::take(const JournalLine& line) {
         } else if (line.value == "up") {
             _upFrame = line.frame;
             ++_ups;
+        } else {
+            ++_moves;
         }
+        _isHolding = false;
     } else if (line.kind == "held") {
         ++_holds;
     } else if (line.kind == "focus") {

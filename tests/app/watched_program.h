@@ -46,6 +46,7 @@ public:
     void input(std::string_view commands);
 
     /// Lands the finger and waits until the program has felt it, in the frame after the one that took it.
+    /// Each touch waits for the program to have taken it, and ends a hold.
     void touchDown(Pixel pixel);
     /// The same, unless the program takes no touch in this many frames; then the mouse is lifted again.
     bool landsWithin(Pixel pixel, int frames);
@@ -70,6 +71,8 @@ public:
     /// Keeps the program from going past the frame until the next touch, which must follow: that touch lands
     /// in the frame after it, and places asked for meanwhile are found in it.
     void holdAt(std::int64_t frame);
+    /// Lets a program that is held go on.
+    void release();
 
     void waitFrames(int frames);
     void waitUntilFrame(std::int64_t frame);
@@ -107,7 +110,8 @@ private:
     std::deque<std::string> _lastLines;
     std::int64_t _frame = 0;
     replay::EventLog _events;
-    int _downs = 0, _ups = 0, _holds = 0;
+    int _downs = 0, _ups = 0, _moves = 0, _holds = 0;
+    bool _isHolding = false;
     std::int64_t _holdFrame = 0; ///< The last that was asked for.
     std::int64_t _downFrame = 0, _upFrame = 0;
     std::optional<std::string> _answer;

@@ -35,6 +35,8 @@ void WindowPlayer::perform(const replay::Down& down) {
 
 void WindowPlayer::perform(const replay::Move& move) {
     requireDown(move.finger);
+    // Found in the frame before the finger sets off.
+    _program.holdAt(_frame);
     slide(locate(move.place, _program.finger()), move.frames);
 }
 
@@ -77,6 +79,7 @@ void WindowPlayer::leanTo(const std::set<std::string>& keys) {
 
 /// Met in the frame of the event that meets it, as in the replay, however late its line is read.
 void WindowPlayer::perform(const replay::UntilEvent& until) {
+    _program.release();
     replay::EventLog& events = _program.events();
     const std::int64_t last = _frame + until.maxFrames;
     for (;; _program.readLine()) {
@@ -93,10 +96,11 @@ void WindowPlayer::perform(const replay::UntilEvent& until) {
     }
 }
 
+/// Asked in each frame in turn, the program held in it, so that the target is met in the frame it comes.
 void WindowPlayer::perform(const replay::UntilTarget& until) {
     const std::int64_t last = _frame + until.maxFrames;
-    catchUp();
-    for (;; _program.waitFrames(1)) {
+    for (std::int64_t frame = _frame;; frame = _program.answerFrame() + 1) {
+        _program.holdAt(frame);
         const std::string answer = _program.ask("@" + until.name);
         if (answer.starts_with("shared"))
             fail(fmt::format("@{} names {} targets at once; give each its own name", until.name,
@@ -105,8 +109,10 @@ void WindowPlayer::perform(const replay::UntilTarget& until) {
             _frame = std::max(_frame, _program.answerFrame());
             return;
         }
-        if (_program.answerFrame() >= last)
+        if (_program.answerFrame() >= last) {
+            _program.release();
             fail(fmt::format("@{} cannot be touched within {} frames", until.name, until.maxFrames));
+        }
     }
 }
 
@@ -149,6 +155,7 @@ void WindowPlayer::slide(Pixel to, int frames) {
 }
 
 void WindowPlayer::catchUp() {
+    _program.release();
     _program.waitUntilFrame(_frame);
 }
 
