@@ -65,7 +65,7 @@ public:
     std::int64_t answerFrame() const { return _answerFrame; }
     Pixel finger() const { return _finger.value_or(_pointer); }
 
-    /// The answer to `place SPEC X,Y`: a pixel, "none" or "shared N".
+    /// The answer to `place PLACE X,Y`: a pixel, "none" or "shared N".
     std::string ask(std::string_view place, Pixel finger = {});
     std::optional<Pixel> locate(std::string_view place, Pixel finger = {});
     /// Keeps the program from going past the frame until the next touch, which must follow: that touch lands
