@@ -125,7 +125,7 @@ void Program::tellTouch(std::string_view change) {
 
 void Program::onFingerMove(FingerId finger, Point2d place) {
     _app->onTouchMove(finger, letterbox().toStage(place));
-    if (_app->touches().getTouchVectorForTouch(finger)) tellTouch("move");
+    if (_journal && _app->touches().getTouchVectorForTouch(finger)) tellTouch("move");
 }
 
 void Program::onFocusChange(bool hasFocus) {

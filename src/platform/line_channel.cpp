@@ -10,10 +10,13 @@ namespace quillory {
 
 LineChannel::LineChannel(const std::string& path) : _out(std::fopen(path.c_str(), "we")) {
     if (!_out) throw std::runtime_error("cannot write to " + path);
-    ::fcntl(STDIN_FILENO, F_SETFL, ::fcntl(STDIN_FILENO, F_GETFL) | O_NONBLOCK);
+    _stdinFlags = ::fcntl(STDIN_FILENO, F_GETFL);
+    if (_stdinFlags >= 0) ::fcntl(STDIN_FILENO, F_SETFL, _stdinFlags | O_NONBLOCK);
 }
 
+/// The standard input may be shared with a shell that reads it after us, so it is given back as it came.
 LineChannel::~LineChannel() {
+    if (_stdinFlags >= 0) ::fcntl(STDIN_FILENO, F_SETFL, _stdinFlags);
     std::fclose(_out);
 }
 

@@ -25,6 +25,7 @@ public:
 private:
     std::FILE* _out = nullptr;
     std::string _incoming;
+    int _stdinFlags = -1;
 };
 
 } // namespace quillory

@@ -1,9 +1,13 @@
 #include "platform/files.h"
 #include "platform/image.h"
+#include "platform/line_channel.h"
 #include "platform/open_url.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace quillory {
 namespace {
@@ -57,6 +61,31 @@ TEST(OpenUrl, EscapesAndOpensOnlyPages) {
     EXPECT_FALSE(openUrl("--help"));
     EXPECT_EQ(opened, "https://example.org/a%20b?q=%60x%60&r=%C3%A9");
     setUrlOpener(nullptr);
+}
+
+/// The channel reads whatever stands as the standard input; here a pipe stands in for it.
+TEST_F(Files, AChannelTakesWholeLinesAsTheyComeAndGivesTheInputBackAsItWas) {
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    const int savedInput = ::dup(STDIN_FILENO);
+    ::dup2(pipeEnds[0], STDIN_FILENO);
+    const int flagsBefore = ::fcntl(STDIN_FILENO, F_GETFL);
+    {
+        LineChannel channel(folder + "/journal");
+        EXPECT_FALSE(channel.receive());
+        ASSERT_EQ(::write(pipeEnds[1], "hold 12\npla", 11), 11);
+        EXPECT_EQ(channel.receive(), "hold 12");
+        EXPECT_FALSE(channel.receive());
+        ASSERT_EQ(::write(pipeEnds[1], "ce @k\n", 6), 6);
+        EXPECT_EQ(channel.receive(), "place @k");
+        channel.send("frame 3");
+        EXPECT_NE(::fcntl(STDIN_FILENO, F_GETFL) & O_NONBLOCK, 0);
+    }
+    EXPECT_EQ(::fcntl(STDIN_FILENO, F_GETFL), flagsBefore);
+    EXPECT_EQ(readFile(folder + "/journal"), "frame 3\n");
+    EXPECT_THROW(LineChannel(folder + "/absent/journal"), std::runtime_error);
+    ::dup2(savedInput, STDIN_FILENO);
+    for (const int end : {savedInput, pipeEnds[0], pipeEnds[1]}) ::close(end);
 }
 
 } // namespace
