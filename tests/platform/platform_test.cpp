@@ -85,7 +85,8 @@ TEST_F(Files, AChannelTakesWholeLinesAsTheyComeAndGivesTheInputBackAsItWas) {
     EXPECT_EQ(readFile(folder + "/journal"), "frame 3\n");
     EXPECT_THROW(LineChannel(folder + "/absent/journal"), std::runtime_error);
     ::dup2(savedInput, STDIN_FILENO);
-    for (const int end : {savedInput, pipeEnds[0], pipeEnds[1]}) ::close(end);
+    for (const int end : {savedInput, pipeEnds[0], pipeEnds[1]})
+        ::close(end);
 }
 
 } // namespace
