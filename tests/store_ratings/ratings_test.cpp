@@ -27,15 +27,20 @@ TEST(Ratings, AreFetchedOnlyOverHttps) {
     EXPECT_EQ(fetchSecurely("file://" + (folder / "lookup").string()), "");
 }
 
+/// The lookup looks for its reply once a frame and leaves the frames once it has read it; until then the
+/// reply may come at any moment from the other thread.
 TEST(Ratings, ArriveOnceInAFrameAndOnlyWhileTheOverlayIsOpen) {
+    constexpr int MOST_FRAMES = 60'000;
     for (const bool open : {true, false}) {
         InfoLayer::IS_OPEN = open;
         Object listener;
         int calls = 0;
+        const int stepping = StepManager::numTargets();
         loadParseAndReturnRatingsData(listener.bind([&] { ++calls; }),
                                       [](const std::string&) { return std::string(REPLY); });
         EXPECT_EQ(calls, 0);
-        for (int frame = 0; frame < (open ? 5000 : 100) && calls == 0; ++frame) {
+        for (int frame = 0; StepManager::numTargets() > stepping; ++frame) {
+            ASSERT_LT(frame, MOST_FRAMES) << "the lookup never read its reply";
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             StepManager::step();
         }
