@@ -137,7 +137,7 @@ void LizardFoot::update(Point3d position, double tip, const ThreeDeeTransform& v
 }
 
 double LizardFoot::getDepth(double bias) const {
-    return std::max(_toeSampler.getDepthOfSpanTo(_heelSampler, _side, bias), _rungDepth * (1 + OVER_RUNG));
+    return getDepthOverRung(_toeSampler.getDepthOfSpanTo(_heelSampler, _side, bias), OVER_RUNG);
 }
 
 /// An edge of the same colour keeps the foot from vanishing when it is seen side on.

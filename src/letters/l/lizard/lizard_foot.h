@@ -4,6 +4,8 @@
 #include "letters/l/lizard/lizard_depth_sampler.h"
 #include "threedee/three_dee_point_set.h"
 
+#include <algorithm>
+
 namespace quillory::letter_l {
 
 /// A flat, three-toed foot, curled so that it grips a rung.
@@ -30,8 +32,11 @@ public:
     /// Never behind the rung that it grips, so that a foot is drawn over its rung whichever face of the band
     /// the lizard walks on.
     double getDepth(double bias) const;
-    /// The depth of the rung under the foot, as of its last update.
-    double getRungDepth() const { return _rungDepth; }
+    /// A depth for a piece that lies over the rung under the foot, as of its last update: never behind the
+    /// rung, and this share of its depth in front of it.
+    double getDepthOverRung(double depth, double share) const {
+        return std::max(depth, _rungDepth * (1 + share));
+    }
 
     /// On screen: the two corners of the heel, and the instep.
     std::array<Point2d, 3> getAnkle() const;

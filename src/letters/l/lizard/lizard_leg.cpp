@@ -94,11 +94,9 @@ void LizardLeg::render(const Surroundings& around) {
 
     // Hanging under the band, the lizard holds its legs out toward the viewer, and they lie over its body.
     const double bodyDepth = isNear ? around.bodyDepths.b : around.bodyDepths.a;
-    const double rungDepth = _foot.getRungDepth();
-    _thighShape->setDepth(
-        std::max(bodyDepth + signFromBool(isNear) * THIGH_CLEARANCE, rungDepth * (1 + THIGH_OVER_RUNG)));
-    _calfShape->setDepth(
-        std::max(bodyDepth + signFromBool(isNear) * CALF_CLEARANCE, rungDepth * (1 + CALF_OVER_RUNG)));
+    const double outward = signFromBool(isNear);
+    _thighShape->setDepth(_foot.getDepthOverRung(bodyDepth + outward * THIGH_CLEARANCE, THIGH_OVER_RUNG));
+    _calfShape->setDepth(_foot.getDepthOverRung(bodyDepth + outward * CALF_CLEARANCE, CALF_OVER_RUNG));
     _footShape->setDepth(_foot.getDepth(_pair == FRONT ? _side * FRONT_FOOT_BIAS : 0));
 }
 

@@ -14,6 +14,7 @@
 #include "threedee/forms/three_dee_circle.h"
 #include "threedee/forms/three_dee_group_shape.h"
 #include "threedee/solids/three_dee_dome.h"
+#include "threedee/three_dee_maths.h"
 #include "threedee/tubes/curvable_sleeve_sphere.h"
 #include "timing/curves.h"
 
@@ -45,10 +46,7 @@ constexpr double RIM_SHARE = 0.9;
 /// the rim to the hole, are left out.
 ThreeDeePointList findRimCorners(const ThreeDeeGroupShape& face) {
     const ThreeDeePointList& points = face.getAllPoints();
-    Point3d middle;
-    for (const Ref<ThreeDeePoint>& point : points)
-        middle += point->toPoint3d();
-    middle = middle / points.count();
+    const Point3d middle = ThreeDeeMaths::getAverageLocalCoords(points);
     const auto reach = [&](const ThreeDeePoint& point) {
         const Point3d offset = point.toPoint3d() - middle;
         return std::hypot(offset.x, offset.z);

@@ -297,7 +297,7 @@ void BranchRender::render() {
     const PointAnglePairs& samples = _pointAngleBatch.processPointsAndAnglesWithAscendingProgs(
         spine, growth == 1 ? _pointAngleFracs : _scaledPointAngleFracs);
     placeEdges(samples);
-    _hasKnuckle = bendsAtJoint(samples[0]);
+    const bool hasKnuckle = bendsAtJoint(samples[0]);
     _tipPoint = spine.getRawPointAtFrac(_scaledPointAngleFracs.last());
     _tipRadius = _widthArr.last();
 
@@ -310,7 +310,7 @@ void BranchRender::render() {
 
     updateDrawnColors();
     graphics().clear();
-    if (_hasKnuckle) drawKnuckle();
+    if (hasKnuckle) drawKnuckle();
     if (_isEndBranch || isGrowing) drawTipCap(shadeBlend, shadeColor);
     drawBody();
     for (const auto& section : _shadedSections)

@@ -150,7 +150,6 @@ private:
     Point2d _tipPoint;
     double _tipRadius = 0;
     const BranchRender* _parent = nullptr;
-    bool _hasKnuckle = false;
     double _jointReach = 1; ///< The share of the branch over which the joint's colour turns into its own.
     int _drawnJointColor = 0;
     double _drawnGrowth = 0;

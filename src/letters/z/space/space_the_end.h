@@ -2,6 +2,7 @@
 
 #include "display/shape.h"
 #include "geometry/bounds.h"
+#include "letters/z/space/night_rim.h"
 #include "motion/springs/simple_oscillator.h"
 #include "runtime/hash.h"
 #include "threedee/three_dee_part.h"
@@ -27,8 +28,7 @@ public:
     static constexpr int OUTRO_LENGTH = 120;
     static constexpr double SWELL_REACH = 100;
     static constexpr int TOUCHES_TO_LEAVE = 3;
-    /// The band of night round each letter, at life size.
-    static constexpr double RIM_WIDTH = 7;
+    static constexpr double RIM_WIDTH = NIGHT_RIM_WIDTH;
 
     struct Build {
         std::string_view menuLetterKey; ///< Whose menu letter gives the outline.

@@ -2,6 +2,7 @@
 
 #include "geometry/bounds.h"
 #include "geometry/points/point_set.h"
+#include "letters/z/space/night_rim.h"
 #include "threedee/forms/three_dee_circle.h"
 #include "threedee/three_dee_part.h"
 
@@ -80,8 +81,7 @@ private:
 class SwooperRender : public ThreeDeePart {
 public:
     static constexpr int NUM_BUTTONS = 5;
-    /// The band of night round each kid, at life size.
-    static constexpr double RIM_WIDTH = 7;
+    static constexpr double RIM_WIDTH = NIGHT_RIM_WIDTH;
     /// The kid's own edge, a deep shade of its suit inside the band of night, at life size.
     static constexpr double INK_WIDTH = 2.5;
 

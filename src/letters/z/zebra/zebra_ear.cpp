@@ -6,6 +6,7 @@
 #include "geometry/bezier/bezier_path.h"
 #include "runtime/numbers.h"
 #include "runtime/system_config.h"
+#include "threedee/drawing/three_dee_draw_util.h"
 #include "threedee/forms/three_dee_bezier_shape.h"
 #include "touch/touch_interface.h"
 
@@ -155,11 +156,7 @@ void ZebraEar::drawDarkTip() {
     Graphics& graphics = _darkTipShape->graphics();
     graphics.clear();
     graphics.beginFill(_tipColor);
-    graphics.moveTo(_darkTip[0]->vx, _darkTip[0]->vy);
-    for (int i = 1; i < _darkTip.count(); ++i)
-        graphics.lineTo(_darkTip[i]->vx, _darkTip[i]->vy);
-    graphics.lineTo(_darkTip[0]->vx, _darkTip[0]->vy);
-    graphics.endFill();
+    ThreeDeeDrawUtil::renderCircuit(graphics, _darkTip);
 }
 
 } // namespace quillory::letter_z
