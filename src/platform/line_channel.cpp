@@ -26,20 +26,23 @@ void LineChannel::send(std::string_view line) {
     std::fflush(_out);
 }
 
+std::optional<std::string> LineBuffer::take() {
+    const std::size_t end = _bytes.find('\n');
+    if (end == std::string::npos) return std::nullopt;
+    std::string line = _bytes.substr(0, end);
+    _bytes.erase(0, end + 1);
+    return line;
+}
+
 std::optional<std::string> LineChannel::receive() {
-    std::size_t end = _incoming.find('\n');
-    while (end == std::string::npos) {
+    for (;;) {
+        if (std::optional<std::string> line = _incoming.take()) return line;
         char block[4096];
         const ssize_t count = ::read(STDIN_FILENO, block, sizeof block);
         if (count < 0 && errno == EINTR) continue;
         if (count <= 0) return std::nullopt;
-        const std::size_t before = _incoming.size();
-        _incoming.append(block, static_cast<std::size_t>(count));
-        end = _incoming.find('\n', before);
+        _incoming.add({block, static_cast<std::size_t>(count)});
     }
-    std::string line = _incoming.substr(0, end);
-    _incoming.erase(0, end + 1);
-    return line;
 }
 
 } // namespace quillory

@@ -7,6 +7,17 @@
 
 namespace quillory {
 
+/// Bytes as they come in, given back a whole line at a time.
+class LineBuffer {
+public:
+    void add(std::string_view bytes) { _bytes += bytes; }
+    /// The next whole line, without its end, once it has all come.
+    std::optional<std::string> take();
+
+private:
+    std::string _bytes;
+};
+
 /// Lines of text to and from whoever watches the program: out to a file, each written through at once, and
 /// in on the standard input, taken as they come.
 class LineChannel {
@@ -24,7 +35,7 @@ public:
 
 private:
     std::FILE* _out = nullptr;
-    std::string _incoming;
+    LineBuffer _incoming;
     int _stdinFlags = -1;
 };
 

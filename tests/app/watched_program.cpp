@@ -1,5 +1,7 @@
 #include "watched_program.h"
 
+#include "app/stage_place.h"
+#include "runtime/numbers.h"
 #include "runtime/strings.h"
 
 #include <poll.h>
@@ -112,10 +114,9 @@ std::string WatchedProgram::ask(std::string_view place, Pixel finger) {
 }
 
 std::optional<Pixel> WatchedProgram::locate(std::string_view place, Pixel finger) {
-    const std::string answer = ask(place, finger);
-    const Array<std::string> numbers = splitString(answer, ",");
-    if (numbers.count() != 2) return std::nullopt;
-    return Pixel{stringToInt(numbers[0]), stringToInt(numbers[1])};
+    const std::optional<Point2d> pixel = readPoint(ask(place, finger));
+    if (!pixel) return std::nullopt;
+    return Pixel{roundToInt(pixel->x), roundToInt(pixel->y)};
 }
 
 void WatchedProgram::waitFrames(int frames) {
@@ -155,8 +156,8 @@ void WatchedProgram::readLine() {
 }
 
 bool WatchedProgram::readsALine() {
-    std::size_t end = _unread.find('\n');
-    while (end == std::string::npos) {
+    std::optional<std::string> text = _unread.take();
+    while (!text) {
         if (_hasEnded) return false;
         pollfd journal{.fd = _journal.reading(), .events = POLLIN, .revents = 0};
         const int ready = ::poll(&journal, 1, PATIENCE_SECONDS * 1000);
@@ -168,13 +169,11 @@ bool WatchedProgram::readsALine() {
         const ssize_t count = ::read(_journal.reading(), block, sizeof block);
         if (count < 0) continue;
         _hasEnded = count == 0;
-        const std::size_t before = _unread.size();
-        _unread.append(block, static_cast<std::size_t>(count));
-        end = _unread.find('\n', before);
+        _unread.add({block, static_cast<std::size_t>(count)});
+        text = _unread.take();
     }
-    const std::optional<JournalLine> line = JournalLine::read(std::string_view(_unread).substr(0, end));
-    if (!line) throw std::runtime_error("the program told an unreadable line: " + _unread.substr(0, end));
-    _unread.erase(0, end + 1);
+    const std::optional<JournalLine> line = JournalLine::read(*text);
+    if (!line) throw std::runtime_error("the program told an unreadable line: " + *text);
     take(*line);
     return true;
 }

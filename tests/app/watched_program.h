@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/journal_lines.h"
+#include "platform/line_channel.h"
 #include "replay/event_log.h"
 #include "support/desktop.h"
 
@@ -106,7 +107,7 @@ private:
     Pipe _journal, _questions, _commands;
     Process _process;
     Process _xdotool;
-    std::string _unread;
+    LineBuffer _unread;
     std::deque<std::string> _lastLines;
     std::int64_t _frame = 0;
     replay::EventLog _events;

@@ -46,7 +46,7 @@ void WindowPlayer::perform(const replay::Up& up) {
 }
 
 void WindowPlayer::perform(const replay::Drag& drag) {
-    if (_program.isTouching()) fail(fmt::format("a window has one mouse, and finger {} is down", _finger));
+    requireUp();
     // Both ends in the frame in which the finger lands.
     _program.holdAt(_frame);
     const Pixel from = locate(drag.from);
@@ -102,9 +102,7 @@ void WindowPlayer::perform(const replay::UntilTarget& until) {
     for (std::int64_t frame = _frame;; frame = _program.answerFrame() + 1) {
         _program.holdAt(frame);
         const std::string answer = _program.ask("@" + until.name);
-        if (answer.starts_with("shared"))
-            fail(fmt::format("@{} names {} targets at once; give each its own name", until.name,
-                             answer.substr(answer.find(' ') + 1)));
+        requireSingle(answer, until.name);
         if (answer != "none") {
             _frame = std::max(_frame, _program.answerFrame());
             return;
@@ -117,7 +115,7 @@ void WindowPlayer::perform(const replay::UntilTarget& until) {
 }
 
 void WindowPlayer::land(const Place& place) {
-    if (_program.isTouching()) fail(fmt::format("a window has one mouse, and finger {} is down", _finger));
+    requireUp();
     _program.holdAt(_frame);
     _program.touchDown(locate(place));
     _frame = _program.downFrame() + 1;
@@ -132,9 +130,7 @@ void WindowPlayer::lift() {
 Pixel WindowPlayer::locate(const Place& place, Pixel finger) {
     const std::string answer = _program.ask(place.text(), finger);
     if (answer == "none") fail(fmt::format("@{} cannot be touched", place.target));
-    if (answer.starts_with("shared"))
-        fail(fmt::format("@{} names {} targets at once; give each its own name", place.target,
-                         answer.substr(answer.find(' ') + 1)));
+    requireSingle(answer, place.target);
     const std::optional<Point2d> pixel = readPoint(answer);
     if (!pixel) fail(fmt::format("the program cannot find {}: {}", place.text(), answer));
     return {roundToInt(pixel->x), roundToInt(pixel->y)};
@@ -161,6 +157,17 @@ void WindowPlayer::catchUp() {
 
 void WindowPlayer::requireDown(int finger) const {
     if (!_program.isTouching() || finger != _finger) fail(fmt::format("finger {} is not down", finger));
+}
+
+void WindowPlayer::requireUp() const {
+    if (_program.isTouching()) fail(fmt::format("a window has one mouse, and finger {} is down", _finger));
+}
+
+/// A place is asked by its target's name, which only one live target may have.
+void WindowPlayer::requireSingle(std::string_view answer, std::string_view target) const {
+    if (answer.starts_with("shared"))
+        fail(fmt::format("@{} names {} targets at once; give each its own name", target,
+                         answer.substr(answer.find(' ') + 1)));
 }
 
 void WindowPlayer::checkHealth() const {

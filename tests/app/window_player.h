@@ -45,6 +45,8 @@ private:
     void slide(Pixel to, int frames);
     void catchUp();
     void requireDown(int finger) const;
+    void requireUp() const;
+    void requireSingle(std::string_view answer, std::string_view target) const;
     void leanTo(const std::set<std::string>& keys);
     void checkHealth() const;
     [[noreturn]] void fail(const std::string& message) const { throw replay::ScriptError(_line, message); }
