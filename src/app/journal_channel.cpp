@@ -55,8 +55,9 @@ JournalChannel::~JournalChannel() {
 
 bool JournalChannel::tellTouch(std::string_view change) {
     tell("touch", change);
-    _holdFrame.reset();
-    return std::exchange(_heldSince, std::nullopt).has_value();
+    const bool wasHeld = std::exchange(_heldSince, std::nullopt).has_value();
+    _holdFrame = wasHeld ? std::optional(StepClock::steps() + 1) : std::nullopt;
+    return wasHeld;
 }
 
 bool JournalChannel::holdsSteps(double now) {

@@ -17,17 +17,19 @@ namespace quillory {
 /// - `place @lid+0,-80 210,198` asks where a place that a script names is, from the mouse at 210,198, in the
 ///   mouse's points. The answer is `FRAME place X,Y`, `none` while the target cannot be touched, or `shared
 ///   N` while N things have targets of that name.
-/// - `hold FRAME` keeps the program from going past that frame until the next touch comes (a finger that
-///   lands, moves or lifts), another hold or `go`, ten seconds at most; the questions after it wait for that
-///   frame. It is answered with `FRAME held` once the program stands there. So a touch lands in the very
-///   frame after the one a script means, on a target found in that frame, however busy the machine.
+/// - `hold FRAME` keeps the program from going past that frame until another hold or `go` comes, ten seconds
+///   at most; the questions after it wait for that frame. It is answered with `FRAME held` once the program
+///   stands there. A touch that comes meanwhile (a finger that lands, moves or lifts) moves the hold on by a
+///   frame: the program takes it, steps once and stands again. So each touch lands in the very frame after
+///   the one a script means, on a target found in that frame, however busy the machine and however long the
+///   watcher takes to send the next.
 class JournalChannel : public Object {
 public:
     /// Throws a std::runtime_error when the file cannot be written.
     explicit JournalChannel(const std::string& path);
     ~JournalChannel() override;
 
-    /// True when the touch ends a hold.
+    /// True when the touch came in a held frame, and so moves the hold on to the next.
     bool tellTouch(std::string_view change);
     void tellFocus(bool hasFocus) { tell("focus", hasFocus ? "gained" : "lost"); }
 

@@ -118,7 +118,8 @@ void Program::onFingerUp(FingerId finger) {
     tellTouch("up");
 }
 
-/// A touch that a watcher held the steps for lands in the next, as if no time had passed meanwhile.
+/// A touch that a watcher held the steps for lands in the next, as if no time had passed meanwhile, and the
+/// steps are held again after that one.
 void Program::tellTouch(std::string_view change) {
     if (_journal && _journal->tellTouch(change)) _pacer.restart(wallSeconds());
 }

@@ -90,6 +90,7 @@ void WatchedProgram::press(std::string_view place, int frames) {
 
 void WatchedProgram::press(Pixel pixel, int frames) {
     touchDown(pixel);
+    release();
     waitUntilFrame(_downFrame + 1 + frames);
     touchUp();
 }
@@ -99,10 +100,13 @@ void WatchedProgram::holdAt(std::int64_t frame) {
     send(_questions.writing(), fmt::format("hold {}", frame));
     _holdFrame = frame;
     _isHolding = true;
-    readUntil([&] { return _holds > holds; }, "the hold");
+    _isHeld = false;
+    // A touch holds the program in the frame after it, and says so; that is no answer to a hold further on.
+    readUntil([&] { return _holds > holds && _heldFrame >= frame; }, "the hold");
 }
 
 void WatchedProgram::release() {
+    _isHeld = false;
     if (std::exchange(_isHolding, false)) send(_questions.writing(), "go");
 }
 
@@ -201,9 +205,13 @@ void WatchedProgram::take(const JournalLine& line) {
         } else {
             ++_moves;
         }
-        _isHolding = false;
+        // In a held frame, a touch moves the hold on to the next; otherwise it ends the hold.
+        _isHolding = std::exchange(_isHeld, false);
+        if (_isHolding) _holdFrame = line.frame + 1;
     } else if (line.kind == "held") {
         ++_holds;
+        _heldFrame = line.frame;
+        if (_isHolding) _isHeld = true;
     } else if (line.kind == "focus") {
         _hasFocus = line.value == "gained";
         if (!_hasFocus) _finger.reset();

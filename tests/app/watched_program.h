@@ -59,6 +59,8 @@ public:
     /// Where a place that a script could name is, found as the finger lands there.
     void press(std::string_view place, int frames = 2);
     bool isTouching() const { return _finger.has_value(); }
+    /// The program has said that it stands at the frame it was held at, or that a touch held it in.
+    bool isHeld() const { return _isHeld; }
     /// The frame after which the program took the last touch down, which it felt in the next.
     std::int64_t downFrame() const { return _downFrame; }
     std::int64_t upFrame() const { return _upFrame; }
@@ -69,8 +71,9 @@ public:
     /// The answer to `place PLACE X,Y`: a pixel, "none" or "shared N".
     std::string ask(std::string_view place, Pixel finger = {});
     std::optional<Pixel> locate(std::string_view place, Pixel finger = {});
-    /// Keeps the program from going past the frame until the next touch, which must follow: that touch lands
-    /// in the frame after it, and places asked for meanwhile are found in it.
+    /// Keeps the program from going past the frame until another hold or a release: a touch meanwhile lands
+    /// in the frame after it and holds the program in that next frame, and places asked for are found in the
+    /// frame it stands in.
     void holdAt(std::int64_t frame);
     /// Lets a program that is held go on.
     void release();
@@ -113,7 +116,9 @@ private:
     replay::EventLog _events;
     int _downs = 0, _ups = 0, _moves = 0, _holds = 0;
     bool _isHolding = false;
+    bool _isHeld = false;        ///< The program has said that it stands at the frame held.
     std::int64_t _holdFrame = 0; ///< The last that was asked for.
+    std::int64_t _heldFrame = 0; ///< The last that the program stood at.
     std::int64_t _downFrame = 0, _upFrame = 0;
     std::optional<std::string> _answer;
     std::int64_t _answerFrame = 0;

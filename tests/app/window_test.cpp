@@ -103,6 +103,10 @@ TEST_F(RealWindow, TellsWhereToTouchAndHoldsItsFramesForTheTouch) {
     program.touchDown(*ball);
     EXPECT_EQ(program.downFrame(), frame);
     EXPECT_EQ(program.events().phase(), "held");
+    while (!program.isHeld() && program.frame() <= frame + 1)
+        program.readLine();
+    EXPECT_TRUE(program.isHeld()) << "the touch holds the program in the frame after it";
+    EXPECT_EQ(program.frame(), frame + 1);
     program.touchUp();
     EXPECT_EQ(program.events().phase(), "rest");
 }
