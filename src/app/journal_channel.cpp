@@ -55,26 +55,24 @@ JournalChannel::~JournalChannel() {
 
 bool JournalChannel::tellTouch(std::string_view change) {
     tell("touch", change);
-    const bool wasHeld = std::exchange(_heldSince, std::nullopt).has_value();
+    const bool wasHeld = std::exchange(_isHeld, false);
     _holdFrame = wasHeld ? std::optional(StepClock::steps() + 1) : std::nullopt;
     return wasHeld;
 }
 
-bool JournalChannel::holdsSteps(double now) {
-    constexpr double LONGEST_HOLD = 10;
+bool JournalChannel::holdsSteps() {
     takeQuestions();
-    if (!_holdFrame || StepClock::steps() < *_holdFrame) return false;
-    if (!_heldSince) {
-        _heldSince = now;
-        tell("held", "");
+    // A watcher that has gone can neither touch the program nor let it go.
+    if (_lines.hasEnded()) {
+        _holdFrame.reset();
+        _isHeld = false;
     }
-    if (now < *_heldSince + LONGEST_HOLD) return true;
-    _holdFrame.reset();
-    _heldSince.reset();
-    return false;
+    if (!_holdFrame || StepClock::steps() < *_holdFrame) return false;
+    if (!std::exchange(_isHeld, true)) tell("held", "");
+    return true;
 }
 
-void JournalChannel::tellFrameAndAnswer(const Letterbox& letterbox, const Window& window, double now) {
+void JournalChannel::tellFrameAndAnswer(const Letterbox& letterbox, const Window& window) {
     if (StepClock::steps() != _toldFrame) tell("frame", "");
     _toldFrame = StepClock::steps();
     takeQuestions();
@@ -83,7 +81,7 @@ void JournalChannel::tellFrameAndAnswer(const Letterbox& letterbox, const Window
         _questions.pop_front();
         takeQuestions();
     }
-    holdsSteps(now);
+    holdsSteps();
 }
 
 /// A hold, or the end of one, is kept at once, so that no step goes past its frame meanwhile.
@@ -94,7 +92,7 @@ void JournalChannel::takeQuestions() {
         const std::optional<std::int64_t> frame = holdFrameOf(_questions.front());
         if (!frame && _questions.front() != "go") return;
         _holdFrame = frame;
-        _heldSince.reset();
+        _isHeld = false;
     }
 }
 

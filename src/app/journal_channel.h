@@ -17,12 +17,12 @@ namespace quillory {
 /// - `place @lid+0,-80 210,198` asks where a place that a script names is, from the mouse at 210,198, in the
 ///   mouse's points. The answer is `FRAME place X,Y`, `none` while the target cannot be touched, or `shared
 ///   N` while N things have targets of that name.
-/// - `hold FRAME` keeps the program from going past that frame until another hold or `go` comes, ten seconds
-///   at most; the questions after it wait for that frame. It is answered with `FRAME held` once the program
-///   stands there. A touch that comes meanwhile (a finger that lands, moves or lifts) moves the hold on by a
-///   frame: the program takes it, steps once and stands again. So each touch lands in the very frame after
-///   the one a script means, on a target found in that frame, however busy the machine and however long the
-///   watcher takes to send the next.
+/// - `hold FRAME` keeps the program from going past that frame until another hold or `go` comes, or the
+///   watcher closes the standard input or goes; the questions after it wait for that frame. It is answered
+///   with `FRAME held` once the program stands there. A touch that comes meanwhile (a finger that lands,
+///   moves or lifts) moves the hold on by a frame: the program takes it, steps once and stands again. So each
+///   touch lands in the very frame after the one a script means, on a target found in that frame, however
+///   busy the machine and however long the watcher takes to send the next.
 class JournalChannel : public Object {
 public:
     /// Throws a std::runtime_error when the file cannot be written.
@@ -34,10 +34,10 @@ public:
     void tellFocus(bool hasFocus) { tell("focus", hasFocus ? "gained" : "lost"); }
 
     /// Before each step: whether it must wait for a touch.
-    bool holdsSteps(double now);
+    bool holdsSteps();
 
     /// Once a pass of the frame loop: the frame, when it is a new one, and the answers that are due.
-    void tellFrameAndAnswer(const Letterbox& letterbox, const Window& window, double now);
+    void tellFrameAndAnswer(const Letterbox& letterbox, const Window& window);
 
 private:
     void hear(Journal::Kind kind, std::string_view value);
@@ -49,7 +49,7 @@ private:
     std::deque<std::string> _questions;
     std::int64_t _toldFrame = -1;
     std::optional<std::int64_t> _holdFrame;
-    std::optional<double> _heldSince;
+    bool _isHeld = false; ///< It has said that it stands at the frame held.
 };
 
 } // namespace quillory

@@ -75,7 +75,7 @@ void Program::run() {
         _window.dispatchEvents(*this, secondsToWait());
         if (_app->isActive()) runDueSteps();
         if (std::exchange(_needsDrawing, false)) draw();
-        if (_journal) _journal->tellFrameAndAnswer(letterbox(), _window, wallSeconds());
+        if (_journal) _journal->tellFrameAndAnswer(letterbox(), _window);
     }
 }
 
@@ -86,7 +86,7 @@ double Program::secondsToWait() {
 }
 
 bool Program::isHeld() {
-    return _journal && _journal->holdsSteps(wallSeconds());
+    return _journal && _journal->holdsSteps();
 }
 
 void Program::runDueSteps() {

@@ -40,6 +40,7 @@ std::optional<std::string> LineChannel::receive() {
         char block[4096];
         const ssize_t count = ::read(STDIN_FILENO, block, sizeof block);
         if (count < 0 && errno == EINTR) continue;
+        if (count == 0) _hasEnded = true;
         if (count <= 0) return std::nullopt;
         _incoming.add({block, static_cast<std::size_t>(count)});
     }

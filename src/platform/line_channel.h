@@ -32,11 +32,14 @@ public:
 
     /// The next whole line that has come in, without waiting for one.
     std::optional<std::string> receive();
+    /// Whoever wrote to the standard input has closed it, or gone: no more lines will come.
+    bool hasEnded() const { return _hasEnded; }
 
 private:
     std::FILE* _out = nullptr;
     LineBuffer _incoming;
     int _stdinFlags = -1;
+    bool _hasEnded = false;
 };
 
 } // namespace quillory

@@ -110,6 +110,11 @@ void WatchedProgram::release() {
     if (std::exchange(_isHolding, false)) send(_questions.writing(), "go");
 }
 
+void WatchedProgram::stopAsking() {
+    _questions.closeWriting();
+    _isHolding = _isHeld = false;
+}
+
 std::string WatchedProgram::ask(std::string_view place, Pixel finger) {
     send(_questions.writing(), fmt::format("place {} {},{}", place, finger.x, finger.y));
     _answer.reset();

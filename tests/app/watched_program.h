@@ -77,6 +77,8 @@ public:
     void holdAt(std::int64_t frame);
     /// Lets a program that is held go on.
     void release();
+    /// Closes the program's standard input, as a watcher that has gone would; it asks nothing after that.
+    void stopAsking();
 
     void waitFrames(int frames);
     void waitUntilFrame(std::int64_t frame);

@@ -109,6 +109,10 @@ TEST_F(RealWindow, TellsWhereToTouchAndHoldsItsFramesForTheTouch) {
     EXPECT_EQ(program.frame(), frame + 1);
     program.touchUp();
     EXPECT_EQ(program.events().phase(), "rest");
+
+    program.holdAt(program.frame() + 1);
+    program.stopAsking();
+    EXPECT_NO_THROW(program.waitFrames(30)) << "a watcher that has gone lets the program go";
 }
 
 TEST_F(RealWindow, SaysInOneLineThatThereIsNoGL) {

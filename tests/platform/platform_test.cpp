@@ -9,6 +9,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <utility>
+
 namespace quillory {
 namespace {
 
@@ -64,7 +66,7 @@ TEST(OpenUrl, EscapesAndOpensOnlyPages) {
 }
 
 /// The channel reads whatever stands as the standard input; here a pipe stands in for it.
-TEST_F(Files, AChannelTakesWholeLinesAsTheyComeAndGivesTheInputBackAsItWas) {
+TEST_F(Files, AChannelTakesWholeLinesAsTheyComeTillTheEndAndGivesTheInputBackAsItWas) {
     int pipeEnds[2];
     ASSERT_EQ(::pipe(pipeEnds), 0);
     const int savedInput = ::dup(STDIN_FILENO);
@@ -80,12 +82,18 @@ TEST_F(Files, AChannelTakesWholeLinesAsTheyComeAndGivesTheInputBackAsItWas) {
         EXPECT_EQ(channel.receive(), "place @k");
         channel.send("frame 3");
         EXPECT_NE(::fcntl(STDIN_FILENO, F_GETFL) & O_NONBLOCK, 0);
+        EXPECT_FALSE(channel.hasEnded());
+        ASSERT_EQ(::write(pipeEnds[1], "go\n", 3), 3);
+        ::close(std::exchange(pipeEnds[1], -1));
+        EXPECT_EQ(channel.receive(), "go") << "what came before the end";
+        EXPECT_FALSE(channel.receive());
+        EXPECT_TRUE(channel.hasEnded());
     }
     EXPECT_EQ(::fcntl(STDIN_FILENO, F_GETFL), flagsBefore);
     EXPECT_EQ(readFile(folder + "/journal"), "frame 3\n");
     EXPECT_THROW(LineChannel(folder + "/absent/journal"), std::runtime_error);
     ::dup2(savedInput, STDIN_FILENO);
-    for (const int end : {savedInput, pipeEnds[0], pipeEnds[1]})
+    for (const int end : {savedInput, pipeEnds[0]})
         ::close(end);
 }
 
