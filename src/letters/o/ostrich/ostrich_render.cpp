@@ -135,17 +135,14 @@ Array<Ref<DisplayObject>> OstrichRender3d::getDepthParts() const {
 }
 
 Array<Ref<DisplayObject>> OstrichRender3d::getBgParts() const {
-    return {_shadowClip,
-            _legs[1],
-            _tail,
-            _neck->getBaseSection(),
-            _neck->getEndSection(),
-            _neck->getSectionJoint(),
+    return {_shadowClip, _tail, _neck->getBaseSection(), _neck->getEndSection(), _neck->getSectionJoint(),
             _bodyForm};
 }
 
+/// The far leg goes in front with the near one, so that the stage goes through their mask once a frame: it
+/// shows only outside the body's outline, below it, where the tail, neck and head do not come.
 Array<Ref<DisplayObject>> OstrichRender3d::getFgParts() const {
-    return {_legs[0], _legMask};
+    return {_legs[1], _legs[0], _legMask};
 }
 
 DisplayObject& OstrichRender3d::getBody() const {
