@@ -1,6 +1,8 @@
 #include "platform/files.h"
+#include "replay/frame_check.h"
 #include "replay/player.h"
 #include "runtime/delayed_event.h"
+#include "runtime/journal.h"
 #include "sample/sample_picture.h"
 #include "support/colors.h"
 #include "support/temp_folder.h"
@@ -12,6 +14,7 @@
 namespace quillory::replay {
 namespace {
 
+using testing::ContainsRegex;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::Not;
@@ -108,6 +111,67 @@ TEST(Replay, StatsShowAWarmFrameOfOneDrawCallAndNoAllocation) {
                     "stats frames=60 median_ms=[0-9.]+ p99_ms=[0-9.]+ max_ms=[0-9.]+ "
                     "draw_calls=1 extra_draw_calls=0 vertices=[1-9][0-9]* allocations=0 switch_ms=0.000 "
                     "masked_frames=0 mask_renders=0\n$"));
+}
+
+/// A letter's frames, one after another from its module switch, each with what it drew and allocated.
+TEST(Replay, HoldsALettersFramesToTheirMasksAndItsWarmFramesToNoAllocation) {
+    using Frame = FrameCheck::Frame;
+    const FrameCheck::Rules both{.draws = true, .allocations = true};
+    const Frame arrival{.module = "B", .allocations = 900, .switchedModule = true};
+    const Frame settling{.number = 1, .module = "B", .allocations = 5};
+    const struct {
+        FrameCheck::Rules rules;
+        Frame frame;
+        std::string_view complaint;
+    } cases[] = {
+        {both, {.number = 2, .module = "B", .stats = {.drawCalls = 1}}, ""},
+        {both,
+         {.number = 2, .module = "B", .stats = {.drawCalls = 4, .masksDrawnThrough = 1, .maskRenders = 1}},
+         ""},
+        {both,
+         {.number = 2, .module = "B", .phase = "fly", .stats = {.drawCalls = 5, .masksDrawnThrough = 1}},
+         "frame 2 in B (phase fly) makes 2 draw calls beyond what its masks need"},
+        {{.allocations = true},
+         {.number = 2, .module = "B", .stats = {.drawCalls = 5, .masksDrawnThrough = 1}},
+         ""},
+        {both, {.number = 2, .module = "Title", .stats = {.drawCalls = 9}, .allocations = 3}, ""},
+        {both,
+         {.number = 2, .module = "B", .allocations = 3},
+         "frame 2 in B (phase none) is warm and allocates 3 times"},
+        {{.draws = true}, {.number = 2, .module = "B", .allocations = 3}, ""},
+        {both, {.number = 2, .module = "B", .allocations = 3, .began = true}, ""},
+    };
+    for (const auto& [rules, frame, complaint] : cases) {
+        FrameCheck check(rules);
+        EXPECT_EQ(check.complaint(arrival), "");
+        EXPECT_EQ(check.complaint(settling), "");
+        EXPECT_EQ(check.complaint(frame), complaint) << "frame " << frame.number << " in " << frame.module;
+    }
+}
+
+/// The sample as the letter B.
+std::unique_ptr<Show> launchAsLetter(const StageSize& stage) {
+    std::unique_ptr<Show> show = SamplePicture::launch(stage);
+    Journal::record(Journal::Kind::Module, "B");
+    return show;
+}
+
+/// ...which stores a number in frame 30, as nothing else begins.
+std::unique_ptr<Show> launchAsLetterThatStores(const StageSize& stage) {
+    static Array<std::unique_ptr<int>> stored;
+    make<DelayedEvent>([] { stored.push(std::make_unique<int>(30)); }, 30);
+    return launchAsLetter(stage);
+}
+
+TEST(Replay, FailsAtTheWarmFrameOfALetterThatAllocates) {
+    // The ball is picked up, dragged and let go: its landing and lifting, and the phases they begin, are
+    // cold.
+    const std::string_view script = "drag @ball +100,0 58\nwait 10";
+    EXPECT_THAT(play(script, {.frameRules = {.allocations = true}, .launch = launchAsLetter}),
+                Not(HasSubstr("allocates")));
+    EXPECT_THAT(
+        play(script, {.frameRules = {.allocations = true}, .launch = launchAsLetterThatStores}),
+        ContainsRegex("line 1: frame 30 in B \\(phase held\\) is warm and allocates [1-9][0-9]* times$"));
 }
 
 } // namespace

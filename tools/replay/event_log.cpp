@@ -36,6 +36,7 @@ void EventLog::hear(Journal::Kind kind, std::string_view value) {
 }
 
 void EventLog::record(std::int64_t frame, Journal::Kind kind, std::string_view value) {
+    ++_told;
     if (kind == Module) beginModule(frame, value);
     if (kind == Phase) _phase = value;
     if (kind == Missing && _missing.empty()) _missing = value;

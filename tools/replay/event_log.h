@@ -21,6 +21,8 @@ public:
     const std::string& module() const { return _module; }
     const std::string& phase() const { return _phase; }
     int moduleSwitches() const { return _moduleSwitches; }
+    /// How many events have been told so far.
+    int told() const { return _told; }
 
     /// The first thing that was missing, or empty.
     const std::string& missing() const { return _missing; }
@@ -49,6 +51,7 @@ private:
     std::string _phase;
     std::string _missing;
     int _moduleSwitches = 0;
+    int _told = 0;
 };
 
 } // namespace quillory::replay

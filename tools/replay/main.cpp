@@ -22,6 +22,10 @@ int main(int argc, char** argv) {
     line.add_option("--out", options.outFolder, "Write the shots, sheet.png and mix.wav here")
         ->type_name("DIR");
     line.add_flag("--stats", options.printStats, "End with a line of figures on the frames' cost");
+    line.add_flag("--check-draws", options.frameRules.draws,
+                  "Fail at a letter's frame that makes draw calls beyond what its masks need");
+    line.add_flag("--check-allocations", options.frameRules.allocations,
+                  "Fail at a letter's warm frame that allocates");
     CLI11_PARSE(line, argc, argv);
     options.device = DeviceProfile::named(device);
 

@@ -1,5 +1,6 @@
 #include "replay/player.h"
 
+#include "capture/allocation_count.h"
 #include "capture/easel.h"
 #include "data/data_manager.h"
 #include "data/local_saved_data.h"
@@ -37,7 +38,8 @@ std::string describeTargets() {
 } // namespace
 
 Player::Player(Options options, std::ostream& output)
-    : _options(std::move(options)), _output(output), _events(output), _monkeySeeds(~_options.seed) {}
+    : _options(std::move(options)), _output(output), _events(output), _monkeySeeds(~_options.seed),
+      _frameCheck(_options.frameRules) {}
 
 void Player::play(const Script& script) {
     try {
@@ -86,10 +88,15 @@ void Player::finish() {
 void Player::step(int frames) {
     for (int i = 0; i < frames; ++i) {
         const int switches = _events.moduleSwitches();
+        const int told = _events.told();
+        const bool touched = fingersChanged();
+        const std::int64_t allocations = allocationCount();
         if (_options.printStats) _stats.beginFrame();
         _app->step();
-        if (_options.printStats) _stats.endFrame(_app->view().stats(), _events.moduleSwitches() != switches);
+        const bool switched = _events.moduleSwitches() != switches;
+        if (_options.printStats) _stats.endFrame(_app->view().stats(), switched);
         checkHealth();
+        checkFrame(allocationCount() - allocations, switched, touched || _events.told() != told);
         if (!_gateWatch.check())
             fail(fmt::format(
                 "the grown-ups' page opened in frame {} without the named solids chosen at the gate",
@@ -101,6 +108,27 @@ void Player::checkHealth() const {
     if (!_events.missing().empty()) fail("missing " + _events.missing());
     if (_app->view().stats().nonFinitePrimitives > 0)
         fail(fmt::format("a vertex is not finite in frame {}", StepClock::steps()));
+}
+
+void Player::checkFrame(std::int64_t allocations, bool switchedModule, bool began) {
+    const std::string complaint = _frameCheck.complaint({.number = StepClock::steps(),
+                                                         .module = _events.module(),
+                                                         .phase = _events.phase(),
+                                                         .stats = _app->view().stats(),
+                                                         .allocations = allocations,
+                                                         .switchedModule = switchedModule,
+                                                         .began = began});
+    if (!complaint.empty()) fail(complaint);
+    _fingers.clear();
+    for (const Ref<TouchVector>& finger : _app->touches().touchVectors())
+        _fingers.push(finger->ID);
+}
+
+/// Whether a finger has landed or lifted since the last frame ended.
+bool Player::fingersChanged() const {
+    const Array<Ref<TouchVector>>& down = _app->touches().touchVectors();
+    return down.count() != _fingers.count() ||
+           !std::ranges::equal(down, _fingers, {}, [](const Ref<TouchVector>& finger) { return finger->ID; });
 }
 
 void Player::perform(const Down& down) {

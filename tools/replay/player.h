@@ -3,6 +3,7 @@
 #include "app/app_delegate.h"
 #include "capture/contact_sheet.h"
 #include "replay/event_log.h"
+#include "replay/frame_check.h"
 #include "replay/gate_watch.h"
 #include "replay/run_stats.h"
 #include "replay/script.h"
@@ -17,6 +18,7 @@ struct Options {
     std::uint64_t seed = 1;
     std::string outFolder; ///< Where shots, their sheet and the sound go. Without one, none is made.
     bool printStats = false;
+    FrameCheck::Rules frameRules; ///< What the play fails on, beyond a bad script and anything missing.
     Show::Launcher launch = launchAlphabet;
 };
 
@@ -33,6 +35,8 @@ private:
     void finish();
     void step(int frames = 1);
     void checkHealth() const;
+    void checkFrame(std::int64_t allocations, bool switchedModule, bool began);
+    bool fingersChanged() const;
     [[noreturn]] void fail(const std::string& message) const { throw ScriptError(_line, message); }
 
     void perform(const Down& down);
@@ -59,6 +63,8 @@ private:
     GateWatch _gateWatch;
     Random _monkeySeeds;
     RunStats _stats;
+    FrameCheck _frameCheck;
+    IntArray _fingers; ///< The touches down as the last frame ended.
     ContactSheet _sheet;
     Array<std::string> _shotNames;
     std::optional<AppDelegate> _app;

@@ -1,6 +1,7 @@
 #include "replay/run_stats.h"
 
 #include "capture/allocation_count.h"
+#include "replay/frame_check.h"
 #include "runtime/numbers.h"
 
 #include <fmt/core.h>
@@ -39,10 +40,7 @@ void RunStats::endFrame(const FrameStats& frame, bool switchedModule) {
     else
         _milliseconds.push(milliseconds);
     _drawCalls = std::max(_drawCalls, frame.drawCalls);
-    // The stage takes one call, and each mask seen through two more (what it lets through, and the stage
-    // going on after it), and one to draw its picture again when that changed.
-    _extraDrawCalls =
-        std::max(_extraDrawCalls, frame.drawCalls - 1 - 2 * frame.masksDrawnThrough - frame.maskRenders);
+    _extraDrawCalls = std::max(_extraDrawCalls, drawCallsBeyondMasks(frame));
     _vertices = std::max(_vertices, frame.vertices);
     if (frame.masksDrawnThrough > 0) ++_maskedFrames;
     _maskRenders += frame.maskRenders;
