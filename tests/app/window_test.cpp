@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
-#include <span>
 
 namespace quillory {
 namespace {
@@ -186,7 +185,8 @@ protected:
         }
     }
 
-    /// Where the test's picture of the screen is kept after the test.
+    /// Where the test's picture of the screen is kept after the test, under a name of the build's and the
+    /// test's own.
     std::string keepsTheScreen() const {
         const Desktop::Picture picture = desktop.picture();
         Image image =
@@ -195,8 +195,11 @@ protected:
             for (int x = 0; x < image.width; ++x)
                 image.setColor(x, y, picture.at(x, y));
         const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+        const std::string build = programDirectory();
         const std::string path =
-            fmt::format("{}{}.{}.png", testing::TempDir(), test.test_suite_name(), test.name());
+            fmt::format("{}quillory-{}-{:016x}-{}.{}.png", testing::TempDir(),
+                        std::filesystem::path(build).filename().string(), std::hash<std::string>()(build),
+                        test.test_suite_name(), test.name());
         return writePng(path, image) ? path : "nowhere: it cannot be written";
     }
 
@@ -340,6 +343,7 @@ protected:
             ASSERT_NO_FATAL_FAILURE(plays(program, std::string(1, static_cast<char>(letter + 'a' - 'A'))));
         }
         EXPECT_EQ(program.quits(), 0);
+        EXPECT_EQ(program.events().missing(), "") << program.lastLines();
     }
 
     /// By the shortcut, and the pull on the scene's tile once the tiles have come in.

@@ -147,11 +147,6 @@ public:
     /// Where the programs keep their progress.
     std::string stateFolder() const { return _folder / "quillory"; }
 
-    void xdotool(std::string_view commands) const {
-        if (Process(fmt::format("env DISPLAY=:{} xdotool {}", _display, commands)).exitStatus() != 0)
-            throw std::runtime_error(fmt::format("xdotool {} failed", commands));
-    }
-
     /// The whole screen at once, for reading many pixels of one frame.
     struct Picture {
         int width = 0;
