@@ -27,7 +27,7 @@ WatchedProgram::~WatchedProgram() {
     constexpr std::string_view LIFT = "mouseup 1\n";
     if (_finger && ::write(_commands.writing(), LIFT.data(), LIFT.size()) < 0) _finger.reset();
     _commands.closeWriting();
-    _xdotool.exitStatus();
+    _xdotool.endsWithin(PROCESS_PATIENCE);
 }
 
 void WatchedProgram::input(std::string_view commands) {
@@ -134,7 +134,7 @@ void WatchedProgram::waitFrames(int frames) {
 
 void WatchedProgram::waitUntilFrame(std::int64_t frame) {
     while (_frame < frame)
-        readLine();
+        readLine(fmt::format("frame {}", frame));
 }
 
 bool WatchedProgram::waitsForModule(std::string_view key, int maxFrames) {
@@ -147,24 +147,29 @@ void WatchedProgram::waitForFocus(bool hasFocus) {
 
 int WatchedProgram::quits() {
     input("key ctrl+q");
-    while (readsALine()) {
-    }
+    constexpr std::string_view END = "its end after Ctrl+Q";
+    for (const std::int64_t last = _frame + ANSWERING_FRAMES; readsALine(END);)
+        if (_frame > last)
+            throw std::runtime_error(
+                fmt::format("the program played on for {} frames after Ctrl+Q, up to frame {}",
+                            ANSWERING_FRAMES, _frame));
     return _process.exitStatus();
 }
 
 void WatchedProgram::readUntil(const std::function<bool()>& isTold, std::string_view what) {
-    for (const std::int64_t last = std::max(_frame, _holdFrame) + ANSWERING_FRAMES; !isTold(); readLine())
+    for (const std::int64_t last = std::max(_frame, _holdFrame) + ANSWERING_FRAMES; !isTold(); readLine(what))
         if (_frame > last)
             throw std::runtime_error(
                 fmt::format("the program told nothing of {} in {} frames, up to frame {}", what,
                             ANSWERING_FRAMES, _frame));
 }
 
-void WatchedProgram::readLine() {
-    if (!readsALine()) throw std::runtime_error(fmt::format("the program ended after frame {}", _frame));
+void WatchedProgram::readLine(std::string_view awaited) {
+    if (!readsALine(awaited))
+        throw std::runtime_error(fmt::format("the program ended after frame {}, before {}", _frame, awaited));
 }
 
-bool WatchedProgram::readsALine() {
+bool WatchedProgram::readsALine(std::string_view awaited) {
     std::optional<std::string> text = _unread.take();
     while (!text) {
         if (_hasEnded) return false;
@@ -172,7 +177,8 @@ bool WatchedProgram::readsALine() {
         const int ready = ::poll(&journal, 1, PATIENCE_SECONDS * 1000);
         if (ready == 0)
             throw std::runtime_error(
-                fmt::format("the program told nothing for {} s after frame {}", PATIENCE_SECONDS, _frame));
+                fmt::format("the program told nothing for {} s after frame {}, before {}", PATIENCE_SECONDS,
+                            _frame, awaited));
         if (ready < 0) continue;
         char block[4096];
         const ssize_t count = ::read(_journal.reading(), block, sizeof block);

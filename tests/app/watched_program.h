@@ -27,7 +27,7 @@ public:
     /// Throws a std::runtime_error when the program tells nothing for this long, or stops telling.
     static constexpr int PATIENCE_SECONDS = 90;
     /// ...or tells nothing of a touch, a change of focus or an answer that it was asked for in this many
-    /// frames.
+    /// frames, or plays on for as many after it was told to quit.
     static constexpr int ANSWERING_FRAMES = 300;
 
     WatchedProgram(const Desktop& desktop, std::string_view program = "quillory",
@@ -97,14 +97,14 @@ public:
     int quits();
     void kill() { _process.kill(); }
 
-    /// Reads one line of the journal, waiting for it.
-    void readLine();
+    /// Reads one line of the journal, waiting for it; `awaited` is what a failure says the test waited for.
+    void readLine(std::string_view awaited = "its next line");
     /// What the program told last, apart from its frames, a line each: for a test that fails.
     std::string lastLines() const;
 
 private:
     /// False at the end of the journal.
-    bool readsALine();
+    bool readsALine(std::string_view awaited);
     void send(int pipe, std::string_view line);
     void readUntil(const std::function<bool()>& isTold, std::string_view what);
     void take(const JournalLine& line);

@@ -4,12 +4,12 @@
 #include "support/desktop.h"
 #include "window_player.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
+#include <functional>
 #include <optional>
-#include <span>
 
 namespace quillory {
 namespace {
@@ -115,6 +115,33 @@ TEST_F(RealWindow, TellsWhereToTouchAndHoldsItsFramesForTheTouch) {
     EXPECT_NO_THROW(program.waitFrames(30)) << "a watcher that has gone lets the program go";
 }
 
+/// What a wait for the program throws, or nothing when it comes to an end.
+std::string failureOf(const std::function<void()>& wait) {
+    try {
+        wait();
+    } catch (const std::runtime_error& error) {
+        return error.what();
+    }
+    return "";
+}
+
+/// A program that plays on where it should end fails the wait for its end in a bound of its own, long before
+/// the suite would give up on the test.
+TEST_F(RealWindow, AProgramThatPlaysOnFailsTheWaitForItsEnd) {
+    {
+        WatchedProgram program(desktop, "sample_program", "--device tablet", "SAMPLE_IGNORES_CTRL_Q=1");
+        ASSERT_TRUE(comesToShow(program, BALL, 400, 200));
+        const std::int64_t asked = program.frame();
+        EXPECT_THAT(failureOf([&] { program.quits(); }), testing::HasSubstr("after Ctrl+Q"));
+        EXPECT_GT(program.frame(), asked + WatchedProgram::ANSWERING_FRAMES) << "it gave up too soon";
+        EXPECT_LT(program.frame(), asked + 2 * WatchedProgram::ANSWERING_FRAMES);
+    }
+    // A launch that should have failed, and started after all.
+    Process program = desktop.start("sample_program");
+    EXPECT_THAT(failureOf([&] { program.exitStatus(std::chrono::seconds(2)); }),
+                testing::HasSubstr("has not ended after 2 s"));
+}
+
 TEST_F(RealWindow, SaysInOneLineThatThereIsNoGL) {
     const TempFolder folder;
     const std::string log = folder / "log";
@@ -124,6 +151,11 @@ TEST_F(RealWindow, SaysInOneLineThatThereIsNoGL) {
     const std::string said = readFile(log).value();
     EXPECT_TRUE(said.starts_with("quillory: cannot make an OpenGL ES 2.0 context")) << said;
     EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+}
+
+/// One of the plays in tests/plays, by its name.
+replay::Script readPlay(std::string_view name) {
+    return replay::Script::parse(readFile(fmt::format("{}/{}.play", QUILLORY_PLAYS, name)).value());
 }
 
 /// The alphabet itself, on a tablet's stage that fills the screen, played by the scripts in tests/plays.
@@ -140,21 +172,21 @@ protected:
 
     /// Fails the test, naming the play and its line, where the play cannot go on.
     void plays(WatchedProgram& program, std::string_view name, std::string_view lastModule = {}) const {
-        const std::string path = fmt::format("{}/{}.play", QUILLORY_PLAYS, name);
-        playsScript(program, readFile(path).value(), fmt::format("{}.play", name), lastModule);
+        playsScript(program, readPlay(name), fmt::format("{}.play", name), lastModule);
     }
 
-    void playsScript(WatchedProgram& program, std::string_view script, std::string_view name,
+    void playsScript(WatchedProgram& program, const replay::Script& script, std::string_view name,
                      std::string_view lastModule = {}) const {
         try {
-            WindowPlayer(program).play(replay::Script::parse(script), lastModule);
+            WindowPlayer(program).play(script, lastModule);
         } catch (const replay::ScriptError& error) {
             FAIL() << fmt::format("{}:{}: {} (frame {}); the screen is in {}, after\n{}", name, error.line,
                                   error.what(), program.frame(), keepsTheScreen(), program.lastLines());
         }
     }
 
-    /// Where the test's picture of the screen is kept after the test.
+    /// Where the test's picture of the screen is kept after the test, under a name of the build's and the
+    /// test's own.
     std::string keepsTheScreen() const {
         const Desktop::Picture picture = desktop.picture();
         Image image =
@@ -163,8 +195,11 @@ protected:
             for (int x = 0; x < image.width; ++x)
                 image.setColor(x, y, picture.at(x, y));
         const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+        const std::string build = programDirectory();
         const std::string path =
-            fmt::format("{}{}.{}.png", testing::TempDir(), test.test_suite_name(), test.name());
+            fmt::format("{}quillory-{}-{:016x}-{}.{}.png", testing::TempDir(),
+                        std::filesystem::path(build).filename().string(), std::hash<std::string>()(build),
+                        test.test_suite_name(), test.name());
         return writePng(path, image) ? path : "nowhere: it cannot be written";
     }
 
@@ -217,12 +252,81 @@ TEST_F(RealAlphabet, PlaysOnWhereItCannotSaveAndOpensTheMenuAtTheShortcut) {
     EXPECT_EQ(program.quits(), 0);
 }
 
+/// The menu's steps as menu.play takes them, cut where the menu has come in. There the shortcut,
+/// Ctrl+Shift+M, stands for the four fingers of its `corners`.
+class MenuSteps {
+public:
+    MenuSteps() : _play(readPlay("menu")) {
+        const int tabMenuIn = find<replay::UntilTarget>(0);
+        const int corners = find<replay::Corners>(tabMenuIn);
+        _pull = {tabMenuIn + 1, find<replay::UntilEvent>(tabMenuIn) + 1};
+        _comingIn = {corners + 1, find<replay::UntilTarget>(corners) + 1};
+        _pulledKey = std::get<replay::UntilEvent>(_play.commands[_pull.end - 1].action).value;
+    }
+
+    /// Once the shortcut has been pressed, until the tiles have all come in, and the pull on a letter's tile
+    /// into its scene.
+    replay::Script intoTheScene(char letter) const {
+        replay::Script steps = take(_comingIn);
+        for (replay::Command command : take(_pull).commands) {
+            std::visit([&](auto& action) { retarget(action, std::string(1, letter)); }, command.action);
+            steps.commands.push(std::move(command));
+        }
+        return steps;
+    }
+
+    /// ...and the title's tab, tapped twice, to the title.
+    replay::Script toTheTitle() const {
+        replay::Script steps = take(_comingIn);
+        steps.commands.concat(take({_comingIn.end, _play.commands.count()}).commands);
+        return steps;
+    }
+
+private:
+    struct Span {
+        int begin = 0, end = 0;
+    };
+
+    /// The first command from `start` on that does this.
+    template <class Action>
+    int find(int start) const {
+        for (int i = start; i < _play.commands.count(); ++i)
+            if (std::holds_alternative<Action>(_play.commands[i].action)) return i;
+        throw std::runtime_error("menu.play no longer has the steps that its walk takes");
+    }
+
+    replay::Script take(Span span) const {
+        replay::Script steps;
+        for (int i = span.begin; i < span.end; ++i)
+            steps.commands.push(_play.commands[i]);
+        return steps;
+    }
+
+    /// From the tile and the scene that the play pulls to another letter's.
+    void retarget(replay::Drag& drag, const std::string& key) const {
+        retarget(drag.from, key);
+        retarget(drag.to, key);
+    }
+    void retarget(replay::UntilTarget& until, const std::string& key) const {
+        if (until.name == "menu." + _pulledKey) until.name = "menu." + key;
+    }
+    void retarget(replay::UntilEvent& until, const std::string& key) const {
+        if (until.kind == Journal::Kind::Module && until.value == _pulledKey) until.value = key;
+    }
+    void retarget(replay::Place& place, const std::string& key) const {
+        if (place.target == "menu." + _pulledKey) place.target = "menu." + key;
+    }
+    void retarget(auto&, const std::string&) const {}
+
+    replay::Script _play;
+    Span _pull, _comingIn;
+    std::string _pulledKey;
+};
+
 /// Each scene from H to Z, played by its own play in the real window. The walk is cut in parts that run side
 /// by side, each from a first launch.
 class RealWalk : public RealAlphabet {
 protected:
-    static constexpr int WHITE = 0xFFFFFF;
-
     /// Plays each scene from `first` to `last` and goes through its way out, which leads to the next; the
     /// program then quits, having missed nothing.
     void walksThrough(char first, char last) {
@@ -239,173 +343,16 @@ protected:
             ASSERT_NO_FATAL_FAILURE(plays(program, std::string(1, static_cast<char>(letter + 'a' - 'A'))));
         }
         EXPECT_EQ(program.quits(), 0);
+        EXPECT_EQ(program.events().missing(), "") << program.lastLines();
     }
 
-    /// Lifts the scene's tile once the tiles have come in, and pulls it down into its scene.
+    /// By the shortcut, and the pull on the scene's tile once the tiles have come in.
     void opensFromTheMenu(WatchedProgram& program, char letter) const {
         ASSERT_TRUE(goesToTheMenu(program));
-        ASSERT_NO_FATAL_FAILURE(playsScript(program,
-                                            fmt::format("until target menu.{0} {1}\n"
-                                                        "wait 130\n"
-                                                        "tap @menu.{0}\n"
-                                                        "wait 20\n"
-                                                        "drag @menu.{0} +0,160 10\n"
-                                                        "until module {0} 60\n",
-                                                        letter, SHOWING),
-                                            fmt::format("the pull on {}'s tile", letter)));
+        ASSERT_NO_FATAL_FAILURE(playsScript(program, menuSteps.intoTheScene(letter), "menu.play"));
     }
 
-    bool showsTheGate() const { return looksLike(desktop.colorAt(420, 130), WHITE); }
-
-    /// Answers the gate as a grown-up would, by reading it, and tries again after a wrong answer until the
-    /// grown-ups' page opens. What one picture of the turning solids leaves open is guessed.
-    bool passesTheGate(WatchedProgram& program) const {
-        replay::EventLog& events = program.events();
-        for (int attempt = 0; attempt < 40; ++attempt) {
-            program.press("@info");
-            if (!program.waitsFor([&] { return showsTheGate() && program.locate("@submit"); }, SHOWING))
-                return false;
-            for (const auto& [x, y] : chooseAskedSolids(desktop.picture()))
-                program.press({x, y});
-            program.press("@submit");
-            bool hasPassed = false;
-            if (!program.waitsFor(
-                    [&] {
-                        hasPassed = events.takeEvent(Journal::Kind::Sound, "info.intro").has_value();
-                        return hasPassed || program.locate("@okay");
-                    },
-                    SHOWING))
-                return false;
-            if (hasPassed) return true;
-            // That's not quite it: the notice's button leads back to the title.
-            program.press("@okay");
-            if (!program.waitsFor([&] { return program.locate("@info").has_value(); }, SHOWING)) return false;
-        }
-        return false;
-    }
-
-    /// The grown-ups' page hops in before its button leads back.
-    static constexpr int GROWN_UPS_PAGE_OPENING = 136;
-
-private:
-    /// The gate's sentence names the solids in red, and each name has its own width, ascenders and
-    /// descenders.
-    static std::vector<std::string_view> readAskedSolids(const Desktop::Picture& shot) {
-        constexpr int TOP = 130, BOTTOM = 150, X_HEIGHT = 138, DESCENT = 145;
-        const auto isRed = [&](int x, int y) {
-            const int pixel = shot.at(x, y);
-            return (pixel >> 16 & 0xFF) > (pixel >> 8 & 0xFF) + 60;
-        };
-        const auto hasRed = [&](int x, int fromY, int toY) {
-            for (int y = fromY; y < toY; ++y)
-                if (isRed(x, y)) return true;
-            return false;
-        };
-        std::vector<std::string_view> names;
-        for (int x = 80; x < 450; ++x) {
-            if (!hasRed(x, TOP, BOTTOM)) continue;
-            int end = x, gap = 0;
-            bool rises = false;
-            for (; gap <= 4 && end < 450; ++end) {
-                const bool red = hasRed(end, TOP, BOTTOM);
-                gap = red ? 0 : gap + 1;
-                rises = rises || hasRed(end, TOP, X_HEIGHT);
-            }
-            const int width = end - gap - x;
-            const bool startsWithDescender = hasRed(x, DESCENT, BOTTOM) || hasRed(x + 1, DESCENT, BOTTOM);
-            names.push_back(width < 31   ? (rises ? "cube" : "cone")
-                            : width < 41 ? "sphere"
-                            : width < 55 ? (startsWithDescender ? "pyramid" : "cylinder")
-                                         : "hemisphere");
-            x = end;
-        }
-        return names;
-    }
-
-    /// The juggler's sleeves are the only blues of their kind on his stage; the balls are brighter or
-    /// greener.
-    static bool isSleeve(int pixel) {
-        const int red = pixel >> 16 & 0xFF, green = pixel >> 8 & 0xFF, blue = pixel & 0xFF;
-        return red >= 0x40 && red <= 0x60 && green >= 0x60 && green <= 0xB0 && blue >= 0xD0;
-    }
-
-    /// A point well inside the lowest sleeve: an elbow, which moves the least as he juggles.
-    static std::optional<std::pair<int, int>> findElbow(const Desktop::Picture& shot) {
-        for (int y = 378; y >= 8; --y)
-            for (int x = 8; x < shot.width - 8; ++x)
-                if (isSleeve(shot.at(x, y)) && isSleeve(shot.at(x, y - 6)) &&
-                    isSleeve(shot.at(x - 3, y - 3)) && isSleeve(shot.at(x + 3, y - 3)))
-                    return std::pair{x, y - 3};
-        return std::nullopt;
-    }
-
-    struct Cell {
-        int x, y;
-        std::vector<std::string_view>
-            kinds;    ///< What it may be; none for the solids that are never asked for.
-        int fill = 0; ///< How much of a small disc round the middle it covers.
-        bool isTaken = false;
-    };
-
-    /// A cube shows its pale top, a sphere is a plain ball, and a pyramid comes to a point. The two solids
-    /// that are never asked for are shaded in colours of their own. Of the others, a cylinder fills the
-    /// middle most and a hemisphere least, as they turn.
-    static Cell readSolid(const Desktop::Picture& shot, int x0, int y0) {
-        constexpr int LIGHT = 0x66B5B5, DARK = 0x2A7079, PALE = 0xB4E0DC, MIDDLE = 16;
-        int dark = 0, pale = 0, shaded = 0, top = -1;
-        Cell cell{x0, y0, {}};
-        for (int y = y0 - 30; y <= y0 + 30; ++y)
-            for (int x = x0 - 40; x <= x0 + 40; ++x) {
-                const int pixel = shot.at(x, y);
-                if (pixel == WHITE) continue;
-                if (top < 0) top = y;
-                dark += pixel == DARK;
-                pale += pixel == PALE;
-                shaded += pixel != LIGHT && pixel != DARK && pixel != PALE;
-                const int dx = x - x0, dy = y - y0;
-                cell.fill += dx * dx + dy * dy <= MIDDLE * MIDDLE;
-            }
-        int topWidth = 0;
-        for (int x = x0 - 40; x <= x0 + 40 && top >= 0; ++x)
-            topWidth += shot.at(x, top + 2) != WHITE;
-        constexpr int FULL = 797; // the pixels of the disc
-        if (shaded > 700) return cell;
-        cell.kinds = pale > 60                        ? std::vector<std::string_view>{"cube"}
-                     : cell.fill == FULL && dark == 0 ? std::vector<std::string_view>{"sphere"}
-                     : topWidth <= 4 && dark >= 40
-                         ? std::vector<std::string_view>{"pyramid"}
-                         : std::vector<std::string_view>{"hemisphere", "cone", "cylinder"};
-        return cell;
-    }
-
-    /// Where to touch the solids that the gate asks for.
-    static std::vector<std::pair<int, int>> chooseAskedSolids(const Desktop::Picture& shot) {
-        std::vector<Cell> cells;
-        for (const int y : {183, 245})
-            for (const int x : {130, 212, 297, 381})
-                cells.push_back(readSolid(shot, x, y));
-        std::vector<Cell*> alike;
-        for (Cell& cell : cells)
-            if (cell.kinds.size() > 1) alike.push_back(&cell);
-        std::ranges::sort(alike, {}, &Cell::fill);
-        if (alike.size() == 3)
-            for (std::size_t i = 0; i < alike.size(); ++i)
-                alike[i]->kinds = {std::array{"hemisphere", "cone", "cylinder"}[i]};
-        std::vector<std::pair<int, int>> touches;
-        for (const std::string_view name : readAskedSolids(shot)) {
-            const auto mayBe = [&](const Cell& cell) {
-                return !cell.isTaken && std::ranges::find(cell.kinds, name) != cell.kinds.end();
-            };
-            auto cell = std::ranges::find_if(cells, mayBe);
-            if (cell == cells.end())
-                cell =
-                    std::ranges::find_if(cells, [](const Cell& c) { return !c.isTaken && !c.kinds.empty(); });
-            if (cell == cells.end()) break;
-            cell->isTaken = true;
-            touches.emplace_back(cell->x, cell->y);
-        }
-        return touches;
-    }
+    const MenuSteps menuSteps;
 };
 
 TEST_F(RealWalk, GoesFromAFirstLaunchThroughHToJ) {
@@ -432,36 +379,23 @@ TEST_F(RealWalk, GoesFromTheMenuThroughXToZAndOutOfTheZByItsMenuIcon) {
     walksThrough('X', 'Z');
 }
 
-/// The title, reached from the menu, leads grown-ups through their gate to their page and back; a launch
-/// after that starts again at the title, and one after a scene was left unfinished starts again in it.
+/// The title, reached from the menu, leads grown-ups through their gate to their page, where they reset the
+/// progress, and the child starts again in A; a launch after that starts again there, and one after a scene
+/// was left unfinished starts again in it.
 TEST_F(RealWalk, PassesTheGateAndStartsAgainWhereItWas) {
     {
         WatchedProgram program(desktop);
         ASSERT_TRUE(program.waitsForModule("Title", SHOWING));
         ASSERT_TRUE(goesToTheMenu(program));
-        ASSERT_NO_FATAL_FAILURE(playsScript(program,
-                                            "until target title 120\n"
-                                            "wait 30\n"
-                                            "tap @title\n"
-                                            "wait 20\n"
-                                            "tap @title\n"
-                                            "until module Title 60\n",
-                                            "the way from the menu to the title"));
-        ASSERT_TRUE(program.waitsFor([&] { return hasSaved("Title"); }, SHOWING));
-        // The button for grown-ups comes after the title has said its name, and leads back from their page.
-        ASSERT_TRUE(program.waitsFor([&] { return program.locate("@info").has_value(); }, SHOWING));
-        ASSERT_TRUE(passesTheGate(program));
-        program.waitFrames(GROWN_UPS_PAGE_OPENING);
-        program.press("@info");
-        EXPECT_TRUE(program.waitsFor(
-            [&] { return program.events().takeEvent(Journal::Kind::Sound, "info.outro").has_value(); },
-            SHOWING));
+        ASSERT_NO_FATAL_FAILURE(playsScript(program, menuSteps.toTheTitle(), "menu.play"));
+        ASSERT_NO_FATAL_FAILURE(plays(program, "gate"));
+        ASSERT_TRUE(program.waitsFor([&] { return hasSaved("A"); }, SHOWING));
         EXPECT_EQ(program.quits(), 0);
-        EXPECT_EQ(program.events().missing(), "");
+        EXPECT_EQ(program.events().missing(), "") << program.lastLines();
     }
     {
         WatchedProgram program(desktop);
-        EXPECT_TRUE(program.waitsForModule("Title", SHOWING));
+        EXPECT_TRUE(program.waitsForModule("A", SHOWING));
         ASSERT_NO_FATAL_FAILURE(opensFromTheMenu(program, 'M'));
         ASSERT_TRUE(program.waitsFor([&] { return hasSaved("M"); }, SHOWING));
         program.kill();

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,11 +20,15 @@
 
 namespace quillory {
 
-/// Waits for something that another process brings about.
+/// As long as another process may take to start, end or bring something about, on a machine that runs the
+/// sanitized build under load.
+inline constexpr std::chrono::seconds PROCESS_PATIENCE{60};
+
+/// Waits for something that another process brings about; false once `patience` has run out.
 template <class Condition>
-bool eventually(Condition isMet, std::chrono::milliseconds pause = std::chrono::milliseconds(20)) {
-    using namespace std::chrono_literals;
-    const auto deadline = std::chrono::steady_clock::now() + 60s;
+bool eventually(Condition isMet, std::chrono::milliseconds pause = std::chrono::milliseconds(20),
+                std::chrono::milliseconds patience = PROCESS_PATIENCE) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
     while (!isMet()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
         std::this_thread::sleep_for(pause);
@@ -63,7 +68,8 @@ private:
 class Process {
 public:
     /// `handed` are this process's files that the command gets, each as {ours, its number there}.
-    explicit Process(const std::string& command, const std::vector<std::pair<int, int>>& handed = {}) {
+    explicit Process(const std::string& command, const std::vector<std::pair<int, int>>& handed = {})
+        : _command(command) {
         const std::string line = "exec " + command;
         const char* arguments[] = {"sh", "-c", line.c_str(), nullptr};
         posix_spawn_file_actions_t actions;
@@ -79,9 +85,12 @@ public:
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
 
+    /// Asks it to end, and ends it without warning if it does not.
     ~Process() {
         if (hasEnded()) return;
         ::kill(_id, SIGTERM);
+        if (endsWithin(PROCESS_PATIENCE)) return;
+        kill();
         waitpid(_id, nullptr, 0);
     }
 
@@ -90,15 +99,24 @@ public:
     /// Ends it without warning.
     void kill() { ::kill(_id, SIGKILL); }
 
-    /// Once it ends; -1 when it is killed.
-    int exitStatus() {
-        if (!_hasEnded) _hasEnded = waitpid(_id, &_status, 0) == _id;
-        return _hasEnded && WIFEXITED(_status) ? WEXITSTATUS(_status) : -1;
+    /// Once it ends; -1 when it is killed. Throws a std::runtime_error, naming the command, when it goes on
+    /// for longer than `patience`.
+    int exitStatus(std::chrono::milliseconds patience = PROCESS_PATIENCE) {
+        if (!endsWithin(patience))
+            throw std::runtime_error(
+                fmt::format("{} has not ended after {:g} s", _command, patience.count() / 1000.0));
+        return WIFEXITED(_status) ? WEXITSTATUS(_status) : -1;
+    }
+
+    /// Whether it has ended by then.
+    bool endsWithin(std::chrono::milliseconds patience) {
+        return eventually([&] { return hasEnded(); }, std::chrono::milliseconds(5), patience);
     }
 
 private:
     bool hasEnded() { return _hasEnded = _hasEnded || waitpid(_id, &_status, WNOHANG) == _id; }
 
+    std::string _command;
     pid_t _id = 0;
     int _status = 0;
     bool _hasEnded = false;
@@ -128,11 +146,6 @@ public:
 
     /// Where the programs keep their progress.
     std::string stateFolder() const { return _folder / "quillory"; }
-
-    void xdotool(std::string_view commands) const {
-        if (Process(fmt::format("env DISPLAY=:{} xdotool {}", _display, commands)).exitStatus() != 0)
-            throw std::runtime_error(fmt::format("xdotool {} failed", commands));
-    }
 
     /// The whole screen at once, for reading many pixels of one frame.
     struct Picture {
@@ -187,9 +200,13 @@ private:
                   {{number.writing(), 1}}) {
         number.closeWriting();
         char digit = 0;
-        while (::read(number.reading(), &digit, 1) == 1 && digit != '\n')
+        pollfd said{.fd = number.reading(), .events = POLLIN, .revents = 0};
+        const int patience = static_cast<int>(std::chrono::milliseconds(PROCESS_PATIENCE).count());
+        while (::poll(&said, 1, patience) == 1 && ::read(number.reading(), &digit, 1) == 1 && digit != '\n')
             _display += digit;
-        if (_display.empty() || digit != '\n') throw std::runtime_error("Xvfb did not start");
+        if (_display.empty() || digit != '\n')
+            throw std::runtime_error(
+                fmt::format("Xvfb did not say its display's number within {} s", PROCESS_PATIENCE.count()));
     }
 
     int _width, _height;
