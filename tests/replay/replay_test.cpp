@@ -113,39 +113,71 @@ TEST(Replay, StatsShowAWarmFrameOfOneDrawCallAndNoAllocation) {
                     "masked_frames=0 mask_renders=0\n$"));
 }
 
-/// A letter's frames, one after another from its module switch, each with what it drew and allocated.
-TEST(Replay, HoldsALettersFramesToTheirMasksAndItsWarmFramesToNoAllocation) {
+/// A letter's frames, one after another from its module switch, each with what it drew.
+TEST(Replay, HoldsEachFrameOfALetterToItsMasks) {
     using Frame = FrameCheck::Frame;
-    const FrameCheck::Rules both{.draws = true, .allocations = true};
-    const Frame arrival{.module = "B", .allocations = 900, .switchedModule = true};
-    const Frame settling{.number = 1, .module = "B", .allocations = 5};
+    const Frame arrival{.module = "B", .switchedModule = true};
     const struct {
         FrameCheck::Rules rules;
         Frame frame;
         std::string_view complaint;
     } cases[] = {
-        {both, {.number = 2, .module = "B", .stats = {.drawCalls = 1}}, ""},
-        {both,
-         {.number = 2, .module = "B", .stats = {.drawCalls = 4, .masksDrawnThrough = 1, .maskRenders = 1}},
+        {{.draws = true}, {.number = 1, .module = "B", .stats = {.drawCalls = 1}}, ""},
+        {{.draws = true},
+         {.number = 1, .module = "B", .stats = {.drawCalls = 4, .masksDrawnThrough = 1, .maskRenders = 1}},
          ""},
-        {both,
-         {.number = 2, .module = "B", .phase = "fly", .stats = {.drawCalls = 5, .masksDrawnThrough = 1}},
-         "frame 2 in B (phase fly) makes 2 draw calls beyond what its masks need"},
+        {{.draws = true},
+         {.number = 1, .module = "B", .phase = "fly", .stats = {.drawCalls = 5, .masksDrawnThrough = 1}},
+         "frame 1 in B (phase fly) makes 2 draw calls beyond what its masks need"},
         {{.allocations = true},
-         {.number = 2, .module = "B", .stats = {.drawCalls = 5, .masksDrawnThrough = 1}},
+         {.number = 1, .module = "B", .stats = {.drawCalls = 5, .masksDrawnThrough = 1}},
          ""},
-        {both, {.number = 2, .module = "Title", .stats = {.drawCalls = 9}, .allocations = 3}, ""},
-        {both,
-         {.number = 2, .module = "B", .allocations = 3},
-         "frame 2 in B (phase none) is warm and allocates 3 times"},
-        {{.draws = true}, {.number = 2, .module = "B", .allocations = 3}, ""},
-        {both, {.number = 2, .module = "B", .allocations = 3, .began = true}, ""},
+        {{.draws = true}, {.number = 1, .module = "Title", .stats = {.drawCalls = 9}}, ""},
     };
     for (const auto& [rules, frame, complaint] : cases) {
         FrameCheck check(rules);
         EXPECT_EQ(check.complaint(arrival), "");
-        EXPECT_EQ(check.complaint(settling), "");
         EXPECT_EQ(check.complaint(frame), complaint) << "frame " << frame.number << " in " << frame.module;
+    }
+}
+
+/// A letter's stay of six frames: its first two are cold, and the last four allocate as each case says.
+TEST(Replay, HoldsALettersMedianWarmFrameToNoAllocation) {
+    const struct {
+        std::string_view module;
+        int allocating;
+        bool began;
+        FrameCheck::Rules rules;
+        std::string_view complaint;
+    } cases[] = {
+        {"B", 2, false, {.allocations = true}, ""},
+        {"B",
+         3,
+         false,
+         {.allocations = true},
+         "3 of the 4 warm frames of B allocate, the first frame 2 in B (phase run), 5 times"},
+        {"B", 4, true, {.allocations = true}, ""},
+        {"Title", 4, false, {.allocations = true}, ""},
+        {"B", 4, false, {.draws = true}, ""},
+    };
+    for (const auto& [module, allocating, began, rules, complaint] : cases) {
+        FrameCheck check(rules);
+        for (int frame = 0; frame < 6; ++frame) {
+            const bool warm = frame >= 2;
+            EXPECT_EQ(check.complaint({.number = frame,
+                                       .module = module,
+                                       .phase = "run",
+                                       .allocations = !warm                    ? 900
+                                                      : frame - 2 < allocating ? 5
+                                                                               : 0,
+                                       .switchedModule = frame == 0,
+                                       .began = warm && began}),
+                      "");
+        }
+        // Judged as the next module comes, or as the play ends.
+        FrameCheck::Frame next{.number = 6, .module = "C", .switchedModule = true};
+        EXPECT_EQ(FrameCheck(check).complaint(next), complaint) << module << " " << allocating;
+        EXPECT_EQ(check.closingComplaint(), complaint) << module << " " << allocating;
     }
 }
 
@@ -156,22 +188,24 @@ std::unique_ptr<Show> launchAsLetter(const StageSize& stage) {
     return show;
 }
 
-/// ...which stores a number in frame 30, as nothing else begins.
+/// ...which from frame 30 on stores a number in every frame, as nothing else begins.
 std::unique_ptr<Show> launchAsLetterThatStores(const StageSize& stage) {
     static Array<std::unique_ptr<int>> stored;
-    make<DelayedEvent>([] { stored.push(std::make_unique<int>(30)); }, 30);
+    make<DelayedEvent>(
+        [] { make<RepeatedEvent>([](double) { stored.push(std::make_unique<int>(30)); }, 1000); }, 30);
     return launchAsLetter(stage);
 }
 
-TEST(Replay, FailsAtTheWarmFrameOfALetterThatAllocates) {
+TEST(Replay, FailsALetterWhoseWarmFramesAllocate) {
     // The ball is picked up, dragged and let go: its landing and lifting, and the phases they begin, are
     // cold.
     const std::string_view script = "drag @ball +100,0 58\nwait 10";
     EXPECT_THAT(play(script, {.frameRules = {.allocations = true}, .launch = launchAsLetter}),
-                Not(HasSubstr("allocates")));
+                Not(HasSubstr("allocate")));
     EXPECT_THAT(
         play(script, {.frameRules = {.allocations = true}, .launch = launchAsLetterThatStores}),
-        ContainsRegex("line 1: frame 30 in B \\(phase held\\) is warm and allocates [1-9][0-9]* times$"));
+        ContainsRegex("line 2: [1-9][0-9] of the [1-9][0-9] warm frames of B allocate, the first frame "
+                      "3[0-9] in B \\(phase [a-z]+\\), [1-9][0-9]* times$"));
 }
 
 } // namespace

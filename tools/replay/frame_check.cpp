@@ -12,6 +12,11 @@ bool isLetter(std::string_view module) {
     return module.size() == 1 && std::isupper(static_cast<unsigned char>(module[0]));
 }
 
+std::string describe(const FrameCheck::Frame& frame) {
+    return fmt::format("frame {} in {} (phase {})", frame.number, frame.module,
+                       frame.phase.empty() ? "none" : frame.phase);
+}
+
 } // namespace
 
 int drawCallsBeyondMasks(const FrameStats& frame) {
@@ -20,17 +25,37 @@ int drawCallsBeyondMasks(const FrameStats& frame) {
 
 std::string FrameCheck::complaint(const Frame& frame) {
     _framesOnStage = frame.switchedModule ? 0 : _framesOnStage + 1;
-    if (!isLetter(frame.module)) return {};
-    const auto where = [&] {
-        return fmt::format("frame {} in {} (phase {})", frame.number, frame.module,
-                           frame.phase.empty() ? "none" : frame.phase);
-    };
+    std::string judged;
+    if (frame.module != _stay.module) {
+        judged = judgeStay();
+        _stay = {.module = std::string(frame.module)};
+    }
+    if (!isLetter(frame.module)) return judged;
     if (const int beyond = drawCallsBeyondMasks(frame.stats); _rules.draws && beyond > 0)
-        return fmt::format("{} makes {} draw calls beyond what its masks need", where(), beyond);
-    const bool warm = _framesOnStage > 1 && !frame.began;
-    if (_rules.allocations && warm && frame.allocations > 0)
-        return fmt::format("{} is warm and allocates {} times", where(), frame.allocations);
-    return {};
+        return fmt::format("{} makes {} draw calls beyond what its masks need", describe(frame), beyond);
+    count(frame);
+    return judged;
+}
+
+std::string FrameCheck::closingComplaint() {
+    std::string judged = judgeStay();
+    _stay = {};
+    return judged;
+}
+
+void FrameCheck::count(const Frame& frame) {
+    if (_framesOnStage <= 1 || frame.began) return;
+    ++_stay.warmFrames;
+    if (frame.allocations == 0) return;
+    if (_stay.allocatingFrames++ == 0)
+        _stay.firstAllocating = fmt::format("{}, {} times", describe(frame), frame.allocations);
+}
+
+/// A letter fails when its median warm frame allocates.
+std::string FrameCheck::judgeStay() const {
+    if (!_rules.allocations || 2 * _stay.allocatingFrames <= _stay.warmFrames) return {};
+    return fmt::format("{} of the {} warm frames of {} allocate, the first {}", _stay.allocatingFrames,
+                       _stay.warmFrames, _stay.module, _stay.firstAllocating);
 }
 
 } // namespace quillory::replay

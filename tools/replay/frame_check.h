@@ -12,8 +12,10 @@ namespace quillory::replay {
 /// through, and the stage going on after it) and one for each mask drawn offscreen again.
 int drawCallsBeyondMasks(const FrameStats& frame);
 
-/// Holds a letter's scene to the work its frames need: no frame draws beyond its masks, and no warm frame
-/// allocates. A frame is warm once the scene has been on stage for a whole frame, if nothing began in it.
+/// Holds a letter's scene to the work its frames need: no frame draws beyond its masks, and its median warm
+/// frame allocates nothing, as `--stats` counts a play's median frame. A frame is warm once the scene has
+/// been on stage for a whole frame, if nothing began in it. Storage that grows to a new size, or a thing made
+/// once on the way, is met in a few frames; what a scene makes again and again is met in most of them.
 class FrameCheck {
 public:
     struct Rules {
@@ -34,12 +36,27 @@ public:
 
     explicit FrameCheck(Rules rules) : _rules(rules) {}
 
-    /// What this frame did that it should not have, or nothing.
+    /// What this frame did that it should not have, or nothing. A letter is judged as the next module comes.
     std::string complaint(const Frame& frame);
 
+    /// What the letter on stage did that it should not have, as the play ends.
+    std::string closingComplaint();
+
 private:
+    /// A module's stay on stage, and how many of its warm frames allocated.
+    struct Stay {
+        std::string module;
+        int warmFrames = 0;
+        int allocatingFrames = 0;
+        std::string firstAllocating; ///< Where the first of them came, and how many times it allocated.
+    };
+
+    std::string judgeStay() const;
+    void count(const Frame& frame);
+
     Rules _rules;
     int _framesOnStage = 0;
+    Stay _stay;
 };
 
 } // namespace quillory::replay

@@ -49,6 +49,7 @@ void Player::play(const Script& script) {
             std::visit([this](const auto& action) { perform(action); }, command.action);
         }
         checkHealth();
+        if (const std::string complaint = _frameCheck.closingComplaint(); !complaint.empty()) fail(complaint);
     } catch (const ScriptError&) {
         perform(Shot{"failure"});
         finish();
