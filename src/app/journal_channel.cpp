@@ -77,7 +77,7 @@ void JournalChannel::tellFrameAndAnswer(const Letterbox& letterbox, const Window
     _toldFrame = StepClock::steps();
     takeQuestions();
     while (!_questions.empty() && !(_holdFrame && StepClock::steps() < *_holdFrame)) {
-        tell("place", answer(splitString(_questions.front(), " "), letterbox, window));
+        answer(_questions.front(), letterbox, window);
         _questions.pop_front();
         takeQuestions();
     }
@@ -86,10 +86,11 @@ void JournalChannel::tellFrameAndAnswer(const Letterbox& letterbox, const Window
 
 /// A hold, or the end of one, is kept at once, so that no step goes past its frame meanwhile.
 void JournalChannel::takeQuestions() {
-    while (std::optional<std::string> question = _lines.receive())
+    while (std::optional<LineBuffer::Line> question = _lines.receive())
         _questions.push_back(std::move(*question));
     for (; !_questions.empty(); _questions.pop_front()) {
-        const std::optional<std::int64_t> frame = holdFrameOf(_questions.front());
+        const std::optional<std::int64_t> frame =
+            _questions.front().isTooLong ? std::nullopt : holdFrameOf(_questions.front().text);
         if (!frame && _questions.front() != "go") return;
         _holdFrame = frame;
         _isHeld = false;
@@ -104,8 +105,14 @@ void JournalChannel::tell(std::string_view kind, std::string_view value) {
     _lines.send(JournalLine{StepClock::steps(), std::string(kind), std::string(value)}.text());
 }
 
-std::string JournalChannel::answer(const Array<std::string>& words, const Letterbox& letterbox,
-                                   const Window& window) {
+void JournalChannel::answer(const LineBuffer::Line& question, const Letterbox& letterbox,
+                            const Window& window) {
+    if (question.isTooLong) return tell("too-long", std::to_string(LineBuffer::LONGEST));
+    tell("place", findPlace(splitString(question.text, " "), letterbox, window));
+}
+
+std::string JournalChannel::findPlace(const Array<std::string>& words, const Letterbox& letterbox,
+                                      const Window& window) {
     if (words.count() != 3 || words[0] != "place") return "unreadable";
     const std::optional<StagePlace> place = StagePlace::read(words[1]);
     const std::optional<Point2d> finger = readPoint(words[2]);

@@ -23,6 +23,7 @@ namespace quillory {
 ///   moves or lifts) moves the hold on by a frame: the program takes it, steps once and stands again. So each
 ///   touch lands in the very frame after the one a script means, on a target found in that frame, however
 ///   busy the machine and however long the watcher takes to send the next.
+/// - A line longer than LineBuffer::LONGEST is answered `FRAME too-long LONGEST`, and the program goes on.
 class JournalChannel : public Object {
 public:
     /// Throws a std::runtime_error when the file cannot be written.
@@ -43,10 +44,12 @@ private:
     void hear(Journal::Kind kind, std::string_view value);
     void tell(std::string_view kind, std::string_view value);
     void takeQuestions();
-    std::string answer(const Array<std::string>& question, const Letterbox& letterbox, const Window& window);
+    void answer(const LineBuffer::Line& question, const Letterbox& letterbox, const Window& window);
+    std::string findPlace(const Array<std::string>& question, const Letterbox& letterbox,
+                          const Window& window);
 
     LineChannel _lines;
-    std::deque<std::string> _questions;
+    std::deque<LineBuffer::Line> _questions;
     std::int64_t _toldFrame = -1;
     std::optional<std::int64_t> _holdFrame;
     bool _isHeld = false; ///< It has said that it stands at the frame held.

@@ -165,7 +165,7 @@ void WatchedProgram::readLine() {
 }
 
 bool WatchedProgram::readsALine() {
-    std::optional<std::string> text = _unread.take();
+    std::optional<LineBuffer::Line> text = _unread.take();
     while (!text) {
         if (_hasEnded) return false;
         pollfd journal{.fd = _journal.reading(), .events = POLLIN, .revents = 0};
@@ -181,8 +181,11 @@ bool WatchedProgram::readsALine() {
         _unread.add({block, static_cast<std::size_t>(count)});
         text = _unread.take();
     }
-    const std::optional<JournalLine> line = JournalLine::read(*text);
-    if (!line) throw std::runtime_error("the program told an unreadable line: " + *text);
+    if (text->isTooLong)
+        throw std::runtime_error(
+            fmt::format("the program told a line longer than {} bytes", LineBuffer::LONGEST));
+    const std::optional<JournalLine> line = JournalLine::read(text->text);
+    if (!line) throw std::runtime_error("the program told an unreadable line: " + text->text);
     take(*line);
     return true;
 }
