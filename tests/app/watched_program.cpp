@@ -47,6 +47,7 @@ void WatchedProgram::touchDown(Pixel pixel) {
     _pointer = pixel;
     _finger = pixel;
     readUntil([&] { return _downs > downs; }, "the touch down");
+    readHeldAfterTouch();
     waitUntilFrame(_downFrame + 1);
 }
 
@@ -59,6 +60,7 @@ bool WatchedProgram::landsWithin(Pixel pixel, int frames) {
         return false;
     }
     _finger = pixel;
+    readHeldAfterTouch();
     waitUntilFrame(_downFrame + 1);
     return true;
 }
@@ -71,6 +73,7 @@ void WatchedProgram::touchMove(Pixel pixel) {
     if (!_finger) return;
     _finger = pixel;
     readUntil([&] { return _moves > moves; }, "the move");
+    readHeldAfterTouch();
 }
 
 void WatchedProgram::touchUp() {
@@ -78,11 +81,16 @@ void WatchedProgram::touchUp() {
     input("mouseup 1");
     _finger.reset();
     readUntil([&] { return _ups > ups; }, "the touch up");
+    readHeldAfterTouch();
     waitUntilFrame(_upFrame + 1);
 }
 
+void WatchedProgram::readHeldAfterTouch() {
+    if (_isHolding) readUntil([&] { return _isHeld; }, "the hold in the frame after the touch");
+}
+
 void WatchedProgram::press(std::string_view place, int frames) {
-    holdAt(_frame);
+    holdHere();
     const std::optional<Pixel> pixel = locate(place);
     if (!pixel) throw std::runtime_error(fmt::format("{} cannot be touched", place));
     press(*pixel, frames);
@@ -96,13 +104,35 @@ void WatchedProgram::press(Pixel pixel, int frames) {
 }
 
 void WatchedProgram::holdAt(std::int64_t frame) {
-    const int holds = _holds;
-    send(_questions.writing(), fmt::format("hold {}", frame));
-    _holdFrame = frame;
+    const std::int64_t held = stand(fmt::format("hold {}", frame), frame);
+    if (held != frame)
+        throw std::runtime_error(fmt::format("the program stood at frame {} when held at {}", held, frame));
+}
+
+std::int64_t WatchedProgram::holdAtEvent(std::int64_t frame, Journal::Kind kind, std::string_view value) {
+    const std::int64_t held = stand(fmt::format("hold {} {} {}", frame, nameOf(kind), value), frame);
+    if (held > frame)
+        throw std::runtime_error(
+            fmt::format("the program stood at frame {} when held at {} at the latest", held, frame));
+    return held;
+}
+
+std::int64_t WatchedProgram::holdHere() {
+    return stand("hold", _frame);
+}
+
+std::int64_t WatchedProgram::stand(std::string_view question, std::int64_t lastFrame) {
+    _holdFrame = lastFrame;
     _isHolding = true;
     _isHeld = false;
-    // A touch holds the program in the frame after it, and says so; that is no answer to a hold further on.
-    readUntil([&] { return _holds > holds && _heldFrame >= frame; }, "the hold");
+    const JournalLine answer = answerTo(question);
+    if (answer.kind == "past")
+        throw std::runtime_error(fmt::format("the program had gone on to frame {} when it was to stand at {}",
+                                             answer.frame, answer.value));
+    if (answer.kind != "held")
+        throw std::runtime_error(
+            fmt::format("the program answered \"{}\" to \"{}\"", answer.text(), question));
+    return answer.frame;
 }
 
 void WatchedProgram::release() {
@@ -116,10 +146,17 @@ void WatchedProgram::stopAsking() {
 }
 
 std::string WatchedProgram::ask(std::string_view place, Pixel finger) {
-    send(_questions.writing(), fmt::format("place {} {},{}", place, finger.x, finger.y));
-    _answer.reset();
-    readUntil([&] { return _answer.has_value(); }, "an answer");
-    return *_answer;
+    const JournalLine answer = answerTo(fmt::format("place {} {},{}", place, finger.x, finger.y));
+    return answer.kind == "place" ? answer.value : answer.kind;
+}
+
+/// A touch in a held frame holds the program in the next, which it tells unasked; the touch waits for that,
+/// so that this is the answer to the question.
+JournalLine WatchedProgram::answerTo(std::string_view question) {
+    const int answers = _answers;
+    send(_questions.writing(), question);
+    readUntil([&] { return _answers > answers; }, fmt::format("the answer to \"{}\"", question));
+    return _answer;
 }
 
 std::optional<Pixel> WatchedProgram::locate(std::string_view place, Pixel finger) {
@@ -134,7 +171,7 @@ void WatchedProgram::waitFrames(int frames) {
 
 void WatchedProgram::waitUntilFrame(std::int64_t frame) {
     while (_frame < frame)
-        readLine();
+        readLine(fmt::format("frame {}", frame));
 }
 
 bool WatchedProgram::waitsForModule(std::string_view key, int maxFrames) {
@@ -153,18 +190,19 @@ int WatchedProgram::quits() {
 }
 
 void WatchedProgram::readUntil(const std::function<bool()>& isTold, std::string_view what) {
-    for (const std::int64_t last = std::max(_frame, _holdFrame) + ANSWERING_FRAMES; !isTold(); readLine())
+    for (const std::int64_t last = std::max(_frame, _holdFrame) + ANSWERING_FRAMES; !isTold(); readLine(what))
         if (_frame > last)
             throw std::runtime_error(
                 fmt::format("the program told nothing of {} in {} frames, up to frame {}", what,
                             ANSWERING_FRAMES, _frame));
 }
 
-void WatchedProgram::readLine() {
-    if (!readsALine()) throw std::runtime_error(fmt::format("the program ended after frame {}", _frame));
+void WatchedProgram::readLine(std::string_view awaited) {
+    if (!readsALine(awaited))
+        throw std::runtime_error(fmt::format("the program ended after frame {}, before {}", _frame, awaited));
 }
 
-bool WatchedProgram::readsALine() {
+bool WatchedProgram::readsALine(std::string_view awaited) {
     std::optional<LineBuffer::Line> text = _unread.take();
     while (!text) {
         if (_hasEnded) return false;
@@ -172,7 +210,8 @@ bool WatchedProgram::readsALine() {
         const int ready = ::poll(&journal, 1, PATIENCE_SECONDS * 1000);
         if (ready == 0)
             throw std::runtime_error(
-                fmt::format("the program told nothing for {} s after frame {}", PATIENCE_SECONDS, _frame));
+                fmt::format("the program told nothing for {} s after frame {}, before {}", PATIENCE_SECONDS,
+                            _frame, awaited));
         if (ready < 0) continue;
         char block[4096];
         const ssize_t count = ::read(_journal.reading(), block, sizeof block);
@@ -204,6 +243,7 @@ void WatchedProgram::take(const JournalLine& line) {
     if (line.kind == "frame") {
         _frame = line.frame;
     } else if (line.kind == "touch") {
+        _touchFrame = line.frame;
         if (line.value == "down") {
             _downFrame = line.frame;
             ++_downs;
@@ -216,16 +256,16 @@ void WatchedProgram::take(const JournalLine& line) {
         // In a held frame, a touch moves the hold on to the next; otherwise it ends the hold.
         _isHolding = std::exchange(_isHeld, false);
         if (_isHolding) _holdFrame = line.frame + 1;
-    } else if (line.kind == "held") {
-        ++_holds;
-        _heldFrame = line.frame;
+    } else if (line.kind == "held" || line.kind == "past") {
         if (_isHolding) _isHeld = true;
+        _answer = line;
+        ++_answers;
     } else if (line.kind == "focus") {
         _hasFocus = line.value == "gained";
         if (!_hasFocus) _finger.reset();
-    } else if (line.kind == "place") {
-        _answer = line.value;
-        _answerFrame = line.frame;
+    } else if (line.kind == "place" || line.kind == "unreadable" || line.kind == "too-long") {
+        _answer = line;
+        ++_answers;
     } else if (const std::optional<Journal::Kind> kind = kindNamed(line.kind)) {
         _events.record(line.frame, *kind, line.value);
     } else {
