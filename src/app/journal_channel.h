@@ -24,7 +24,7 @@ namespace quillory {
 ///   `held` once more. So each touch lands in the very frame after the one a script means, on a target found
 ///   in that frame, however busy the machine and however long the watcher takes to send the next.
 /// - `hold FRAME KIND VALUE` stands instead in the frame in which the next event of that kind and value is
-///   told, if it comes before FRAME (any `complete` will do); `hold` alone stands in the frame it is in.
+///   told, if it comes by FRAME (any `complete` will do); `hold` alone stands in the frame it is in.
 /// - A hold for a frame already gone by is answered `FRAME past ASKED`, and the program stands where it is.
 /// - Anything else is answered `FRAME unreadable QUESTION`, and a line longer than LineBuffer::LONGEST
 ///   `FRAME too-long LONGEST`; the program goes on as before.

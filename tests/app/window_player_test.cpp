@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <regex>
+#include <thread>
 
 namespace quillory {
 namespace {
@@ -38,14 +40,19 @@ protected:
 };
 
 /// A watcher that reads on for two frames whenever the program goes on would, if the program went on past
-/// the event, land the touch after it late.
+/// the event, land the touch after it late; one that takes its time while the program is held finds it still
+/// there.
 TEST_F(WalkedBall, ASlowWatcherTouchesInTheFrameAfterTheEventItWaitedFor) {
+    using namespace std::chrono_literals;
     ASSERT_NO_THROW(plays("until phase asleep 120\n"
                           "tap @ball\n"
                           "until phase asleep 120\n"
                           "tap @ball\n",
                           [&] {
-                              if (!program.isHeld()) program.waitFrames(2);
+                              if (program.isHeld())
+                                  std::this_thread::sleep_for(100ms);
+                              else
+                                  program.waitFrames(2);
                           }));
     const std::vector<ToldLine> asleep = linesOf(program, "phase asleep"),
                                 downs = linesOf(program, "touch down");
