@@ -4,8 +4,10 @@
 #include "runtime/numbers.h"
 #include "runtime/strings.h"
 
+#include <fcntl.h>
 #include <poll.h>
 
+#include <cerrno>
 #include <csignal>
 
 namespace quillory {
@@ -20,6 +22,9 @@ WatchedProgram::WatchedProgram(const Desktop& desktop, std::string_view program,
     _journal.closeWriting();
     _questions.closeReading();
     _commands.closeReading();
+    // So that a line waits, no longer than the program is waited for, for room in a pipe that no one reads.
+    for (const int end : {_questions.writing(), _commands.writing()})
+        ::fcntl(end, F_SETFL, ::fcntl(end, F_GETFL) | O_NONBLOCK);
 }
 
 WatchedProgram::~WatchedProgram() {
@@ -35,9 +40,20 @@ void WatchedProgram::input(std::string_view commands) {
 }
 
 void WatchedProgram::send(int pipe, std::string_view line) {
+    constexpr std::size_t SHOWN = 60;
     const std::string text = std::string(line) + '\n';
-    if (::write(pipe, text.data(), text.size()) != static_cast<ssize_t>(text.size()))
-        throw std::runtime_error(fmt::format("cannot send \"{}\": the other end has gone", line));
+    for (std::string_view rest = text; !rest.empty();) {
+        pollfd room{.fd = pipe, .events = POLLOUT, .revents = 0};
+        if (::poll(&room, 1, PATIENCE_SECONDS * 1000) == 0)
+            throw std::runtime_error(fmt::format("\"{}\" found no room to be sent for {} s after frame {}",
+                                                 line.substr(0, SHOWN), PATIENCE_SECONDS, _frame));
+        const ssize_t count = ::write(pipe, rest.data(), rest.size());
+        if (count < 0 && (errno == EAGAIN || errno == EINTR)) continue;
+        if (count < 0)
+            throw std::runtime_error(
+                fmt::format("cannot send \"{}\": the other end has gone", line.substr(0, SHOWN)));
+        rest.remove_prefix(static_cast<std::size_t>(count));
+    }
 }
 
 void WatchedProgram::touchDown(Pixel pixel) {
