@@ -43,11 +43,11 @@ TEST(Journal, AnswersEachQuestionOnceAndStandsWhereItWasHeld) {
             << each.question.substr(0, 40);
         EXPECT_EQ(answer.frame, held) << each.question.substr(0, 40);
     }
-    EXPECT_EQ(program.holdAtEvent(held + 200, Journal::Kind::Phase, "asleep"),
-              program.upFrame() + SamplePicture::FALLING_ASLEEP_FRAMES)
+    const std::int64_t asleep = program.upFrame() + SamplePicture::FALLING_ASLEEP_FRAMES;
+    EXPECT_EQ(program.holdAtEvent(held + 200, Journal::Kind::Phase, "asleep"), asleep)
         << "held in the frame in which the ball falls asleep";
-    EXPECT_EQ(program.holdAtEvent(held + 300, Journal::Kind::Phase, "asleep"), held + 300)
-        << "or in the last, as it has no more sleep";
+    EXPECT_EQ(program.holdAtEvent(asleep + 20, Journal::Kind::Phase, "asleep"), asleep + 20)
+        << "or in the last, as it sleeps on";
 }
 
 } // namespace
