@@ -38,9 +38,14 @@ Point2d toMousePoint(const Letterbox& letterbox, const Window& window, Point2d p
     return best.value_or(nearest);
 }
 
-std::optional<std::int64_t> holdFrameOf(std::string_view question) {
-    if (!question.starts_with("hold ")) return std::nullopt;
-    return readNumber<std::int64_t>(question.substr(5));
+bool isHold(const LineBuffer::Line& question) {
+    return !question.isTooLong && (question.text == "hold" || question.text.starts_with("hold "));
+}
+
+/// What follows a word and the space after it, or nothing.
+std::string_view afterWord(std::string_view text) {
+    const std::size_t space = text.find(' ');
+    return space == std::string_view::npos ? std::string_view() : text.substr(space + 1);
 }
 
 } // namespace
@@ -57,6 +62,7 @@ bool JournalChannel::tellTouch(std::string_view change) {
     tell("touch", change);
     const bool wasHeld = std::exchange(_isHeld, false);
     _holdFrame = wasHeld ? std::optional(StepClock::steps() + 1) : std::nullopt;
+    _awaited.reset();
     return wasHeld;
 }
 
@@ -65,6 +71,7 @@ bool JournalChannel::holdsSteps() {
     // A watcher that has gone can neither touch the program nor let it go.
     if (_lines.hasEnded()) {
         _holdFrame.reset();
+        _awaited.reset();
         _isHeld = false;
     }
     if (!_holdFrame || StepClock::steps() < *_holdFrame) return false;
@@ -77,7 +84,7 @@ void JournalChannel::tellFrameAndAnswer(const Letterbox& letterbox, const Window
     _toldFrame = StepClock::steps();
     takeQuestions();
     while (!_questions.empty() && !(_holdFrame && StepClock::steps() < *_holdFrame)) {
-        tell("place", answer(splitString(_questions.front(), " "), letterbox, window));
+        answer(_questions.front(), letterbox, window);
         _questions.pop_front();
         takeQuestions();
     }
@@ -86,30 +93,77 @@ void JournalChannel::tellFrameAndAnswer(const Letterbox& letterbox, const Window
 
 /// A hold, or the end of one, is kept at once, so that no step goes past its frame meanwhile.
 void JournalChannel::takeQuestions() {
-    while (std::optional<std::string> question = _lines.receive())
+    while (std::optional<LineBuffer::Line> question = _lines.receive())
         _questions.push_back(std::move(*question));
     for (; !_questions.empty(); _questions.pop_front()) {
-        const std::optional<std::int64_t> frame = holdFrameOf(_questions.front());
-        if (!frame && _questions.front() != "go") return;
-        _holdFrame = frame;
-        _isHeld = false;
+        if (isHold(_questions.front())) {
+            takeHold(_questions.front().text);
+        } else if (_questions.front() == "go") {
+            _holdFrame.reset();
+            _awaited.reset();
+            _isHeld = false;
+        } else {
+            return;
+        }
     }
+}
+
+void JournalChannel::takeHold(std::string_view question) {
+    const std::int64_t now = StepClock::steps();
+    const std::string_view asked = afterWord(question);
+    if (asked.empty()) {
+        _holdFrame = now;
+        _awaited.reset();
+        _isHeld = false;
+        return;
+    }
+    const std::string_view event = afterWord(asked);
+    const std::optional<std::int64_t> frame = readNumber<std::int64_t>(asked.substr(0, asked.find(' ')));
+    const std::optional<Journal::Kind> kind = kindNamed(event.substr(0, event.find(' ')));
+    if (!frame || (!event.empty() && !kind)) {
+        tell("unreadable", question);
+        return;
+    }
+    if (*frame < now) {
+        // It stands where it is, as it would at the frame asked for, but says that this is later.
+        tell("past", std::to_string(*frame));
+        _holdFrame = now;
+        _awaited.reset();
+        _isHeld = true;
+        return;
+    }
+    _holdFrame = frame;
+    _awaited = kind ? std::optional(Awaited{*kind, std::string(afterWord(event))}) : std::nullopt;
+    _isHeld = false;
 }
 
 void JournalChannel::hear(Journal::Kind kind, std::string_view value) {
     tell(nameOf(kind), value);
+    if (_awaited && _awaited->kind == kind && (kind == Journal::Kind::Complete || _awaited->value == value)) {
+        _holdFrame = StepClock::steps();
+        _awaited.reset();
+    }
 }
 
 void JournalChannel::tell(std::string_view kind, std::string_view value) {
     _lines.send(JournalLine{StepClock::steps(), std::string(kind), std::string(value)}.text());
 }
 
-std::string JournalChannel::answer(const Array<std::string>& words, const Letterbox& letterbox,
-                                   const Window& window) {
-    if (words.count() != 3 || words[0] != "place") return "unreadable";
+void JournalChannel::answer(const LineBuffer::Line& question, const Letterbox& letterbox,
+                            const Window& window) {
+    if (question.isTooLong) return tell("too-long", std::to_string(LineBuffer::LONGEST));
+    if (const std::optional<std::string> where =
+            findPlace(splitString(question.text, " "), letterbox, window))
+        return tell("place", *where);
+    tell("unreadable", question.text);
+}
+
+std::optional<std::string> JournalChannel::findPlace(const Array<std::string>& words,
+                                                     const Letterbox& letterbox, const Window& window) {
+    if (words.count() != 3 || words[0] != "place") return std::nullopt;
     const std::optional<StagePlace> place = StagePlace::read(words[1]);
     const std::optional<Point2d> finger = readPoint(words[2]);
-    if (!place || !finger) return "unreadable";
+    if (!place || !finger) return std::nullopt;
 
     std::optional<Point2d> target;
     if (place->origin == StagePlace::Origin::Target) {

@@ -20,9 +20,14 @@ namespace quillory {
 /// - `hold FRAME` keeps the program from going past that frame until another hold or `go` comes, or the
 ///   watcher closes the standard input or goes; the questions after it wait for that frame. It is answered
 ///   with `FRAME held` once the program stands there. A touch that comes meanwhile (a finger that lands,
-///   moves or lifts) moves the hold on by a frame: the program takes it, steps once and stands again. So each
-///   touch lands in the very frame after the one a script means, on a target found in that frame, however
-///   busy the machine and however long the watcher takes to send the next.
+///   moves or lifts) moves the hold on by a frame: the program takes it, steps once, stands again and says
+///   `held` once more. So each touch lands in the very frame after the one a script means, on a target found
+///   in that frame, however busy the machine and however long the watcher takes to send the next.
+/// - `hold FRAME KIND VALUE` stands instead in the frame in which the next event of that kind and value is
+///   told, if it comes by FRAME (any `complete` will do); `hold` alone stands in the frame it is in.
+/// - A hold for a frame already gone by is answered `FRAME past ASKED`, and the program stands where it is.
+/// - Anything else is answered `FRAME unreadable QUESTION`, and a line longer than LineBuffer::LONGEST
+///   `FRAME too-long LONGEST`; the program goes on as before.
 class JournalChannel : public Object {
 public:
     /// Throws a std::runtime_error when the file cannot be written.
@@ -40,16 +45,27 @@ public:
     void tellFrameAndAnswer(const Letterbox& letterbox, const Window& window);
 
 private:
+    /// An event that a hold waits for.
+    struct Awaited {
+        Journal::Kind kind{};
+        std::string value;
+    };
+
     void hear(Journal::Kind kind, std::string_view value);
     void tell(std::string_view kind, std::string_view value);
     void takeQuestions();
-    std::string answer(const Array<std::string>& question, const Letterbox& letterbox, const Window& window);
+    void takeHold(std::string_view question);
+    void answer(const LineBuffer::Line& question, const Letterbox& letterbox, const Window& window);
+    /// Nothing for a question that cannot be read.
+    static std::optional<std::string> findPlace(const Array<std::string>& question,
+                                                const Letterbox& letterbox, const Window& window);
 
     LineChannel _lines;
-    std::deque<std::string> _questions;
+    std::deque<LineBuffer::Line> _questions;
     std::int64_t _toldFrame = -1;
     std::optional<std::int64_t> _holdFrame;
-    bool _isHeld = false; ///< It has said that it stands at the frame held.
+    std::optional<Awaited> _awaited; ///< Told before `_holdFrame`, it holds the program in its own frame.
+    bool _isHeld = false;            ///< It has said that it stands at the frame held.
 };
 
 } // namespace quillory

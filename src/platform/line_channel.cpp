@@ -26,17 +26,35 @@ void LineChannel::send(std::string_view line) {
     std::fflush(_out);
 }
 
-std::optional<std::string> LineBuffer::take() {
-    const std::size_t end = _bytes.find('\n');
-    if (end == std::string::npos) return std::nullopt;
-    std::string line = _bytes.substr(0, end);
+void LineBuffer::add(std::string_view bytes) {
+    if (_isDropping) {
+        const std::size_t end = bytes.find('\n');
+        if (end == std::string_view::npos) return;
+        bytes.remove_prefix(end + 1);
+        _isDropping = false;
+    }
+    _bytes += bytes;
+}
+
+std::optional<LineBuffer::Line> LineBuffer::take() {
+    const std::size_t end = _bytes.find('\n', _searched);
+    if (end == std::string::npos) {
+        _searched = _bytes.size();
+        if (_bytes.size() <= LONGEST) return std::nullopt;
+        _bytes.clear();
+        _searched = 0;
+        _isDropping = true;
+        return Line{.isTooLong = true};
+    }
+    Line line = end <= LONGEST ? Line{.text = _bytes.substr(0, end)} : Line{.isTooLong = true};
     _bytes.erase(0, end + 1);
+    _searched = 0;
     return line;
 }
 
-std::optional<std::string> LineChannel::receive() {
+std::optional<LineBuffer::Line> LineChannel::receive() {
     for (;;) {
-        if (std::optional<std::string> line = _incoming.take()) return line;
+        if (std::optional<LineBuffer::Line> line = _incoming.take()) return line;
         char block[4096];
         const ssize_t count = ::read(STDIN_FILENO, block, sizeof block);
         if (count < 0 && errno == EINTR) continue;

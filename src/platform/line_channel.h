@@ -7,15 +7,27 @@
 
 namespace quillory {
 
-/// Bytes as they come in, given back a whole line at a time.
+/// Bytes as they come in, given back a whole line at a time. A line longer than `LONGEST` is given back
+/// at once as one that is too long, without its text, and the rest of it is dropped as it comes, so that
+/// a line that never ends costs no more than one that does.
 class LineBuffer {
 public:
-    void add(std::string_view bytes) { _bytes += bytes; }
-    /// The next whole line, without its end, once it has all come.
-    std::optional<std::string> take();
+    static constexpr std::size_t LONGEST = 4096;
+
+    struct Line {
+        std::string text;
+        bool isTooLong = false;
+        bool operator==(std::string_view other) const { return !isTooLong && text == other; }
+    };
+
+    void add(std::string_view bytes);
+    /// The next whole line, without its end, once it has all come, or once it is too long.
+    std::optional<Line> take();
 
 private:
     std::string _bytes;
+    std::size_t _searched = 0; ///< Of `_bytes`, the part known to hold no line's end.
+    bool _isDropping = false;  ///< The rest of a line that was too long is still to come.
 };
 
 /// Lines of text to and from whoever watches the program: out to a file, each written through at once, and
@@ -31,7 +43,7 @@ public:
     void send(std::string_view line);
 
     /// The next whole line that has come in, without waiting for one.
-    std::optional<std::string> receive();
+    std::optional<LineBuffer::Line> receive();
     /// Whoever wrote to the standard input has closed it, or gone: no more lines will come.
     bool hasEnded() const { return _hasEnded; }
 

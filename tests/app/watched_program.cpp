@@ -4,8 +4,10 @@
 #include "runtime/numbers.h"
 #include "runtime/strings.h"
 
+#include <fcntl.h>
 #include <poll.h>
 
+#include <cerrno>
 #include <csignal>
 
 namespace quillory {
@@ -20,6 +22,9 @@ WatchedProgram::WatchedProgram(const Desktop& desktop, std::string_view program,
     _journal.closeWriting();
     _questions.closeReading();
     _commands.closeReading();
+    // So that a line waits, no longer than the program is waited for, for room in a pipe that no one reads.
+    for (const int end : {_questions.writing(), _commands.writing()})
+        ::fcntl(end, F_SETFL, ::fcntl(end, F_GETFL) | O_NONBLOCK);
 }
 
 WatchedProgram::~WatchedProgram() {
@@ -35,9 +40,20 @@ void WatchedProgram::input(std::string_view commands) {
 }
 
 void WatchedProgram::send(int pipe, std::string_view line) {
+    constexpr std::size_t SHOWN = 60;
     const std::string text = std::string(line) + '\n';
-    if (::write(pipe, text.data(), text.size()) != static_cast<ssize_t>(text.size()))
-        throw std::runtime_error(fmt::format("cannot send \"{}\": the other end has gone", line));
+    for (std::string_view rest = text; !rest.empty();) {
+        pollfd room{.fd = pipe, .events = POLLOUT, .revents = 0};
+        if (::poll(&room, 1, PATIENCE_SECONDS * 1000) == 0)
+            throw std::runtime_error(fmt::format("\"{}\" found no room to be sent for {} s after frame {}",
+                                                 line.substr(0, SHOWN), PATIENCE_SECONDS, _frame));
+        const ssize_t count = ::write(pipe, rest.data(), rest.size());
+        if (count < 0 && (errno == EAGAIN || errno == EINTR)) continue;
+        if (count < 0)
+            throw std::runtime_error(
+                fmt::format("cannot send \"{}\": the other end has gone", line.substr(0, SHOWN)));
+        rest.remove_prefix(static_cast<std::size_t>(count));
+    }
 }
 
 void WatchedProgram::touchDown(Pixel pixel) {
@@ -47,6 +63,7 @@ void WatchedProgram::touchDown(Pixel pixel) {
     _pointer = pixel;
     _finger = pixel;
     readUntil([&] { return _downs > downs; }, "the touch down");
+    readHeldAfterTouch();
     waitUntilFrame(_downFrame + 1);
 }
 
@@ -59,6 +76,7 @@ bool WatchedProgram::landsWithin(Pixel pixel, int frames) {
         return false;
     }
     _finger = pixel;
+    readHeldAfterTouch();
     waitUntilFrame(_downFrame + 1);
     return true;
 }
@@ -71,6 +89,7 @@ void WatchedProgram::touchMove(Pixel pixel) {
     if (!_finger) return;
     _finger = pixel;
     readUntil([&] { return _moves > moves; }, "the move");
+    readHeldAfterTouch();
 }
 
 void WatchedProgram::touchUp() {
@@ -78,11 +97,16 @@ void WatchedProgram::touchUp() {
     input("mouseup 1");
     _finger.reset();
     readUntil([&] { return _ups > ups; }, "the touch up");
+    readHeldAfterTouch();
     waitUntilFrame(_upFrame + 1);
 }
 
+void WatchedProgram::readHeldAfterTouch() {
+    if (_isHolding) readUntil([&] { return _isHeld; }, "the hold in the frame after the touch");
+}
+
 void WatchedProgram::press(std::string_view place, int frames) {
-    holdAt(_frame);
+    holdHere();
     const std::optional<Pixel> pixel = locate(place);
     if (!pixel) throw std::runtime_error(fmt::format("{} cannot be touched", place));
     press(*pixel, frames);
@@ -96,13 +120,35 @@ void WatchedProgram::press(Pixel pixel, int frames) {
 }
 
 void WatchedProgram::holdAt(std::int64_t frame) {
-    const int holds = _holds;
-    send(_questions.writing(), fmt::format("hold {}", frame));
-    _holdFrame = frame;
+    const std::int64_t held = stand(fmt::format("hold {}", frame), frame);
+    if (held != frame)
+        throw std::runtime_error(fmt::format("the program stood at frame {} when held at {}", held, frame));
+}
+
+std::int64_t WatchedProgram::holdAtEvent(std::int64_t frame, Journal::Kind kind, std::string_view value) {
+    const std::int64_t held = stand(fmt::format("hold {} {} {}", frame, nameOf(kind), value), frame);
+    if (held > frame)
+        throw std::runtime_error(
+            fmt::format("the program stood at frame {} when held at {} at the latest", held, frame));
+    return held;
+}
+
+std::int64_t WatchedProgram::holdHere() {
+    return stand("hold", _frame);
+}
+
+std::int64_t WatchedProgram::stand(std::string_view question, std::int64_t lastFrame) {
+    _holdFrame = lastFrame;
     _isHolding = true;
     _isHeld = false;
-    // A touch holds the program in the frame after it, and says so; that is no answer to a hold further on.
-    readUntil([&] { return _holds > holds && _heldFrame >= frame; }, "the hold");
+    const JournalLine answer = answerTo(question);
+    if (answer.kind == "past")
+        throw std::runtime_error(fmt::format("the program had gone on to frame {} when it was to stand at {}",
+                                             answer.frame, answer.value));
+    if (answer.kind != "held")
+        throw std::runtime_error(
+            fmt::format("the program answered \"{}\" to \"{}\"", answer.text(), question));
+    return answer.frame;
 }
 
 void WatchedProgram::release() {
@@ -116,10 +162,17 @@ void WatchedProgram::stopAsking() {
 }
 
 std::string WatchedProgram::ask(std::string_view place, Pixel finger) {
-    send(_questions.writing(), fmt::format("place {} {},{}", place, finger.x, finger.y));
-    _answer.reset();
-    readUntil([&] { return _answer.has_value(); }, "an answer");
-    return *_answer;
+    const JournalLine answer = answerTo(fmt::format("place {} {},{}", place, finger.x, finger.y));
+    return answer.kind == "place" ? answer.value : answer.kind;
+}
+
+/// A touch in a held frame holds the program in the next, which it tells unasked; the touch waits for that,
+/// so that this is the answer to the question.
+JournalLine WatchedProgram::answerTo(std::string_view question) {
+    const int answers = _answers;
+    send(_questions.writing(), question);
+    readUntil([&] { return _answers > answers; }, fmt::format("the answer to \"{}\"", question));
+    return _answer;
 }
 
 std::optional<Pixel> WatchedProgram::locate(std::string_view place, Pixel finger) {
@@ -170,7 +223,7 @@ void WatchedProgram::readLine(std::string_view awaited) {
 }
 
 bool WatchedProgram::readsALine(std::string_view awaited) {
-    std::optional<std::string> text = _unread.take();
+    std::optional<LineBuffer::Line> text = _unread.take();
     while (!text) {
         if (_hasEnded) return false;
         pollfd journal{.fd = _journal.reading(), .events = POLLIN, .revents = 0};
@@ -187,8 +240,11 @@ bool WatchedProgram::readsALine(std::string_view awaited) {
         _unread.add({block, static_cast<std::size_t>(count)});
         text = _unread.take();
     }
-    const std::optional<JournalLine> line = JournalLine::read(*text);
-    if (!line) throw std::runtime_error("the program told an unreadable line: " + *text);
+    if (text->isTooLong)
+        throw std::runtime_error(
+            fmt::format("the program told a line longer than {} bytes", LineBuffer::LONGEST));
+    const std::optional<JournalLine> line = JournalLine::read(text->text);
+    if (!line) throw std::runtime_error("the program told an unreadable line: " + text->text);
     take(*line);
     return true;
 }
@@ -207,6 +263,7 @@ void WatchedProgram::take(const JournalLine& line) {
     if (line.kind == "frame") {
         _frame = line.frame;
     } else if (line.kind == "touch") {
+        _touchFrame = line.frame;
         if (line.value == "down") {
             _downFrame = line.frame;
             ++_downs;
@@ -219,16 +276,16 @@ void WatchedProgram::take(const JournalLine& line) {
         // In a held frame, a touch moves the hold on to the next; otherwise it ends the hold.
         _isHolding = std::exchange(_isHeld, false);
         if (_isHolding) _holdFrame = line.frame + 1;
-    } else if (line.kind == "held") {
-        ++_holds;
-        _heldFrame = line.frame;
+    } else if (line.kind == "held" || line.kind == "past") {
         if (_isHolding) _isHeld = true;
+        _answer = line;
+        ++_answers;
     } else if (line.kind == "focus") {
         _hasFocus = line.value == "gained";
         if (!_hasFocus) _finger.reset();
-    } else if (line.kind == "place") {
-        _answer = line.value;
-        _answerFrame = line.frame;
+    } else if (line.kind == "place" || line.kind == "unreadable" || line.kind == "too-long") {
+        _answer = line;
+        ++_answers;
     } else if (const std::optional<Journal::Kind> kind = kindNamed(line.kind)) {
         _events.record(line.frame, *kind, line.value);
     } else {

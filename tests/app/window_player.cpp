@@ -8,19 +8,22 @@ namespace quillory {
 
 void WindowPlayer::play(const replay::Script& script, std::string_view lastModule) {
     _line = script.openLine;
-    _frame = _program.frame();
     if (!script.openModule.empty() && _program.events().module() != script.openModule)
         fail(fmt::format("the walk should have come to {}, but {} is on stage", script.openModule,
                          _program.events().module()));
     try {
+        // From here on, the program stands still wherever the script is not yet.
+        _frame = _program.holdHere();
         for (const replay::Command& command : script.commands) {
             if (!lastModule.empty() && _program.events().module() == lastModule) break;
             _line = command.line;
+            if (_dawdle) _dawdle();
             std::visit([this](const auto& action) { perform(action); }, command.action);
             checkHealth();
         }
         catchUp();
         leanTo({});
+        _program.release();
     } catch (const replay::ScriptError&) {
         throw;
     } catch (const std::runtime_error& error) {
@@ -52,6 +55,7 @@ void WindowPlayer::perform(const replay::Drag& drag) {
     const Pixel from = locate(drag.from);
     const Pixel to = locate(drag.to, from);
     _program.touchDown(from);
+    requireOnTime("landed", _frame);
     _frame = _program.downFrame() + 1;
     slide(to, drag.frames);
     lift();
@@ -77,22 +81,22 @@ void WindowPlayer::leanTo(const std::set<std::string>& keys) {
     _heldKeys = keys;
 }
 
-/// Met in the frame of the event that meets it, as in the replay, however late its line is read.
+/// Met in the frame of the event that meets it, as in the replay: the program stands in that frame, so that a
+/// touch after it lands in the next.
 void WindowPlayer::perform(const replay::UntilEvent& until) {
-    _program.release();
     replay::EventLog& events = _program.events();
     const std::int64_t last = _frame + until.maxFrames;
-    for (;; _program.readLine()) {
+    for (std::int64_t held = _program.frame();; checkHealth()) {
         const std::optional<std::int64_t> met = events.takeEvent(until.kind, until.value);
         if (met && *met <= last) {
             _frame = std::max(_frame, *met);
             return;
         }
-        if (met || _program.frame() >= last)
+        if (met || held >= last)
             fail(fmt::format("no {}{}{} within {} frames (module {}, phase {})", nameOf(until.kind),
                              until.value.empty() ? "" : " ", until.value, until.maxFrames, events.module(),
                              events.phase()));
-        checkHealth();
+        held = _program.holdAtEvent(last, until.kind, until.value);
     }
 }
 
@@ -108,7 +112,6 @@ void WindowPlayer::perform(const replay::UntilTarget& until) {
             return;
         }
         if (_program.answerFrame() >= last) {
-            _program.release();
             fail(fmt::format("@{} cannot be touched within {} frames", until.name, until.maxFrames));
         }
     }
@@ -118,12 +121,14 @@ void WindowPlayer::land(const Place& place) {
     requireUp();
     _program.holdAt(_frame);
     _program.touchDown(locate(place));
+    requireOnTime("landed", _frame);
     _frame = _program.downFrame() + 1;
 }
 
 void WindowPlayer::lift() {
     _program.holdAt(_frame);
     _program.touchUp();
+    requireOnTime("lifted", _frame);
     _frame = _program.upFrame() + 1;
 }
 
@@ -146,13 +151,20 @@ void WindowPlayer::slide(Pixel to, int frames) {
         if (pixel == _program.finger()) continue;
         _program.holdAt(_frame + step - 1);
         _program.touchMove(pixel);
+        requireOnTime("moved", _frame + step - 1);
     }
     _frame += frames;
 }
 
 void WindowPlayer::catchUp() {
-    _program.release();
-    _program.waitUntilFrame(_frame);
+    _program.holdAt(_frame);
+}
+
+/// In the frame that it was held at: one that came later would have found the scene gone on.
+void WindowPlayer::requireOnTime(std::string_view touch, std::int64_t frame) const {
+    if (_program.touchFrame() != frame)
+        fail(fmt::format("the finger {} after frame {}, not after frame {} as the play means", touch,
+                         _program.touchFrame(), frame));
 }
 
 void WindowPlayer::requireDown(int finger) const {

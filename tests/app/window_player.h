@@ -3,6 +3,7 @@
 #include "replay/script.h"
 #include "watched_program.h"
 
+#include <functional>
 #include <set>
 
 namespace quillory {
@@ -11,12 +12,15 @@ namespace quillory {
 /// each `until` waits on the program's lines, and each touch goes through the X server's mouse, at a place
 /// that the program is asked for. It keeps the script's own count of frames, as the replay would have stepped
 /// them, and holds the program at the frame of each landing and lifting, so that the touch comes in the very
-/// frame that the script means; a finger's slide is sent once a frame as the program's frames come. A window
-/// has one mouse, so one finger at a time; it tilts by the arrow keys that come nearest. Shots are the
-/// replay's.
+/// frame that the script means; a finger's slide is sent once a frame as the program's frames come. An
+/// `until` holds the program in the frame of the event that meets it. A touch that would land in another
+/// frame than the script's fails the play. A window has one mouse, so one finger at a time; it tilts by the
+/// arrow keys that come nearest. Shots are the replay's.
 class WindowPlayer {
 public:
-    explicit WindowPlayer(WatchedProgram& program) : _program(program) {}
+    /// `dawdle` is what the watcher does before each command besides, as a slow one would.
+    explicit WindowPlayer(WatchedProgram& program, std::function<void()> dawdle = {})
+        : _program(program), _dawdle(std::move(dawdle)) {}
 
     /// From wherever the program is, which must be the module that the script opens, if it names one; to
     /// its end, or until the program is in `lastModule`. Throws a replay::ScriptError naming the line at
@@ -44,6 +48,7 @@ private:
     /// To `to` by `frames` steps, the first of them in the frame after the script's.
     void slide(Pixel to, int frames);
     void catchUp();
+    void requireOnTime(std::string_view touch, std::int64_t frame) const;
     void requireDown(int finger) const;
     void requireUp() const;
     void requireSingle(std::string_view answer, std::string_view target) const;
@@ -52,6 +57,7 @@ private:
     [[noreturn]] void fail(const std::string& message) const { throw replay::ScriptError(_line, message); }
 
     WatchedProgram& _program;
+    std::function<void()> _dawdle;
     int _line = 0;
     std::int64_t _frame = 0; ///< The script's: where the replay would be now.
     int _finger = 0;         ///< The script's number for the finger that the mouse is, while it is down.

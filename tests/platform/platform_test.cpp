@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <utility>
+#include <vector>
 
 namespace quillory {
 namespace {
@@ -63,6 +64,35 @@ TEST(OpenUrl, EscapesAndOpensOnlyPages) {
     EXPECT_FALSE(openUrl("--help"));
     EXPECT_EQ(opened, "https://example.org/a%20b?q=%60x%60&r=%C3%A9");
     setUrlOpener(nullptr);
+}
+
+/// A line too long to be a question is told once, as soon as it is too long, and what follows its end is
+/// read as ever.
+TEST(LineBuffer, GivesBackALineTooLongOnceWithoutItsTextAndGoesOnAfterIt) {
+    const std::string longest(LineBuffer::LONGEST, 'y'), tooLong = longest + 'z';
+    constexpr std::string_view TOO_LONG = "(too long)";
+    const struct {
+        std::vector<std::string> pieces;
+        std::vector<std::string_view> lines;
+    } cases[] = {
+        {{"hold 1\npla", "ce @k 0,0\n", "go"}, {"hold 1", "place @k 0,0"}},
+        {{longest + "\ngo\n"}, {longest, "go"}},
+        {{tooLong + "\ngo\n"}, {TOO_LONG, "go"}},
+        {{tooLong, "more", "and more\ngo\n"}, {TOO_LONG, "go"}},
+        {{longest, "z", std::string(1 << 20, 'z'), "\n", "go\n"}, {TOO_LONG, "go"}},
+        {{tooLong, "\n" + tooLong + "\n"}, {TOO_LONG, TOO_LONG}},
+    };
+    for (const auto& each : cases) {
+        LineBuffer buffer;
+        std::vector<std::string> lines;
+        for (const std::string& piece : each.pieces) {
+            buffer.add(piece);
+            while (const std::optional<LineBuffer::Line> line = buffer.take())
+                lines.push_back(line->isTooLong ? std::string(TOO_LONG) : line->text);
+        }
+        EXPECT_EQ(lines, std::vector<std::string>(each.lines.begin(), each.lines.end()))
+            << each.pieces[0].substr(0, 20);
+    }
 }
 
 /// The channel reads whatever stands as the standard input; here a pipe stands in for it.

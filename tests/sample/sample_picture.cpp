@@ -33,7 +33,9 @@ SamplePicture::SamplePicture(const StageSize& stage) {
 }
 
 void SamplePicture::step() {
+    _stillFrames = _ballTouch->isEngaged() ? 0 : _stillFrames + 1;
     if (_ballTouch->isEngaged()) _ball->setPosition(_ballTouch->getCoords());
+    if (_stillFrames == FALLING_ASLEEP_FRAMES) Journal::record(Phase, "asleep");
 }
 
 void SamplePicture::openEveryLetter() {
