@@ -1,0 +1,162 @@
+#include "letters/s/snake/beneath_shades.h"
+
+#include "runtime/numbers.h"
+
+#include <cmath>
+
+namespace quillory::letter_s {
+
+namespace {
+
+/// Rings nearer each other along the body than this many of their radii are neighbours round a bend, never
+/// one beneath the other: the tightest curl is no tighter than the tube is thick.
+constexpr double NEIGHBOUR_REACH = 1.6;
+
+/// A thin tail coming out from under the body is still shaded this far past its edge, in the body's radii.
+constexpr double SHADE_FALL = 0.8;
+
+/// Jumps along the body are this much shorter than they might be, and reaches this much longer, so that
+/// rounding never jumps over a ring that casts a shade.
+constexpr double ROUNDING_MARGIN = 1e-9;
+
+/// Wholly dark once the ring lies inside the stretch over it, and clear a little beyond its edge.
+double shadeCast(double apart, double radius, double over) {
+    const double fall = std::max(radius, SHADE_FALL * over);
+    return clampToUnit((over + fall - apart) / (fall + radius));
+}
+
+/// The rings of a stretch.
+constexpr int STRETCH_RINGS = 16;
+
+/// The farthest from a ring that another no wider than `widest` can lie and still shade it more than it is
+/// already shaded.
+double farthestReach(double radius, double beneath, double widest) {
+    const double fall = std::max(radius, SHADE_FALL * widest);
+    return (widest + (1 - beneath) * fall - beneath * radius) * (1 + ROUNDING_MARGIN);
+}
+
+constexpr double SQRT_HALF = 0.70710678118654752;
+
+bool isFinitePoint(Point2d point) {
+    return std::isfinite(point.x) && std::isfinite(point.y);
+}
+
+} // namespace
+
+const FloatArray& BeneathShades::find(const PointArray& centers, const FloatArray& radii) {
+    _shades.clear();
+    _shades.setLength(centers.count());
+    std::fill(_shades.begin(), _shades.end(), 0.0);
+    if (!measure(centers, radii)) return _shades;
+    // The ring that shades one most is most often the one that shades its neighbour most, so it is tried
+    // first.
+    int deepest = 0;
+    for (int stretch = 0; stretch < _stretches.count(); ++stretch) {
+        findStretchesInReachOf(stretch);
+        const int first = stretch * STRETCH_RINGS;
+        for (int ring = first; ring < std::min(first + STRETCH_RINGS, centers.count()); ++ring)
+            _shades[ring] = shadeOf(ring, centers, radii, deepest);
+    }
+    return _shades;
+}
+
+/// False where no ring can shade another.
+bool BeneathShades::measure(const PointArray& centers, const FloatArray& radii) {
+    _along.clear();
+    _widest = 0;
+    _longestGap = 0;
+    for (int ring = 0; ring < centers.count(); ++ring) {
+        if (!isFinitePoint(centers[ring]) || !std::isfinite(radii[ring])) return false;
+        _widest = std::max(_widest, radii[ring]);
+        const double gap = ring == 0 ? 0 : pointDistance(centers[ring - 1], centers[ring]);
+        _longestGap = std::max(_longestGap, gap);
+        _along.push(ring == 0 ? 0 : _along.last() + gap);
+    }
+    if (!(_widest > 0)) return false;
+    measureStretches(centers, radii);
+    return true;
+}
+
+void BeneathShades::measureStretches(const PointArray& centers, const FloatArray& radii) {
+    _stretches.clear();
+    for (int first = 0; first < centers.count(); first += STRETCH_RINGS) {
+        const int end = std::min(first + STRETCH_RINGS, centers.count());
+        Stretch stretch{.middle = centers[(first + end) / 2]};
+        for (int ring = first; ring < end; ++ring) {
+            stretch.spread = std::max(stretch.spread, pointDistance(stretch.middle, centers[ring]));
+            stretch.widest = std::max(stretch.widest, radii[ring]);
+        }
+        stretch.spread *= 1 + ROUNDING_MARGIN;
+        _stretches.push(stretch);
+    }
+}
+
+/// The stretches nearer the head that some ring of this one may lie beneath.
+void BeneathShades::findStretchesInReachOf(int under) {
+    const Stretch& below = _stretches[under];
+    _inReach.clear();
+    for (int above = 0; above <= under; ++above) {
+        const Stretch& stretch = _stretches[above];
+        const double apart = pointDistance(below.middle, stretch.middle) - below.spread - stretch.spread;
+        if (apart < farthestReach(below.widest, 0, stretch.widest)) _inReach.push(above);
+    }
+}
+
+/// The first ring nearer the head that is a neighbour of this one round a bend: every ring before it may lie
+/// over it. Those farther along than the widest ring's neighbours are skipped at once.
+int BeneathShades::firstNeighbourOf(int ring, const FloatArray& radii) const {
+    const double along = _along[ring];
+    const double radius = radii[ring];
+    const double farthestNeighbour = NEIGHBOUR_REACH * (radius + _widest);
+    int over =
+        static_cast<int>(std::partition_point(_along.begin(), _along.begin() + ring,
+                                              [&](double at) { return along - at >= farthestNeighbour; }) -
+                         _along.begin());
+    while (over < ring && !(along - _along[over] < NEIGHBOUR_REACH * (radius + radii[over])))
+        ++over;
+    return over;
+}
+
+double BeneathShades::shadeOf(int ring, const PointArray& centers, const FloatArray& radii,
+                              int& deepest) const {
+    const double radius = radii[ring];
+    if (!(radius > 0)) return 0;
+    const int beforeRing = firstNeighbourOf(ring, radii);
+    const Point2d center = centers[ring];
+    double beneath = 0;
+    if (deepest < beforeRing)
+        beneath = shadeCast(pointDistance(center, centers[deepest]), radius, radii[deepest]);
+    const double ringsPerLength = 1 / (_longestGap * (1 + ROUNDING_MARGIN));
+    for (const int above : _inReach) {
+        const int first = above * STRETCH_RINGS;
+        if (first >= beforeRing || beneath >= 1) break;
+        const Stretch& stretch = _stretches[above];
+        double reach = farthestReach(radius, beneath, stretch.widest);
+        if (pointDistance(center, stretch.middle) - stretch.spread >= reach) continue;
+        const int end = std::min(first + STRETCH_RINGS, beforeRing);
+        int over = first;
+        while (over < end && beneath < 1) {
+            // First how far apart they are at the least, which is quicker to find and is most often enough.
+            const double apartX = std::abs(center.x - centers[over].x);
+            const double apartY = std::abs(center.y - centers[over].y);
+            double apart =
+                std::max(std::max(apartX, apartY), (apartX + apartY) * (SQRT_HALF * (1 - ROUNDING_MARGIN)));
+            if (apart < reach) apart = pointDistance(center, centers[over]);
+            if (apart >= reach) {
+                // None of the rings that follow within this much of the body can come within reach.
+                over += 1 + static_cast<int>((apart - reach) * ringsPerLength);
+                continue;
+            }
+            const double shade = shadeCast(apart, radius, radii[over]);
+            if (shade > beneath) {
+                beneath = shade;
+                deepest = over;
+                reach = farthestReach(radius, beneath, stretch.widest);
+            }
+            ++over;
+        }
+    }
+    return beneath;
+}
+
+} // namespace quillory::letter_s
