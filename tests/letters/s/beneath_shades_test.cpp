@@ -98,8 +98,8 @@ TEST(SnakeShade, EveryRingGetsTheShadeOfAllTheRingsOverIt) {
     const Coil coils[] = {
         {.turns = 3, .spacing = 40, .widest = 25}, // rings of one turn lie over the next
         {.turns = 1.2, .spacing = 300, .widest = 30},
-        {.turns = 5, .spacing = 2000, .widest = 8}, // far wider than the cells it would need
-        {.turns = 0.5, .spacing = 5, .widest = 50}, // all within one cell
+        {.turns = 5, .spacing = 2000, .widest = 8}, // spread far and thin
+        {.turns = 0.5, .spacing = 5, .widest = 50}, // wholly within reach of itself
     };
     for (const Coil& coil : coils) {
         PointArray centers;
@@ -117,6 +117,19 @@ TEST(SnakeShade, EveryRingGetsTheShadeOfAllTheRingsOverIt) {
         }
         EXPECT_GT(shaded, 0) << coil.turns;
     }
+}
+
+/// A thin tail folded back over itself within a few rings lies beneath itself, as it would further apart.
+TEST(SnakeShade, AThinTailFoldedShortlyBackOnItselfLiesBeneathItself) {
+    PointArray centers;
+    addStretch(centers, {-400, 0}, {-100, 0});
+    addStretch(centers, {0, 0}, {28, 0});
+    addStretch(centers, {28, 0}, {0, 0});
+    const FloatArray radii = FloatArray::filled(centers.count(), 2);
+    BeneathShades shades;
+    const FloatArray& found = shades.find(centers, radii);
+    EXPECT_EQ(found.last(), 1);
+    EXPECT_EQ(found, shadesRingByRing(centers, radii));
 }
 
 /// One ring's point out of reach leaves the body unshaded rather than measured from it.

@@ -15,8 +15,11 @@ constexpr double NEIGHBOUR_REACH = 1.6;
 /// A thin tail coming out from under the body is still shaded this far past its edge, in the body's radii.
 constexpr double SHADE_FALL = 0.8;
 
-/// Jumps along the body are this much shorter than they might be, and reaches this much longer, so that
-/// rounding never jumps over a ring that casts a shade.
+/// The rings of a stretch.
+constexpr int STRETCH_RINGS = 16;
+
+/// Reaches and spreads are this much longer than they might be, so that rounding never passes over a ring
+/// that casts a shade.
 constexpr double ROUNDING_MARGIN = 1e-9;
 
 /// Wholly dark once the ring lies inside the stretch over it, and clear a little beyond its edge.
@@ -25,9 +28,6 @@ double shadeCast(double apart, double radius, double over) {
     return clampToUnit((over + fall - apart) / (fall + radius));
 }
 
-/// The rings of a stretch.
-constexpr int STRETCH_RINGS = 16;
-
 /// The farthest from a ring that another no wider than `widest` can lie and still shade it more than it is
 /// already shaded.
 double farthestReach(double radius, double beneath, double widest) {
@@ -35,7 +35,10 @@ double farthestReach(double radius, double beneath, double widest) {
     return (widest + (1 - beneath) * fall - beneath * radius) * (1 + ROUNDING_MARGIN);
 }
 
-constexpr double SQRT_HALF = 0.70710678118654752;
+bool isWithin(Point2d from, Point2d to, double reach) {
+    const Point2d apart = to - from;
+    return apart.x * apart.x + apart.y * apart.y < reach * reach;
+}
 
 bool isFinitePoint(Point2d point) {
     return std::isfinite(point.x) && std::isfinite(point.y);
@@ -64,12 +67,10 @@ const FloatArray& BeneathShades::find(const PointArray& centers, const FloatArra
 bool BeneathShades::measure(const PointArray& centers, const FloatArray& radii) {
     _along.clear();
     _widest = 0;
-    _longestGap = 0;
     for (int ring = 0; ring < centers.count(); ++ring) {
         if (!isFinitePoint(centers[ring]) || !std::isfinite(radii[ring])) return false;
         _widest = std::max(_widest, radii[ring]);
         const double gap = ring == 0 ? 0 : pointDistance(centers[ring - 1], centers[ring]);
-        _longestGap = std::max(_longestGap, gap);
         _along.push(ring == 0 ? 0 : _along.last() + gap);
     }
     if (!(_widest > 0)) return false;
@@ -126,34 +127,21 @@ double BeneathShades::shadeOf(int ring, const PointArray& centers, const FloatAr
     double beneath = 0;
     if (deepest < beforeRing)
         beneath = shadeCast(pointDistance(center, centers[deepest]), radius, radii[deepest]);
-    const double ringsPerLength = 1 / (_longestGap * (1 + ROUNDING_MARGIN));
     for (const int above : _inReach) {
         const int first = above * STRETCH_RINGS;
         if (first >= beforeRing || beneath >= 1) break;
         const Stretch& stretch = _stretches[above];
         double reach = farthestReach(radius, beneath, stretch.widest);
-        if (pointDistance(center, stretch.middle) - stretch.spread >= reach) continue;
+        if (!isWithin(center, stretch.middle, reach + stretch.spread)) continue;
         const int end = std::min(first + STRETCH_RINGS, beforeRing);
-        int over = first;
-        while (over < end && beneath < 1) {
-            // First how far apart they are at the least, which is quicker to find and is most often enough.
-            const double apartX = std::abs(center.x - centers[over].x);
-            const double apartY = std::abs(center.y - centers[over].y);
-            double apart =
-                std::max(std::max(apartX, apartY), (apartX + apartY) * (SQRT_HALF * (1 - ROUNDING_MARGIN)));
-            if (apart < reach) apart = pointDistance(center, centers[over]);
-            if (apart >= reach) {
-                // None of the rings that follow within this much of the body can come within reach.
-                over += 1 + static_cast<int>((apart - reach) * ringsPerLength);
-                continue;
-            }
-            const double shade = shadeCast(apart, radius, radii[over]);
+        for (int over = first; over < end; ++over) {
+            if (!isWithin(center, centers[over], reach)) continue;
+            const double shade = shadeCast(pointDistance(center, centers[over]), radius, radii[over]);
             if (shade > beneath) {
                 beneath = shade;
                 deepest = over;
                 reach = farthestReach(radius, beneath, stretch.widest);
             }
-            ++over;
         }
     }
     return beneath;

@@ -7,11 +7,10 @@ namespace quillory::letter_s {
 /// How far each ring of a body, drawn from the last to the first, lies beneath an earlier ring that crosses
 /// it: 1 inside it, 0 clear of its edge. Rings that are neighbours round a bend never lie beneath each other.
 ///
-/// No two rings lie farther apart than the body runs between them. So the body is cut into stretches, each
-/// within a circle round its middle ring, and a stretch whose circle is out of a ring's reach is passed over
-/// whole. Within one, a ring far from one ring is as far, less the length of body between them, from those
-/// that follow, and the walk jumps over as many as cannot reach it, or cannot shade it more than it already
-/// is.
+/// The body is cut into stretches, each within a circle round its middle ring. A ring is measured only
+/// against the rings of the stretches whose circles come within its reach, and of those only against the ones
+/// that can shade it more than it already is; it starts from the ring that shaded its neighbour most, which
+/// most often leaves few others in reach.
 class BeneathShades {
 public:
     /// A body with a point or radius that is not finite is left unshaded.
@@ -32,9 +31,8 @@ private:
     double shadeOf(int ring, const PointArray& centers, const FloatArray& radii, int& deepest) const;
 
     FloatArray _shades;
-    FloatArray _along;      ///< How far along the body each ring lies.
-    double _widest = 0;     ///< The largest radius.
-    double _longestGap = 0; ///< The farthest any ring lies from the next.
+    FloatArray _along;  ///< How far along the body each ring lies.
+    double _widest = 0; ///< The largest radius.
     Array<Stretch> _stretches;
     IntArray _inReach; ///< The stretches that may lie over the one being shaded.
 };
