@@ -53,12 +53,13 @@ const FloatArray& BeneathShades::find(const PointArray& centers, const FloatArra
     if (!measure(centers, radii)) return _shades;
     // The ring that shades one most is most often the one that shades its neighbour most, so it is tried
     // first.
-    int deepest = 0;
+    _deepest = 0;
+    _farFromNeighbours = 0;
     for (int stretch = 0; stretch < _stretches.count(); ++stretch) {
         findStretchesInReachOf(stretch);
         const int first = stretch * STRETCH_RINGS;
         for (int ring = first; ring < std::min(first + STRETCH_RINGS, centers.count()); ++ring)
-            _shades[ring] = shadeOf(ring, centers, radii, deepest);
+            _shades[ring] = shadeOf(ring, centers, radii);
     }
     return _shades;
 }
@@ -104,29 +105,51 @@ void BeneathShades::findStretchesInReachOf(int under) {
 }
 
 /// The first ring nearer the head that is a neighbour of this one round a bend: every ring before it may lie
-/// over it. Those farther along than the widest ring's neighbours are skipped at once.
-int BeneathShades::firstNeighbourOf(int ring, const FloatArray& radii) const {
+/// over it. Those farther along than any two rings' neighbours are passed over at once; they only ever grow
+/// in number from one ring to the next.
+int BeneathShades::firstNeighbourOf(int ring, const FloatArray& radii) {
     const double along = _along[ring];
     const double radius = radii[ring];
-    const double farthestNeighbour = NEIGHBOUR_REACH * (radius + _widest);
-    int over =
-        static_cast<int>(std::partition_point(_along.begin(), _along.begin() + ring,
-                                              [&](double at) { return along - at >= farthestNeighbour; }) -
-                         _along.begin());
+    while (along - _along[_farFromNeighbours] >= 2 * NEIGHBOUR_REACH * _widest)
+        ++_farFromNeighbours;
+    int over = _farFromNeighbours;
     while (over < ring && !(along - _along[over] < NEIGHBOUR_REACH * (radius + radii[over])))
         ++over;
     return over;
 }
 
-double BeneathShades::shadeOf(int ring, const PointArray& centers, const FloatArray& radii,
-                              int& deepest) const {
+/// The shade cast by the ring that shaded the last ring most, or by whichever of the rings on either side of
+/// it along the body shades this one more, and so on while the shade deepens. A ring beneath the body lies
+/// beneath one stretch of it, and most often this finds the deepest shade at once, so that little else is in
+/// reach of deepening it.
+double BeneathShades::climbToDeepest(int ring, int beforeRing, const PointArray& centers,
+                                     const FloatArray& radii) {
+    const Point2d center = centers[ring];
+    const double radius = radii[ring];
+    const auto shadeBy = [&](int over) {
+        return shadeCast(pointDistance(center, centers[over]), radius, radii[over]);
+    };
+    if (_deepest >= beforeRing || !isWithin(center, centers[_deepest], farthestReach(radius, 0, _widest)))
+        return 0;
+    double beneath = shadeBy(_deepest);
+    if (!(beneath > 0)) return beneath;
+    for (const int step : {1, -1}) {
+        for (int over = _deepest + step; over >= 0 && over < beforeRing; over += step) {
+            const double shade = shadeBy(over);
+            if (!(shade > beneath)) break;
+            beneath = shade;
+            _deepest = over;
+        }
+    }
+    return beneath;
+}
+
+double BeneathShades::shadeOf(int ring, const PointArray& centers, const FloatArray& radii) {
     const double radius = radii[ring];
     if (!(radius > 0)) return 0;
     const int beforeRing = firstNeighbourOf(ring, radii);
     const Point2d center = centers[ring];
-    double beneath = 0;
-    if (deepest < beforeRing)
-        beneath = shadeCast(pointDistance(center, centers[deepest]), radius, radii[deepest]);
+    double beneath = climbToDeepest(ring, beforeRing, centers, radii);
     for (const int above : _inReach) {
         const int first = above * STRETCH_RINGS;
         if (first >= beforeRing || beneath >= 1) break;
@@ -139,7 +162,7 @@ double BeneathShades::shadeOf(int ring, const PointArray& centers, const FloatAr
             const double shade = shadeCast(pointDistance(center, centers[over]), radius, radii[over]);
             if (shade > beneath) {
                 beneath = shade;
-                deepest = over;
+                _deepest = over;
                 reach = farthestReach(radius, beneath, stretch.widest);
             }
         }

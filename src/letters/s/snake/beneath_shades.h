@@ -27,14 +27,17 @@ private:
     bool measure(const PointArray& centers, const FloatArray& radii);
     void measureStretches(const PointArray& centers, const FloatArray& radii);
     void findStretchesInReachOf(int under);
-    int firstNeighbourOf(int ring, const FloatArray& radii) const;
-    double shadeOf(int ring, const PointArray& centers, const FloatArray& radii, int& deepest) const;
+    int firstNeighbourOf(int ring, const FloatArray& radii);
+    double climbToDeepest(int ring, int beforeRing, const PointArray& centers, const FloatArray& radii);
+    double shadeOf(int ring, const PointArray& centers, const FloatArray& radii);
 
     FloatArray _shades;
     FloatArray _along;  ///< How far along the body each ring lies.
     double _widest = 0; ///< The largest radius.
     Array<Stretch> _stretches;
-    IntArray _inReach; ///< The stretches that may lie over the one being shaded.
+    IntArray _inReach;          ///< The stretches that may lie over the one being shaded.
+    int _deepest = 0;           ///< The ring that shades the last ring shaded most.
+    int _farFromNeighbours = 0; ///< Rings before this are no neighbours of the ring being shaded.
 };
 
 } // namespace quillory::letter_s
