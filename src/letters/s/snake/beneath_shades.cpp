@@ -2,6 +2,7 @@
 
 #include "runtime/numbers.h"
 
+#include <bit>
 #include <cmath>
 
 namespace quillory::letter_s {
@@ -15,8 +16,9 @@ constexpr double NEIGHBOUR_REACH = 1.6;
 /// A thin tail coming out from under the body is still shaded this far past its edge, in the body's radii.
 constexpr double SHADE_FALL = 0.8;
 
-/// The rings of a stretch.
+/// The rings of a stretch: no more than the bits of an unsigned, one for each.
 constexpr int STRETCH_RINGS = 16;
+static_assert(STRETCH_RINGS <= 32);
 
 /// Reaches and spreads are this much longer than they might be, so that rounding never passes over a ring
 /// that casts a shade.
@@ -154,16 +156,19 @@ double BeneathShades::shadeOf(int ring, const PointArray& centers, const FloatAr
         const int first = above * STRETCH_RINGS;
         if (first >= beforeRing || beneath >= 1) break;
         const Stretch& stretch = _stretches[above];
-        double reach = farthestReach(radius, beneath, stretch.widest);
+        const double reach = farthestReach(radius, beneath, stretch.widest);
         if (!isWithin(center, stretch.middle, reach + stretch.spread)) continue;
+        // Which of the stretch's rings are in reach is found without a branch for each, since few are.
         const int end = std::min(first + STRETCH_RINGS, beforeRing);
-        for (int over = first; over < end; ++over) {
-            if (!isWithin(center, centers[over], reach)) continue;
+        unsigned near = 0;
+        for (int over = first; over < end; ++over)
+            near |= static_cast<unsigned>(isWithin(center, centers[over], reach)) << (over - first);
+        for (; near != 0; near &= near - 1) {
+            const int over = first + std::countr_zero(near);
             const double shade = shadeCast(pointDistance(center, centers[over]), radius, radii[over]);
             if (shade > beneath) {
                 beneath = shade;
                 _deepest = over;
-                reach = farthestReach(radius, beneath, stretch.widest);
             }
         }
     }
