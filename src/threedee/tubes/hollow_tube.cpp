@@ -61,15 +61,10 @@ void ThreeDeeCurvableSleeveHollowTube::renderSegmentFromIndexToGraphics(Graphics
     // Horn, one side, the other horn, and back along the other side: the strip starts at the first point. A
     // strip that folds is cut up by the renderer, which needs each point only once.
     target.beginFill(_segmentColors[first]);
-    _vertexDiscs.clear();
     if (_stripFolds) {
         DrawUtil::drawPointChain(target, _nearSide);
-        for (int i = 0; i < _nearSide.count(); ++i)
-            _vertexDiscs.push(_hornDisc);
-        for (int i = _farSide.count() - 2; i >= 1; --i) {
+        for (int i = _farSide.count() - 2; i >= 1; --i)
             target.lineTo(_farSide[i]);
-            _vertexDiscs.push(_farDiscs[i]);
-        }
         shadeGroup(target, first, last);
         return;
     }
@@ -78,22 +73,50 @@ void ThreeDeeCurvableSleeveHollowTube::renderSegmentFromIndexToGraphics(Graphics
     for (int i = 1; i < steps - 1; ++i)
         target.lineTo(_nearSide[_nearSteps[i]]);
     target.lineTo(_nearSide.last());
-    for (int i = 0; i < steps; ++i)
-        _vertexDiscs.push(_hornDisc);
-    for (int i = steps - 2; i >= 1; --i) {
+    for (int i = steps - 2; i >= 1; --i)
         target.lineTo(_farSide[_farSteps[i]]);
-        _vertexDiscs.push(_farDiscs[_farSteps[i]]);
-    }
     shadeGroup(target, first, last);
 }
 
+/// Colours the points of the group in the order it was just drawn in: those of the near side, which all lie
+/// on the horns' disc, then those of the far side, walked back from its end.
 void ThreeDeeCurvableSleeveHollowTube::shadeGroup(Graphics& target, int first, int last) const {
     const bool shaded = std::any_of(_discShades.begin() + first, _discShades.begin() + last + 1,
                                     [](double share) { return share > 0; });
     if (!shaded) return;
+    // Every point of a group lies on one of its own discs, and many on the same one.
     const int color = _segmentColors[first];
-    for (int vertex = 0; vertex < _vertexDiscs.count(); ++vertex)
-        target.setVertexColor(vertex, blendColors(color, _shadeColor, _discShades[_vertexDiscs[vertex]]));
+    _discColors.clear();
+    for (int disc = first; disc <= last; ++disc)
+        _discColors.push(blendColors(color, _shadeColor, _discShades[disc]));
+    const int hornColor = _discColors[_hornDisc - first];
+    const auto farColor = [&](int index) { return _discColors[farDiscOf(index) - first]; };
+
+    int vertex = 0;
+    if (_stripFolds) {
+        for (; vertex < _nearSide.count(); ++vertex)
+            target.setVertexColor(vertex, hornColor);
+        for (int i = _farSide.count() - 2; i >= 1; --i)
+            target.setVertexColor(vertex++, farColor(i));
+        return;
+    }
+    const int steps = _nearSteps.count();
+    for (; vertex < steps; ++vertex)
+        target.setVertexColor(vertex, hornColor);
+    for (int i = steps - 2; i >= 1; --i)
+        target.setVertexColor(vertex++, farColor(_farSteps[i]));
+}
+
+/// The far side starts and ends at the horns, and between them runs along the bottoms of the discs between,
+/// round the far rim, and back along their tops.
+int ThreeDeeCurvableSleeveHollowTube::farDiscOf(int index) const {
+    const int step = _farDisc > _hornDisc ? 1 : -1;
+    const int between = std::abs(_farDisc - _hornDisc) - 1;
+    if (index == 0) return _hornDisc;
+    if (index <= between) return _hornDisc + step * index;
+    if (index <= between + _farRimPoints) return _farDisc;
+    const int back = index - between - _farRimPoints;
+    return back <= between ? _farDisc - step * back : _hornDisc;
 }
 
 /// How far a ring's rim bulges towards another ring, times their distance apart.
@@ -112,20 +135,17 @@ void ThreeDeeCurvableSleeveHollowTube::collectCrescent(int hornRing, int farRing
 
     _nearSide.match(hornRim);
     _hornDisc = hornRing;
+    _farDisc = farRing;
+    _farRimPoints = farRim.count();
     _farSide.clear();
-    _farDiscs.clear();
-    const auto addFar = [&](Point2d point, int disc) {
-        _farSide.push(point);
-        _farDiscs.push(disc);
-    };
-    addFar(hornRim.first(), hornRing);
+    _farSide.push(hornRim.first());
     for (int i = hornRing + step; i != farRing; i += step)
-        addFar(_discs[i]->btmPoint, i);
+        _farSide.push(_discs[i]->btmPoint);
     for (const Point2d point : farRim)
-        addFar(point, farRing);
+        _farSide.push(point);
     for (int i = farRing - step; i != hornRing; i -= step)
-        addFar(_discs[i]->topPoint, i);
-    addFar(hornRim.last(), hornRing);
+        _farSide.push(_discs[i]->topPoint);
+    _farSide.push(hornRim.last());
 }
 
 /// How far along a side each of its points lies, as a share of the side's length.

@@ -66,6 +66,7 @@ private:
     void collectCrescent(int hornRing, int farRing) const;
     void stitchCrescent() const;
     void shadeGroup(Graphics& target, int first, int last) const;
+    int farDiscOf(int index) const;
     static void walkedShares(const PointArray& side, FloatArray& shares);
 
     Array<Ring> _discs;
@@ -80,9 +81,10 @@ private:
     // point of one side with a point of the other.
     mutable PointArray _nearSide;
     mutable PointArray _farSide;
-    mutable IntArray _farDiscs; ///< The disc that each point of the far side lies on.
     mutable int _hornDisc = 0;
-    mutable IntArray _vertexDiscs;
+    mutable int _farDisc = 0;
+    mutable int _farRimPoints = 0;
+    mutable IntArray _discColors; ///< The shaded colour of each disc of the group being drawn.
     mutable FloatArray _nearShares;
     mutable FloatArray _farShares;
     mutable IntArray _nearSteps;

@@ -34,13 +34,6 @@ constexpr int BOUNDS_RING_STEP = 3;
 /// this much, deepest where it lies wholly under it.
 constexpr double BENEATH_SHADE = 0.45;
 
-/// Rings nearer each other along the body than this many of their radii are neighbours round a bend, never
-/// one beneath the other: the tightest curl is no tighter than the tube is thick.
-constexpr double NEIGHBOUR_REACH = 1.6;
-
-/// A thin tail coming out from under the body is still shaded this far past its edge, in the body's radii.
-constexpr double SHADE_FALL = 0.8;
-
 } // namespace
 
 SnakeRender::SnakeRender(const Ref<ThreeDeePoint>& anchor, const SnakeLook& look, DisplayObject& touchSpace)
@@ -88,30 +81,9 @@ void SnakeRender::shadeRingsBeneathTheBody() {
         _ringCenters.push(ring->anchorPoint->vPoint());
         _ringRadii.push(pointDistance(ring->topPoint, ring->btmPoint) / 2);
     }
-    findShadesBeneath(_ringCenters, _ringRadii, _ringShades);
+    const FloatArray& shades = _beneathShades.find(_ringCenters, _ringRadii);
     for (int i = 0; i <= _numSegs; ++i)
-        _form->setSegShade(i, BENEATH_SHADE * curveScurve(_ringShades[i]));
-}
-
-void SnakeRender::findShadesBeneath(const PointArray& centers, const FloatArray& radii, FloatArray& shades) {
-    // First how far along the body each ring lies; each is then replaced by its shade from the last on, while
-    // those before it still hold theirs.
-    shades.clear();
-    for (int i = 0; i < centers.count(); ++i)
-        shades.push(i == 0 ? 0 : shades.last() + pointDistance(centers[i - 1], centers[i]));
-    for (int i = centers.count() - 1; i >= 0; --i) {
-        const double radius = radii[i];
-        double beneath = 0;
-        for (int k = 0; k < i && radius > 0; ++k) {
-            const double over = radii[k];
-            if (shades[i] - shades[k] < NEIGHBOUR_REACH * (radius + over)) break;
-            // Wholly dark once the ring lies inside the stretch over it, and clear a little beyond its edge.
-            const double fall = std::max(radius, SHADE_FALL * over);
-            const double apart = pointDistance(centers[i], centers[k]);
-            beneath = std::max(beneath, clampToUnit((over + fall - apart) / (fall + radius)));
-        }
-        shades[i] = beneath;
-    }
+        _form->setSegShade(i, BENEATH_SHADE * curveScurve(shades[i]));
 }
 
 void SnakeRender::setTransform(double prog, bool force) {

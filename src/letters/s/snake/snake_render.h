@@ -1,6 +1,7 @@
 #pragma once
 
 #include "geometry/bezier/bezier_point_batch.h"
+#include "letters/s/snake/beneath_shades.h"
 #include "letters/s/socks/tube_outline.h"
 #include "threedee/holes/three_dee_hole_no_mask.h"
 #include "threedee/tubes/hollow_tube.h"
@@ -44,10 +45,6 @@ public:
     double eyeRadius() const { return _eyeRadius; }
     const ThreeDeeStripedTube& getForm() const { return *_form; }
 
-    /// For rings drawn from the last to the first, how far each lies beneath an earlier ring that crosses it:
-    /// 1 inside it, 0 clear of its edge. Rings that are neighbours round a bend never lie beneath each other.
-    static void findShadesBeneath(const PointArray& centers, const FloatArray& radii, FloatArray& shades);
-
     /// Whether no third ring lies within the stage bounds, grown by a node's radius.
     bool boundsAreClear(const Bounds& stageBounds) const;
 
@@ -61,7 +58,7 @@ private:
     Ref<ThreeDeeStripedTube> _form;
     PointArray _ringCenters;
     FloatArray _ringRadii;
-    FloatArray _ringShades;
+    BeneathShades _beneathShades;
     int _numSegs = 0;
     double _totalLength = 0;
     BezierPointAngleBatch _pointAngleBatch;
