@@ -43,8 +43,9 @@ void NeighborShadow::drawShape(bool clearFirst) {
             target.lineTo(middle + spoke(i) * RING_REACH[ring]);
         for (int i = count; i >= 0; --i)
             target.lineTo(middle + spoke(i) * RING_REACH[ring + 1]);
-        for (int vertex = 0; vertex < 2 * (count + 1); ++vertex)
-            target.setVertexColor(vertex, vertex <= count ? inner : outer);
+        // Colouring the outer edge's points gives each point before them the fill's own colour, the inner's.
+        for (int vertex = count + 1; vertex < 2 * (count + 1); ++vertex)
+            target.setVertexColor(vertex, outer);
         target.endFill();
     }
 }
