@@ -57,6 +57,31 @@ TEST_F(SpaceScene, AHeldKidComesUnderTheFingerAndNearerThenFliesOnWhenLetGo) {
     EXPECT_EQ(kid(k).getDragBlend(), 0);
 }
 
+/// The bands round a kid reach past it, but a finger catches only the figure, so that a kid is no easier to
+/// catch for its bands, and a letter just past it still takes the touch.
+TEST_F(SpaceScene, AFingerCatchesAKidOnItsFigureAndNotOnTheBandsRoundIt) {
+    stage.step(60);
+    for (int i = 0; i < 9; ++i) {
+        const SwooperRender& kid = figure(i);
+        const Shape& rim = *kid.rim();
+        Bounds band = Bounds::cleared();
+        for (const Shapelet& fill : rim.graphics().getShapelets())
+            for (const Point2d point : fill.points)
+                band.integratePoint(point);
+        ASSERT_GT(SwooperRender::RIM_WIDTH * kid.anchorPoint->depth(), 2) << i;
+        const auto caughtAt = [&](Point2d local) {
+            const Point2d onScreen = rim.localToGlobal(local);
+            return kid.hitTestPoint(onScreen.x, onScreen.y);
+        };
+        EXPECT_TRUE(caughtAt(kid.anchorPoint->vPoint())) << i;
+        // A unit inside the band's outer edge, on each side.
+        const Point2d middle = band.getCenterPoint();
+        for (const Point2d inBand : {Point2d{band.xMin + 1, middle.y}, Point2d{band.xMax - 1, middle.y},
+                                     Point2d{middle.x, band.yMin + 1}, Point2d{middle.x, band.yMax - 1}})
+            EXPECT_FALSE(caughtAt(inBand)) << i << " at " << inBand.x << "," << inBand.y;
+    }
+}
+
 /// A toddler's fingers all over space: grabbing, flinging and tapping kids and letters.
 TEST_F(SpaceScene, FlailingFingersLeaveEveryKidFlyingAndTheWordsStillGo) {
     showTheEnd();

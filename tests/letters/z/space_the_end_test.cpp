@@ -9,6 +9,25 @@ namespace {
 const std::array<std::string_view, 6> FLY_IN_ORDER{"E_0", "E_1", "H", "N", "T", "D"};
 const std::array<std::string_view, 6> READING_ORDER{"T", "H", "E_0", "E_1", "N", "D"};
 
+/// How far a drawing reaches on screen: its points, and half the width of its lines beyond them.
+Bounds reachOf(const Graphics& graphics) {
+    Bounds reach = Bounds::cleared();
+    for (const Shapelet& shapelet : graphics.getShapelets())
+        for (const Point2d point : shapelet.points)
+            reach.integratePointWithRadius(
+                point, shapelet.kind == Shapelet::Kind::Line ? shapelet.thickness / 2 : 0);
+    return reach;
+}
+
+/// Expects `outer` to reach past `inner` by `band` on every side, give or take a pixel's fraction.
+void expectReachesPast(const Bounds& outer, const Bounds& inner, double band, const std::string& what) {
+    constexpr double SLACK = 0.5;
+    EXPECT_LT(outer.xMin, inner.xMin - band + SLACK) << what;
+    EXPECT_LT(outer.yMin, inner.yMin - band + SLACK) << what;
+    EXPECT_GT(outer.xMax, inner.xMax + band - SLACK) << what;
+    EXPECT_GT(outer.yMax, inner.yMax + band - SLACK) << what;
+}
+
 struct TheEnd : SpaceScene {
     TheEnd() { showTheEnd(); }
 
@@ -110,20 +129,7 @@ TEST_F(TheEnd, KidsAndLettersEachLieOnABandOfNight) {
     const auto expectBandUnder = [](const DisplayObject& owner, const Shape& rim, const Bounds& drawing,
                                     double band, const std::string& what) {
         EXPECT_EQ(static_cast<const Sprite&>(owner).getChildIndex(rim), 0) << what;
-        Bounds traced = Bounds::cleared();
-        double thinnest = INFINITY;
-        for (const Shapelet& line : rim.graphics().getShapelets()) {
-            if (line.kind != Shapelet::Kind::Line) continue;
-            thinnest = std::min(thinnest, line.thickness);
-            for (const Point2d point : line.points)
-                traced.integratePoint(point);
-        }
-        EXPECT_NEAR(thinnest, 2 * band, 1e-9) << what;
-        // The band runs along the outline all the way round.
-        EXPECT_LT(traced.xMin, drawing.xMin + 1) << what;
-        EXPECT_LT(traced.yMin, drawing.yMin + 1) << what;
-        EXPECT_GT(traced.xMax, drawing.xMax - 1) << what;
-        EXPECT_GT(traced.yMax, drawing.yMax - 1) << what;
+        expectReachesPast(reachOf(rim.graphics()), drawing, band, what);
     };
     for (const std::string_view key : READING_ORDER) {
         ZoomLetter& letter = *theEnd->getLetter(key);
@@ -149,13 +155,18 @@ TEST_F(TheEnd, EachKidHasAnEdgeInADeepShadeOfItsOwnSuit) {
         const SwooperRender& kid = figure(i);
         const std::string what = "kid " + std::to_string(i);
         EXPECT_EQ(kid.getChildIndex(*kid.ink()), 1) << what << ": over the band, under the figure";
-        double thinnest = INFINITY;
-        for (const Shapelet& line : kid.ink()->graphics().getShapelets()) {
-            EXPECT_EQ(line.color, kid.inkColor()) << what;
-            if (line.kind == Shapelet::Kind::Line) thinnest = std::min(thinnest, line.thickness);
-        }
-        EXPECT_NEAR(thinnest, 2 * SwooperRender::INK_WIDTH * kid.anchorPoint->depth(), 1e-9) << what;
-        EXPECT_LT(SwooperRender::INK_WIDTH, SwooperRender::RIM_WIDTH) << "the night shows beyond the edge";
+        for (const Shapelet& shapelet : kid.ink()->graphics().getShapelets())
+            EXPECT_EQ(shapelet.color, kid.inkColor()) << what;
+        const double depth = kid.anchorPoint->depth();
+        const Bounds ink = reachOf(kid.ink()->graphics());
+        expectReachesPast(ink, kid.getVizBounds(), SwooperRender::INK_WIDTH * depth, what);
+        // The night shows beyond the edge, as far all round as the band is wider.
+        const Bounds rim = reachOf(kid.rim()->graphics());
+        const double beyond = (SwooperRender::RIM_WIDTH - SwooperRender::INK_WIDTH) * depth;
+        EXPECT_GT(beyond, 1) << what;
+        for (const double gap :
+             {ink.xMin - rim.xMin, ink.yMin - rim.yMin, rim.xMax - ink.xMax, rim.yMax - ink.yMax})
+            EXPECT_NEAR(gap, beyond, 0.5) << what;
         EXPECT_LT(brightness(kid.inkColor()), brightness(kid.bodyColor())) << what;
         EXPECT_GT(brightness(kid.inkColor()), brightness(SPACE_BG)) << what;
         EXPECT_EQ(std::count(inks.begin(), inks.end(), kid.inkColor()), 0) << what << " shares its edge";

@@ -19,6 +19,8 @@ void NeighborShadow::setColors(int shadow, int face) {
     _faceColor = face;
 }
 
+/// Each ring is one fill that runs round its inner edge and back round its outer, so that the fill's zigzag
+/// crosses the ring from spoke to spoke, two points a spoke.
 void NeighborShadow::drawShape(bool clearFirst) {
     Graphics& target = drawGraphics();
     if (clearFirst) target.clear();
@@ -29,23 +31,22 @@ void NeighborShadow::drawShape(bool clearFirst) {
     for (const auto& point : points())
         middle += point->vPoint();
     middle = middle / count;
+    const auto spoke = [&](int i) { return getPoint(i % count)->vPoint() - middle; };
 
     const int shadow = getColor(0);
     for (std::size_t ring = 0; ring + 1 < RING_REACH.size(); ++ring) {
         const int inner = blendColors(shadow, _faceColor, RING_FADE[ring]);
         const int outer = blendColors(shadow, _faceColor, RING_FADE[ring + 1]);
-        for (int i = 0; i < count; ++i) {
-            const Point2d spoke = getPoint(i)->vPoint() - middle;
-            const Point2d nextSpoke = getPoint((i + 1) % count)->vPoint() - middle;
-            target.beginFill(inner);
-            target.moveTo(middle + spoke * RING_REACH[ring]);
-            target.lineTo(middle + nextSpoke * RING_REACH[ring]);
-            target.lineTo(middle + nextSpoke * RING_REACH[ring + 1]);
-            target.lineTo(middle + spoke * RING_REACH[ring + 1]);
-            for (int vertex = 0; vertex < 4; ++vertex)
-                target.setVertexColor(vertex, vertex < 2 ? inner : outer);
-            target.endFill();
-        }
+        target.beginFill(inner);
+        target.moveTo(middle + spoke(0) * RING_REACH[ring]);
+        for (int i = 1; i <= count; ++i)
+            target.lineTo(middle + spoke(i) * RING_REACH[ring]);
+        for (int i = count; i >= 0; --i)
+            target.lineTo(middle + spoke(i) * RING_REACH[ring + 1]);
+        // Colouring the outer edge's points gives each point before them the fill's own colour, the inner's.
+        for (int vertex = count + 1; vertex < 2 * (count + 1); ++vertex)
+            target.setVertexColor(vertex, outer);
+        target.endFill();
     }
 }
 

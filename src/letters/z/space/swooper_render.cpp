@@ -50,6 +50,15 @@ Point2d sideViewOfCircle(const ThreeDeeCircle& circle) {
     return {circle.aX(), circle.aZ()};
 }
 
+/// The circle grown by `growth` all round, so that a tube bridged between grown circles is the band round
+/// the tube between the circles themselves.
+CircleForm grownForm(const CircleForm& form, double growth) {
+    CircleForm grown = form;
+    grown.radius += growth;
+    grown.anchorRadius += growth;
+    return grown;
+}
+
 Point2d cubicPoint(Point2d p0, Point2d p1, Point2d p2, Point2d p3, double t) {
     const double u = 1 - t;
     return p0 * (u * u * u) + p1 * (3 * u * u * t) + p2 * (3 * u * t * t) + p3 * (t * t * t);
@@ -96,9 +105,10 @@ void KidArm::customRender(const ThreeDeeTransform& transform) {
     drawToGraphics(graphics, &graphics, _bodyColor);
 }
 
-void KidArm::drawToGraphics(Graphics& graphics, Graphics* joint, int color) const {
+void KidArm::drawToGraphics(Graphics& graphics, Graphics* joint, int color, double growth) const {
     ThreeDeeBridgeUtil::bridgeCircleToCircleWithControlAndRatiosAndSegmentBreak(
-        graphics, graphics, joint, color, *_torso, *_elbow, *_wrist, BEND_RATIO, BEND_RATIO);
+        graphics, graphics, joint, color, grownForm(*_torso, growth), grownForm(*_elbow, growth),
+        grownForm(*_wrist, growth), BEND_RATIO, BEND_RATIO);
 }
 
 KidLeg::KidLeg(const Ref<ThreeDeePoint>& anchor, Ref<ThreeDeeCircle> pelvis, int side, ThreeDeePart& owner,
@@ -144,9 +154,10 @@ void KidLeg::updateRender(const ThreeDeeTransform& transform) {
     drawToGraphics(graphics, &graphics, _bodyColor);
 }
 
-void KidLeg::drawToGraphics(Graphics& graphics, Graphics* joint, int color) const {
+void KidLeg::drawToGraphics(Graphics& graphics, Graphics* joint, int color, double growth) const {
     ThreeDeeBridgeUtil::bridgeCircleToCircleWithControlAndRatiosAndSegmentBreak(
-        graphics, graphics, joint, color, *_pelvis, *_knee, *_ankle, BEND_RATIO, BEND_RATIO);
+        graphics, graphics, joint, color, grownForm(*_pelvis, growth), grownForm(*_knee, growth),
+        grownForm(*_ankle, growth), BEND_RATIO, BEND_RATIO);
 }
 
 void KidLeg::setTintProg(double fraction, int color) {
@@ -167,6 +178,7 @@ SwooperRender::SwooperRender(const Ref<ThreeDeePoint>& anchor, Ref<SwooperModel>
     _inkColor = blendColors(_bodyColor, _bgColor, INK_SHADE);
     setLowDetail(_inkShape->graphics());
     addBgClip(_inkShape);
+    setLowDetail(_touchOutline->graphics());
 
     _torso = make<ThreeDeeCircle>(anchorPoint, M::torsoR);
     _torso->setColor(_bodyColor);
@@ -320,29 +332,32 @@ void SwooperRender::drawShadow(double planeDepth) {
     drawSilhouette(graphics, SHADOW_COLOR);
 }
 
-/// The whole figure in one colour: limbs, hands and feet, head, and the body twice over its joints.
-void SwooperRender::drawSilhouette(Graphics& graphics, int color) const {
+/// The whole figure in one colour, `growth` wider on every side: limbs, hands and feet, head, and the body
+/// twice over its joints.
+void SwooperRender::drawSilhouette(Graphics& graphics, int color, double growth) const {
     for (int i = 0; i < 2; ++i) {
-        _legs[i]->drawToGraphics(graphics, nullptr, color);
-        _arms[i]->drawToGraphics(graphics, nullptr, color);
-        drawCircle(graphics, color, *_legs[i]->ankle());
-        drawCircle(graphics, color, *_arms[i]->wrist());
+        _legs[i]->drawToGraphics(graphics, nullptr, color, growth);
+        _arms[i]->drawToGraphics(graphics, nullptr, color, growth);
+        drawCircle(graphics, color, *_legs[i]->ankle(), growth);
+        drawCircle(graphics, color, *_arms[i]->wrist(), growth);
     }
-    drawCircle(graphics, color, _head->anchorPoint->vPoint(), M::headR * _head->anchorPoint->depth());
+    drawCircle(graphics, color, _head->anchorPoint->vPoint(),
+               M::headR * _head->anchorPoint->depth() + growth);
     graphics.beginFill(color);
-    ThreeDeeBridgeUtil::bridgeCircleToCircleWithControls(graphics, *_torso, *_bellyCurve, *_bellyCurve,
-                                                         *_pelvis);
-    drawCircle(graphics, color, *_torso);
-    drawCircle(graphics, color, *_pelvis);
+    const CircleForm torso = grownForm(*_torso, growth);
+    const CircleForm belly = grownForm(*_bellyCurve, growth);
+    const CircleForm pelvis = grownForm(*_pelvis, growth);
+    ThreeDeeBridgeUtil::bridgeCircleToCircleWithControls(graphics, torso, belly, belly, pelvis);
+    drawCircle(graphics, color, *_torso, growth);
+    drawCircle(graphics, color, *_pelvis, growth);
 }
 
-/// The figure's silhouette grown by `width` on every side, all in one colour, into its own shape.
+/// The figure's silhouette grown by `width` on every side, all in one colour, into its own shape. It is
+/// drawn as the figure is, round circles that much larger, so that a band costs no more than a shadow.
 void SwooperRender::drawGrownSilhouette(Shape& shape, double width, int color) const {
     Graphics& graphics = shape.graphics();
     graphics.clear();
-    graphics.lineStyle(2 * width * anchorPoint->depth(), color);
-    drawSilhouette(graphics, color);
-    graphics.lineStyle();
+    drawSilhouette(graphics, color, width * anchorPoint->depth());
 }
 
 /// Under the figure, a band of the night's colour, so that a kid in front of another, or of a letter, stands
@@ -351,6 +366,21 @@ void SwooperRender::drawGrownSilhouette(Shape& shape, double width, int color) c
 void SwooperRender::drawRimAndInk() {
     drawGrownSilhouette(*_rimShape, RIM_WIDTH, _bgColor);
     drawGrownSilhouette(*_inkShape, INK_WIDTH, _inkColor);
+}
+
+bool SwooperRender::hitTestPoint(double x, double y, bool shapeFlag) const {
+    if (!root()) return false;
+    for (const Ref<DisplayObject>& child : getChildren()) {
+        const bool isBand = child == _rimShape || child == _inkShape;
+        if (!isBand && child->hitTestPoint(x, y, shapeFlag)) return true;
+    }
+    if (hitTestGraphics({std::trunc(x), std::trunc(y)}, shapeFlag)) return true;
+    // The bands are caught where the figure's own outline is, drawn afresh only when a finger asks.
+    const Point2d local = _rimShape->globalToLocal({x, y});
+    Graphics& outline = _touchOutline->graphics();
+    outline.clear();
+    drawSilhouette(outline, _bgColor);
+    return outline.hitTestPoint(local.x, local.y, shapeFlag);
 }
 
 Bounds SwooperRender::getShadowVizBounds(double planeDepth) const {
@@ -374,8 +404,9 @@ void SwooperRender::drawCircle(Graphics& graphics, int color, Point2d center, do
     graphics.endFill();
 }
 
-void SwooperRender::drawCircle(Graphics& graphics, int color, const ThreeDeeCircle& circle) const {
-    drawCircle(graphics, color, circle.anchorPoint->vPoint(), circle.r * circle.depth());
+void SwooperRender::drawCircle(Graphics& graphics, int color, const ThreeDeeCircle& circle,
+                               double growth) const {
+    drawCircle(graphics, color, circle.anchorPoint->vPoint(), circle.r * circle.depth() + growth);
 }
 
 } // namespace quillory::letter_z

@@ -30,7 +30,8 @@ public:
     void setSwoopProg(double sweep, double wavePhase, double waveStrength);
     void updatePosture(double reach, double spread, double bend);
     void customRender(const ThreeDeeTransform& transform) override;
-    void drawToGraphics(Graphics& graphics, Graphics* joint, int color) const;
+    /// With a `growth`, the limb is drawn that much wider on every side, as its band is.
+    void drawToGraphics(Graphics& graphics, Graphics* joint, int color, double growth = 0) const;
 
     const Ref<ThreeDeeCircle>& wrist() const { return _wrist; }
     const Ref<Shape>& armShape() const { return _armShape; }
@@ -53,7 +54,8 @@ public:
     void setSwoopProg(double sweep, double wavePhase, double waveStrength);
     void updatePosture(double hip, double shin, double kneeSwivel, double ankleSwivel);
     void updateRender(const ThreeDeeTransform& transform);
-    void drawToGraphics(Graphics& graphics, Graphics* joint, int color) const;
+    /// With a `growth`, the limb is drawn that much wider on every side, as its band is.
+    void drawToGraphics(Graphics& graphics, Graphics* joint, int color, double growth = 0) const;
     /// The far leg darkens a little toward the background.
     void setTintProg(double fraction, int color);
     void setDepthVal(double depth) { _legDepthAlias->setDepth(depth); }
@@ -93,6 +95,8 @@ public:
     /// Draws the kid's silhouette into its shadow clip, cast onto a plane at depth scale `planeDepth`.
     void drawShadow(double planeDepth);
     const Bounds& getVizBounds() const { return _vizBounds; }
+    /// A finger catches the figure itself, not the bands round it.
+    bool hitTestPoint(double x, double y, bool shapeFlag = false) const override;
     const Ref<Shape>& rim() const { return _rimShape; }
     const Ref<Shape>& ink() const { return _inkShape; }
     int inkColor() const { return _inkColor; }
@@ -112,11 +116,11 @@ private:
     void drawButtons();
     void renderLimbs();
     void drawQuickCircle(Graphics& graphics, double x, double y, double radius) const;
-    void drawSilhouette(Graphics& graphics, int color) const;
+    void drawSilhouette(Graphics& graphics, int color, double growth = 0) const;
     void drawGrownSilhouette(Shape& shape, double width, int color) const;
     void drawRimAndInk();
     void drawCircle(Graphics& graphics, int color, Point2d center, double radius) const;
-    void drawCircle(Graphics& graphics, int color, const ThreeDeeCircle& circle) const;
+    void drawCircle(Graphics& graphics, int color, const ThreeDeeCircle& circle, double growth) const;
     /// Where the shadow on a plane at that depth scale is shifted down the screen.
     Point2d shadowShift(double planeDepth) const;
 
@@ -129,6 +133,8 @@ private:
     Ref<Shape> _localShadowClip = make<Shape>();
     Ref<Shape> _rimShape = make<Shape>();
     Ref<Shape> _inkShape = make<Shape>();
+    /// The figure's outline as a finger finds it, off the stage.
+    Ref<Shape> _touchOutline = make<Shape>();
     int _inkColor = 0;
     Ref<ThreeDeeCircle> _torso;
     Ref<ThreeDeeCircle> _bellyCurve;
