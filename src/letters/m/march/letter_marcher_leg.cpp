@@ -14,6 +14,9 @@ namespace {
 constexpr double SLEEVE_LENGTH = 100;
 constexpr int SHADOW_POINTS = 4;
 
+/// The front and the back of the stem, each drawn as one shape over the sleeve rather than as its facets.
+constexpr std::array<int, 2> FACE_SIDES{0, 2};
+
 /// How far along the edge on either side of a crease its rounding begins, on screen.
 constexpr double CREASE_REACH = 14;
 constexpr int CREASE_STEPS = 8;
@@ -46,13 +49,14 @@ int LetterMarcherLeg::segmentsForDevice() {
 
 LetterMarcherLeg::LetterMarcherLeg(const Ref<ThreeDeePoint>& anchor, int faceColor, int sideColor,
                                    int heelColor)
-    : ThreeDeePart(anchor), legSleeve(make<ThreeDeeQuadSleeve>(anchorPoint, segmentsForDevice(),
-                                                               SLEEVE_LENGTH, SleeveFacets::Triangles, true)),
+    : ThreeDeePart(anchor),
+      legSleeve(make<ThreeDeeQuadSleeve>(anchorPoint, segmentsForDevice(), SLEEVE_LENGTH,
+                                         SleeveFacets::Triangles, true, FACE_SIDES)),
       _shadow(ThreeDeeLooseShape::makeWithNumPoints(anchorPoint, SHADOW_POINTS)) {
     footPoint->y = legLength;
     walkPose = make<BezierPath>(BezierPathPoints{topPoint, hipCurvePoint, footPoint});
     addChild(legSleeve);
-    for (const int side : {0, 2})
+    for (const int side : FACE_SIDES)
         legSleeve->setSideColor(side, -1, faceColor);
     for (const int side : {1, 3})
         legSleeve->setSideColor(side, -1, sideColor);
@@ -73,12 +77,9 @@ LetterMarcherLeg::LetterMarcherLeg(const Ref<ThreeDeePoint>& anchor, int faceCol
 void LetterMarcherLeg::buildFaces(int faceColor) {
     _faceColor = faceColor;
     for (int face = 0; face < 2; ++face) {
-        const int side = 2 * face;
-        const Array<ThreeDeeSleeve::Facet> facets = legSleeve->getShapesForSide(side);
+        const int side = FACE_SIDES[face];
         // The lower leg's rings lie far apart and never fold: its last facet tells which way the face turns.
-        _faceProbes[face] = facets.last();
-        for (const ThreeDeeSleeve::Facet& facet : facets)
-            legSleeve->setShapeVisible(facet, false);
+        _faceProbes[face] = legSleeve->getSide(numSegs() - 1, side, 1);
         _faceEdges[face] = {legSleeve->lattice->getEdgePoints(side),
                             legSleeve->lattice->getEdgePoints(side + 1)};
         _faces[face] = legSleeve->addFgClip(make<Shape>());
