@@ -4,6 +4,7 @@
 #include "geometry/maths.h"
 #include "runtime/system_config.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -34,6 +35,15 @@ std::optional<Point2d> crossingOf(Point2d a1, Point2d a2, Point2d b1, Point2d b2
     const double t = cross(b1 - a1, alongA) / turn;
     if (s < 0 || s > 1 || t < 0 || t > 1) return std::nullopt;
     return a1 + alongA * s;
+}
+
+/// How far beyond its ends an edge of the stem's outline still counts as crossed.
+constexpr double CROSSING_SLACK = 0.01;
+
+/// Whether an edge of the outline reaches the height of a cut across the stem: only such an edge can be
+/// crossed.
+bool spansHeight(Point2d from, Point2d to, double y) {
+    return y >= std::min(from.y, to.y) - CROSSING_SLACK && y <= std::max(from.y, to.y) + CROSSING_SLACK;
 }
 
 /// A leg straight down shows its full shadow, one swung 60° or more from that none.
@@ -183,8 +193,9 @@ void LetterMarcherLeg::fitRing(int ring, const PointArray& outline) {
     for (int i = 0; i < outline.count() && found < 2; ++i) {
         const Point2d from = outline[i == 0 ? outline.count() - 1 : i - 1];
         const Point2d to = outline[i];
+        if (!spansHeight(from, to, y)) continue;
         const Point2d cross = Maths::getIntersection({0, y}, from, 0, angleBetweenPoints(to, from));
-        if (Maths::isPointWithinSegmentBounds(cross, from, to, 0.01)) crossings[found++] = cross.x;
+        if (Maths::isPointWithinSegmentBounds(cross, from, to, CROSSING_SLACK)) crossings[found++] = cross.x;
     }
     if (found < 2) return;
     _ringDepths[ring] = std::abs(crossings[0] - crossings[1]);
