@@ -8,6 +8,7 @@
 #include "threedee/tubes/hollow_tube.h"
 #include "timing/curve_handler.h"
 
+#include <array>
 #include <map>
 
 namespace quillory::testing3d {
@@ -23,19 +24,27 @@ TEST(Sleeve, FacetsShareTheLatticesPointsAndWrapRound) {
     EXPECT_EQ(sleeve->getShapesForSide(3).last(), sleeve->getShapesForSegment(1).last());
 }
 
-TEST(Sleeve, DrawsOutwardFacetsUnlessHiddenOrTurnedInsideOut) {
-    const auto sleeve = make<ThreeDeeQuadSleeve>(makeSceneRoot(), 1, 100);
+/// A cube with both caps, rendered from a view that sees sides 2 and 3 and the base cap (facet 4).
+Ref<ThreeDeeQuadSleeve> makeCube(OpenSides openSides = {}) {
+    auto sleeve = make<ThreeDeeQuadSleeve>(makeSceneRoot(), 1, 100, SleeveFacets::Quads, false, openSides);
     sleeve->setThickness(40, 40);
     sleeve->makeBaseCap();
     sleeve->makeEndCap();
-    const auto shown = [&] {
-        sleeve->locateAndRender({rote3dAboutZ(0.5), rote3dAboutX(0.4)});
-        IntArray indices;
-        for (const auto& shape : sleeve->getAllSides())
-            if (sleeve->contains(*shape) && shape->visible())
-                indices.push(sleeve->getAllSides().indexOf(shape));
-        return indices;
-    };
+    return sleeve;
+}
+
+/// The facets that the sleeve drew facing the viewer, by their index among all its facets.
+IntArray shownFacets(ThreeDeeSleeve& sleeve) {
+    sleeve.locateAndRender({rote3dAboutZ(0.5), rote3dAboutX(0.4)});
+    IntArray indices;
+    for (const auto& shape : sleeve.getAllSides())
+        if (sleeve.contains(*shape) && shape->visible()) indices.push(sleeve.getAllSides().indexOf(shape));
+    return indices;
+}
+
+TEST(Sleeve, DrawsOutwardFacetsUnlessHiddenOrTurnedInsideOut) {
+    const auto sleeve = makeCube();
+    const auto shown = [&] { return shownFacets(*sleeve); };
     EXPECT_THAT(shown(), holds(2, 3, 4));
     sleeve->removeSide(0, 3);
     EXPECT_THAT(shown(), holds(2, 4));
@@ -43,6 +52,20 @@ TEST(Sleeve, DrawsOutwardFacetsUnlessHiddenOrTurnedInsideOut) {
     EXPECT_THAT(shown(), holds(2, 3, 4));
     sleeve->setSideFacing(-1);
     EXPECT_THAT(shown(), holds(0, 1, 5));
+}
+
+TEST(Sleeve, AnOpenSideKeepsItsPlaceAmongTheFacetsButIsDrawnOnlyOnceShown) {
+    constexpr std::array<int, 2> OPEN{1, 3};
+    const auto sleeve = makeCube(OPEN);
+    sleeve->setSideColor(3, TEAL);
+    EXPECT_THAT(shownFacets(*sleeve), holds(2, 4));
+    EXPECT_TRUE(sleeve->getSide(0, 3)->graphics().getShapelets().empty());
+
+    sleeve->setShapeVisible(sleeve->getSide(0, 3), true);
+    EXPECT_THAT(shownFacets(*sleeve), holds(2, 3, 4));
+    EXPECT_EQ(sleeve->getSide(0, 3)->graphics().getShapelets()[0].color, TEAL);
+    sleeve->setSideFacing(-1);
+    EXPECT_THAT(shownFacets(*sleeve), holds(0, 5));
 }
 
 TEST(Sleeve, RingsTurnFromTheirRestPose) {

@@ -11,8 +11,8 @@ constexpr double CORNER_Z[ThreeDeeQuadSleeve::NUM_SIDES] = {0.5, -0.5, -0.5, 0.5
 } // namespace
 
 ThreeDeeQuadSleeve::ThreeDeeQuadSleeve(const Ref<ThreeDeePoint>& anchor, int numSegs, double length,
-                                       SleeveFacets facets, bool keepSegTransforms)
-    : ThreeDeeSleeve(anchor, make<ThreeDeeSleeveLattice>(NUM_SIDES, numSegs, length), facets) {
+                                       SleeveFacets facets, bool keepSegTransforms, OpenSides openSides)
+    : ThreeDeeSleeve(anchor, make<ThreeDeeSleeveLattice>(NUM_SIDES, numSegs, length), facets, openSides) {
     if (keepSegTransforms) _segTransforms.setLength(numSegs + 1);
 }
 

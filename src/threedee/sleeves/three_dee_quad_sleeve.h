@@ -13,7 +13,8 @@ public:
     static constexpr int NUM_SIDES = 4;
 
     ThreeDeeQuadSleeve(const Ref<ThreeDeePoint>& anchor, int numSegs, double length,
-                       SleeveFacets facets = SleeveFacets::Quads, bool keepSegTransforms = false);
+                       SleeveFacets facets = SleeveFacets::Quads, bool keepSegTransforms = false,
+                       OpenSides openSides = {});
 
     /// How the ring was last turned; null unless the transforms are kept.
     const ThreeDeeTransform* getSegmentTransform(int ring) const;

@@ -1,5 +1,7 @@
 #include "threedee/sleeves/three_dee_sleeve.h"
 
+#include <algorithm>
+
 namespace quillory {
 namespace {
 
@@ -10,32 +12,46 @@ ThreeDeeSleeve::Facet makePlainShape(const Ref<ThreeDeePoint>&, SharedPoints poi
 } // namespace
 
 ThreeDeeSleeve::ThreeDeeSleeve(const Ref<ThreeDeePoint>& anchor, Ref<ThreeDeeSleeveLattice> lattice,
-                               SleeveFacets facets)
-    : ThreeDeeSleeve(anchor, std::move(lattice), facets, makePlainShape) {}
+                               SleeveFacets facets, OpenSides openSides)
+    : ThreeDeeSleeve(anchor, std::move(lattice), facets, makePlainShape, openSides) {}
 
 ThreeDeeSleeve::ThreeDeeSleeve(const Ref<ThreeDeePoint>& anchor, Ref<ThreeDeeSleeveLattice> sleeveLattice,
-                               SleeveFacets facets, MakeSideShape makeSideShape)
+                               SleeveFacets facets, MakeSideShape makeSideShape, OpenSides openSides)
     : ThreeDeePart(anchor), lattice(std::move(sleeveLattice)), _facets(facets),
       _makeSideShape(makeSideShape) {
     lattice->setAnchorPoint(anchorPoint);
     for (int segment = 0; segment < numSegs(); ++segment) {
         for (int side = 0; side < numSides(); ++side) {
+            const bool open = std::ranges::find(openSides, side) != openSides.end();
             if (facets == SleeveFacets::Quads) {
-                addPart(addSideShape(lattice->getSidePoints(segment, side)));
+                addFacet(lattice->getSidePoints(segment, side), open);
             } else {
-                addPart(addSideShape(lattice->getTriangleSidePoints(segment, side, false)));
-                addPart(addSideShape(lattice->getTriangleSidePoints(segment, side, true)));
+                addFacet(lattice->getTriangleSidePoints(segment, side, false), open);
+                addFacet(lattice->getTriangleSidePoints(segment, side, true), open);
             }
         }
     }
 }
 
-ThreeDeeSleeve::Facet ThreeDeeSleeve::addSideShape(ThreeDeePointList points) {
+ThreeDeeSleeve::Facet ThreeDeeSleeve::makeFacet(ThreeDeePointList points) {
     Facet shape = _makeSideShape(anchorPoint, std::move(points));
     shape->setOneSided(true);
     _sideShapes.push(shape);
+    return shape;
+}
+
+ThreeDeeSleeve::Facet ThreeDeeSleeve::addSideShape(ThreeDeePointList points) {
+    Facet shape = makeFacet(std::move(points));
     _sidesForRender.push(shape);
     return shape;
+}
+
+void ThreeDeeSleeve::addFacet(ThreeDeePointList points, bool open) {
+    if (open) {
+        makeFacet(std::move(points));
+        return;
+    }
+    addPart(addSideShape(std::move(points)));
 }
 
 void ThreeDeeSleeve::makeBaseCap() {

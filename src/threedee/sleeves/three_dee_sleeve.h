@@ -4,10 +4,16 @@
 #include "threedee/sleeves/three_dee_sleeve_lattice.h"
 #include "threedee/three_dee_part.h"
 
+#include <span>
+
 namespace quillory {
 
 /// A side that may twist is better drawn as two triangles, each of which faces its own way.
 enum class SleeveFacets { Quads, Triangles };
+
+/// Sides a sleeve leaves open from the start: their facets are made, with their points and colours, but are
+/// drawn only once shown.
+using OpenSides = std::span<const int>;
 
 /// A tube of flat, one-sided facets over a lattice. The owner sorts them with `updateDepths` after rendering.
 /// Colours come in pairs: a facet shows the second, and the first only from behind, once it is two-sided.
@@ -16,7 +22,7 @@ public:
     using Facet = Ref<ThreeDeeLooseShape>;
 
     ThreeDeeSleeve(const Ref<ThreeDeePoint>& anchor, Ref<ThreeDeeSleeveLattice> lattice,
-                   SleeveFacets facets = SleeveFacets::Quads);
+                   SleeveFacets facets = SleeveFacets::Quads, OpenSides openSides = {});
 
     int numSides() const { return lattice->numSides(); }
     int numSegs() const { return lattice->numSegs(); }
@@ -76,13 +82,15 @@ protected:
     using MakeSideShape = Facet (*)(const Ref<ThreeDeePoint>& anchor, SharedPoints points);
 
     ThreeDeeSleeve(const Ref<ThreeDeePoint>& anchor, Ref<ThreeDeeSleeveLattice> lattice, SleeveFacets facets,
-                   MakeSideShape makeSideShape);
+                   MakeSideShape makeSideShape, OpenSides openSides = {});
 
     int shapesPerSide() const { return _facets == SleeveFacets::Triangles ? 2 : 1; }
     const Array<Facet>& shownSides() const { return _sidesForRender; }
 
 private:
     Facet addSideShape(ThreeDeePointList points);
+    void addFacet(ThreeDeePointList points, bool open);
+    Facet makeFacet(ThreeDeePointList points);
     void appendHalves(Array<Facet>& shapes, int segment, int side) const;
 
     SleeveFacets _facets = SleeveFacets::Quads;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 namespace quillory::letter_m {
@@ -104,18 +105,22 @@ bool crossesItself(const Array<Point2d>& outline) {
     return false;
 }
 
+/// A stem's outline with straight sides through four corners, clockwise from the top left.
+Ref<BezierPath> makeStem(const std::array<Point2d, 4>& corners) {
+    const Ref<BezierPath> stem = BezierPath::makeWithNumPoints(4, true);
+    for (int i = 0; i < 4; ++i)
+        stem->getPoints()[i]->setCoords(corners[i].x, corners[i].y);
+    stem->rebuild();
+    return stem;
+}
+
 /// Swung far out to either side, a leg bends at the hip more tightly than it is wide, and its face folds over
 /// on the inside of the bend: the face that shows is still drawn as one outline that never crosses itself.
 TEST(MarchingLeg, ASwungLegsFaceIsOneOutlineThatNeverCrossesItself) {
     loadSceneContent("M");
     const Ref<ThreeDeePoint> root = ThreeDeePoint::makeRoot(1000);
     const Ref<LetterMarcherLeg> leg = make<LetterMarcherLeg>(root, 0xD9B8FF, 0xA47BD6, 0x7F55B5);
-    const Ref<BezierPath> stem = BezierPath::makeWithNumPoints(4, true);
-    const Point2d corners[] = {{-48, -LEG}, {48, -LEG}, {48, LEG}, {-48, LEG}};
-    for (int i = 0; i < 4; ++i)
-        stem->getPoints()[i]->setCoords(corners[i].x, corners[i].y);
-    stem->rebuild();
-    leg->updateForm(LEG, LEG, stem);
+    leg->updateForm(LEG, LEG, makeStem({{{-48, -LEG}, {48, -LEG}, {48, LEG}, {-48, LEG}}}));
     leg->setThickness(60);
     const ThreeDeeTransform turnedALittle{rote3dAboutZ(0.3)};
     for (const double swing : {-1.25, -0.6, 0.0, 0.6, 1.25}) {
@@ -130,6 +135,22 @@ TEST(MarchingLeg, ASwungLegsFaceIsOneOutlineThatNeverCrossesItself) {
             }
         }
         EXPECT_EQ(drawn, 1) << "swung " << swing;
+    }
+}
+
+/// A stem that is straight on one side and widens on the other: each ring is as deep as the stem is wide at
+/// its height, and sits over the stem's middle there, both sides found wherever the ring cuts the outline.
+TEST(MarchingLeg, EachRingSpansTheStemWhereItCutsAcross) {
+    loadSceneContent("M");
+    const Ref<LetterMarcherLeg> leg = make<LetterMarcherLeg>(ThreeDeePoint::makeRoot(1000), 0, 0, 0);
+    leg->updateForm(LEG, LEG, makeStem({{{-30, -LEG}, {30, -LEG}, {70, LEG}, {-30, LEG}}}));
+    EXPECT_NEAR(leg->getRingDepth(0), 60, 1);
+    EXPECT_NEAR(leg->getRingDepth(leg->numSegs()), 100, 1);
+    for (int ring = 0; ring <= leg->numSegs(); ++ring) {
+        EXPECT_NEAR(leg->getRingOffset(ring) - leg->getRingDepth(ring) / 2, -30, 1e-6) << "ring " << ring;
+        if (ring > 0) {
+            EXPECT_GT(leg->getRingDepth(ring), leg->getRingDepth(ring - 1)) << "ring " << ring;
+        }
     }
 }
 

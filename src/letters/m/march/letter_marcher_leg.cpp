@@ -4,6 +4,7 @@
 #include "geometry/maths.h"
 #include "runtime/system_config.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -13,6 +14,9 @@ namespace {
 
 constexpr double SLEEVE_LENGTH = 100;
 constexpr int SHADOW_POINTS = 4;
+
+/// The front and the back of the stem, each drawn as one shape over the sleeve rather than as its facets.
+constexpr std::array<int, 2> FACE_SIDES{0, 2};
 
 /// How far along the edge on either side of a crease its rounding begins, on screen.
 constexpr double CREASE_REACH = 14;
@@ -33,6 +37,15 @@ std::optional<Point2d> crossingOf(Point2d a1, Point2d a2, Point2d b1, Point2d b2
     return a1 + alongA * s;
 }
 
+/// How far beyond its ends an edge of the stem's outline still counts as crossed.
+constexpr double CROSSING_SLACK = 0.01;
+
+/// Whether an edge of the outline reaches the height of a cut across the stem: only such an edge can be
+/// crossed.
+bool spansHeight(Point2d from, Point2d to, double y) {
+    return y >= std::min(from.y, to.y) - CROSSING_SLACK && y <= std::max(from.y, to.y) + CROSSING_SLACK;
+}
+
 /// A leg straight down shows its full shadow, one swung 60° or more from that none.
 double shadowAlpha(double legAngle) {
     return curveEaseOut(std::max(1 - std::abs(angleDifference(legAngle, HALF_PI)) * 3 / PI, 0.0));
@@ -46,13 +59,14 @@ int LetterMarcherLeg::segmentsForDevice() {
 
 LetterMarcherLeg::LetterMarcherLeg(const Ref<ThreeDeePoint>& anchor, int faceColor, int sideColor,
                                    int heelColor)
-    : ThreeDeePart(anchor), legSleeve(make<ThreeDeeQuadSleeve>(anchorPoint, segmentsForDevice(),
-                                                               SLEEVE_LENGTH, SleeveFacets::Triangles, true)),
+    : ThreeDeePart(anchor),
+      legSleeve(make<ThreeDeeQuadSleeve>(anchorPoint, segmentsForDevice(), SLEEVE_LENGTH,
+                                         SleeveFacets::Triangles, true, FACE_SIDES)),
       _shadow(ThreeDeeLooseShape::makeWithNumPoints(anchorPoint, SHADOW_POINTS)) {
     footPoint->y = legLength;
     walkPose = make<BezierPath>(BezierPathPoints{topPoint, hipCurvePoint, footPoint});
     addChild(legSleeve);
-    for (const int side : {0, 2})
+    for (const int side : FACE_SIDES)
         legSleeve->setSideColor(side, -1, faceColor);
     for (const int side : {1, 3})
         legSleeve->setSideColor(side, -1, sideColor);
@@ -73,12 +87,9 @@ LetterMarcherLeg::LetterMarcherLeg(const Ref<ThreeDeePoint>& anchor, int faceCol
 void LetterMarcherLeg::buildFaces(int faceColor) {
     _faceColor = faceColor;
     for (int face = 0; face < 2; ++face) {
-        const int side = 2 * face;
-        const Array<ThreeDeeSleeve::Facet> facets = legSleeve->getShapesForSide(side);
+        const int side = FACE_SIDES[face];
         // The lower leg's rings lie far apart and never fold: its last facet tells which way the face turns.
-        _faceProbes[face] = facets.last();
-        for (const ThreeDeeSleeve::Facet& facet : facets)
-            legSleeve->setShapeVisible(facet, false);
+        _faceProbes[face] = legSleeve->getSide(numSegs() - 1, side, 1);
         _faceEdges[face] = {legSleeve->lattice->getEdgePoints(side),
                             legSleeve->lattice->getEdgePoints(side + 1)};
         _faces[face] = legSleeve->addFgClip(make<Shape>());
@@ -182,8 +193,9 @@ void LetterMarcherLeg::fitRing(int ring, const PointArray& outline) {
     for (int i = 0; i < outline.count() && found < 2; ++i) {
         const Point2d from = outline[i == 0 ? outline.count() - 1 : i - 1];
         const Point2d to = outline[i];
+        if (!spansHeight(from, to, y)) continue;
         const Point2d cross = Maths::getIntersection({0, y}, from, 0, angleBetweenPoints(to, from));
-        if (Maths::isPointWithinSegmentBounds(cross, from, to, 0.01)) crossings[found++] = cross.x;
+        if (Maths::isPointWithinSegmentBounds(cross, from, to, CROSSING_SLACK)) crossings[found++] = cross.x;
     }
     if (found < 2) return;
     _ringDepths[ring] = std::abs(crossings[0] - crossings[1]);
