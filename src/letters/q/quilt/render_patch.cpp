@@ -25,6 +25,8 @@ constexpr double SEAM_STITCH = 0.55; ///< Of each step along the edge that the t
 constexpr double SEAM_WEIGHT = 1.6;
 constexpr double SEAM_ALPHA = 0.6;
 constexpr int SEAM_THREAD = 0xFFF6E0;
+/// Of each step, how far a stitch runs on past either end of its share: about half the thread's weight.
+constexpr double SEAM_END_REACH = 0.05;
 
 double cushionEdge(double t) {
     return curveEaseIn(curveEaseIn(t));
@@ -35,18 +37,24 @@ double cushionEdge(double t) {
 void drawRunningStitch(Graphics& pen, const ThreeDeePointList& outline, int thread, double alpha) {
     if (alpha <= 0 || outline.count() < 2) return;
     Point2d middle;
-    for (const auto& point : outline)
-        middle = middle + point->vPoint() / static_cast<double>(outline.count());
+    double depth = 0;
+    for (const auto& point : outline) {
+        middle += point->vPoint() / static_cast<double>(outline.count());
+        depth += point->depth() / outline.count();
+    }
     const auto inset = [&](const ThreeDeePoint& p) {
         return p.vPoint() + (middle - p.vPoint()) * SEAM_INSET;
     };
-    for (int i = 0; i < outline.count(); ++i) {
-        const ThreeDeePoint& from = *outline[i];
-        const Point2d a = inset(from);
-        const Point2d b = inset(*outline[(i + 1) % outline.count()]);
-        pen.lineStyle(SEAM_WEIGHT * from.depth(), thread, alpha);
-        pen.moveTo(a);
-        pen.lineTo(a + (b - a) * SEAM_STITCH);
+    // One weight for the whole outline, which stands at nearly one depth.
+    const double weight = SEAM_WEIGHT * depth;
+    pen.dashStyle(weight, thread, alpha);
+    Point2d from = inset(*outline.first());
+    for (int i = 1; i <= outline.count(); ++i) {
+        const Point2d to = inset(*outline[i % outline.count()]);
+        const Point2d step = to - from;
+        pen.moveTo(from - step * SEAM_END_REACH);
+        pen.lineTo(from + step * (SEAM_STITCH + SEAM_END_REACH));
+        from = to;
     }
     pen.endLine();
 }
