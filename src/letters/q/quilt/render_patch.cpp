@@ -152,6 +152,10 @@ void RenderPatch::setFadeIn(double fade) {
     _fgColor = blendColors(_colors.initFg, _colors.endFg, fade);
 }
 
+std::array<Point2d, 4> RenderPatch::cornerPlaces() const {
+    return {_corners[0]->toPoint(), _corners[1]->toPoint(), _corners[2]->toPoint(), _corners[3]->toPoint()};
+}
+
 /// The square's outline, and below it the outline of its shadow.
 void RenderPatch::placeEdges(double blend, bool withShadow) {
     for (int e = 0; e < 4; ++e) {
@@ -191,6 +195,11 @@ void RenderPatch::dropShadowOntoQuilt(const ThreeDeeTransform& quiltTransform) {
 
 void RenderPatch::render(const ThreeDeeTransform& transform, const ThreeDeeTransform& quiltTransform,
                          double fade, double blend, double shadow, Graphics& shadowGraphics) {
+    const Drawn now{cornerPlaces(), _fadeInProg, fade, blend, shadow};
+    // Flat on the floor, out of the breeze and casting no shadow, a patch that has not moved looks as it did.
+    if (blend == 0 && shadow == 0 && now == _drawn) return;
+    _drawn = now;
+
     _leftTriangle->updateVectors(_fadeInProg);
     _rightTriangle->updateVectors(_fadeInProg);
     placeEdges(blend, shadow > 0);
