@@ -64,6 +64,12 @@ void Graphics::lineStyle(double thickness, int color, double alpha, bool caps, b
     if (carriesOn) line().points.push(pen);
 }
 
+void Graphics::dashStyle(double thickness, int color, double alpha) {
+    endLine();
+    lineStyle(thickness, color, alpha, CapsStyle::NONE, JointStyle::BEVEL);
+    line().isDashed = true;
+}
+
 void Graphics::beginFill(int color, double alpha) {
     _hasGradientField = false;
     openFill(Shapelet::Kind::Fill, color, alpha);
@@ -105,8 +111,12 @@ void Graphics::addFillPoint(Point2d point) {
 
 void Graphics::moveTo(double x, double y) {
     if (_isDrawingLine && !line().points.isEmpty()) {
-        endLine();
-        lineStyle(line().thickness, line().color, line().alpha, line().doCaps);
+        if (line().isDashed) {
+            line().dashStarts.push(line().points.count());
+        } else {
+            endLine();
+            lineStyle(line().thickness, line().color, line().alpha, line().doCaps);
+        }
     }
     lineTo(x, y);
 }

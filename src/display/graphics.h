@@ -36,6 +36,10 @@ public:
     void lineStyle() { endLine(); }
     void endLine() { _isDrawingLine = false; }
 
+    /// Opens a dashed line: each `moveTo` lifts the pen and begins another dash of the same primitive, so
+    /// that many dashes cost no more than one long stroke. Its dashes end flat at their points.
+    void dashStyle(double thickness, int color, double alpha);
+
     void beginFill(int color, double alpha);
     void beginFill(int color) override { beginFill(color, 1); }
 

@@ -10,6 +10,8 @@ void Shapelet::reset(Kind newKind, int newColor, double newAlpha, const FillLayo
     image = nullptr;
     points.clear();
     vertexColors.clear();
+    isDashed = false;
+    dashStarts.clear();
 }
 
 void Shapelet::setVertexColor(int index, int vertexColor) {

@@ -57,6 +57,8 @@ struct Shapelet {
     double thickness = 0;
     bool doCaps = true;
     bool doJoints = false;
+    bool isDashed = false; ///< Lifts the pen at each `moveTo`; its dashes end flat, with no caps or joints.
+    IntArray dashStarts;   ///< Of a dashed line: the first point of each dash after the first.
 
     // Bitmaps.
     const AtlasEntry* image = nullptr;

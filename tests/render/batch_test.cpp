@@ -221,6 +221,23 @@ TEST_F(Batch, LinesGetDotsForCapsAndJoints) {
     EXPECT_EQ(build().bin.indices(), (Indices{0, 0, 1, 2, 3, 4, 5, 6, 7, 0, 1, 1}));
 }
 
+TEST_F(Batch, ADashedLineIsOnePrimitiveThatPaintsNothingBetweenItsDashes) {
+    graphics.dashStyle(2, 0, 1);
+    for (const double x : {0, 20, 40}) {
+        graphics.moveTo(x, 0);
+        graphics.lineTo(x + 10, 0);
+    }
+    graphics.moveTo(60, 0); // A dash with no length to it is not drawn.
+    graphics.moveTo(70, 0);
+    graphics.lineTo(80, 0);
+    graphics.lineTo(80, 10);
+
+    EXPECT_EQ(graphics.numShapelets(), 1);
+    EXPECT_EQ(build().stats.vertices, 5 * 4);
+    // Five strokes of 10 by 2, and the two triangles that bevel the last dash's bend.
+    EXPECT_NEAR(paintedArea(), 5 * 10 * 2 + 2, 0.01);
+}
+
 TEST_F(Batch, ChildrenInheritPlaceAlphaAndTintEvenWhileHidden) {
     const auto child = shape->addChild(makeCircleShape(0x000000, 5));
     build();

@@ -191,15 +191,35 @@ void PolygonProcessor::renderClippedEars(const EarCut& cut, PackedColor color) {
 
 void PolygonProcessor::renderLine(const Shapelet& line, double widthScale, PackedColor color) {
     const double radius = line.thickness * widthScale / 2;
+    if (line.isDashed) return renderDashes(line, radius, color);
     const bool isClosed = line.doCaps && line.points.first() == line.points.last();
     const bool hasEndDots = line.doCaps && !line.doJoints && !isClosed;
 
     if (hasEndDots) renderDot(_stagePoints.first(), radius, color);
+    renderStroke(_stagePoints, radius, color, isClosed);
+    if (hasEndDots) renderDot(_stagePoints.last(), radius, color);
+
+    if (!line.doJoints) return;
+    for (const Point2d joint : _stagePoints)
+        renderDot(joint, radius, color);
+}
+
+void PolygonProcessor::renderDashes(const Shapelet& line, double radius, PackedColor color) {
+    const Points all = _stagePoints;
+    int first = 0;
+    for (int dash = 0; dash <= line.dashStarts.count(); ++dash) {
+        const int end = dash < line.dashStarts.count() ? line.dashStarts[dash] : _stagePoints.count();
+        if (end - first >= 2) renderStroke(all.subspan(first, end - first), radius, color, false);
+        first = end;
+    }
+}
+
+void PolygonProcessor::renderStroke(Points points, double radius, PackedColor color, bool isClosed) {
     const int start = _bin.open();
-    for (int i = 1; i < _stagePoints.count(); ++i) {
-        const Point2d along = scalePointToLength(_stagePoints[i] - _stagePoints[i - 1], radius);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const Point2d along = scalePointToLength(points[i] - points[i - 1], radius);
         const Point2d side{-along.y, along.x};
-        for (const Point2d end : {_stagePoints[i - 1], _stagePoints[i]}) {
+        for (const Point2d end : {points[i - 1], points[i]}) {
             _bin.write(plainVertex(end + side, color));
             _bin.write(plainVertex(end - side, color));
         }
@@ -209,11 +229,6 @@ void PolygonProcessor::renderLine(const Shapelet& line, double widthScale, Packe
         _bin.addIndex(start + 1);
     }
     _bin.close();
-    if (hasEndDots) renderDot(_stagePoints.last(), radius, color);
-
-    if (!line.doJoints) return;
-    for (const Point2d joint : _stagePoints)
-        renderDot(joint, radius, color);
 }
 
 void PolygonProcessor::renderDot(Point2d center, double radius, PackedColor color) {

@@ -39,6 +39,9 @@ private:
     bool renderZigzagFill(int first, PackedColor color);
     void renderClippedEars(const EarCut& cut, PackedColor color);
     void renderLine(const Shapelet& line, double widthScale, PackedColor color);
+    void renderDashes(const Shapelet& line, double radius, PackedColor color);
+    /// Flat at both ends; a closed one also fills the corner where it began.
+    void renderStroke(Points points, double radius, PackedColor color, bool isClosed);
     void renderDot(Point2d center, double radius, PackedColor color);
     void renderFlexibleQuad(const Shapelet& quad, PackedColor color);
     void renderSampledBitmap(const Shapelet& cutOut, PackedColor color);

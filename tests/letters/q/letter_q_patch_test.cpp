@@ -1,5 +1,6 @@
 #include "data/data_manager.h"
 #include "display/frame_bounds.h"
+#include "display/shape.h"
 #include "geometry/bezier/bezier_path.h"
 #include "letters/q/quilt/quilt_patch.h"
 #include "runtime/journal.h"
@@ -38,8 +39,17 @@ struct LoosePatch : testing::Test, Object {
         return patch->getPos();
     }
 
+    /// Draws the patch as the quilt does, and answers whether its drawing changed.
+    bool redrawn() {
+        Graphics& drawing = patch->getRenderPatch()->graphics();
+        drawing.clearUpdated();
+        patch->render({}, {}, shadows->graphics());
+        return drawing.isUpdated();
+    }
+
     TestStage stage;
     Ref<QuiltPatch> patch;
+    Ref<Shape> shadows = make<Shape>();
     int bounces = 0;
     int bounceSounds = 0;
 };
@@ -64,6 +74,21 @@ TEST_F(LoosePatch, AThrownPatchComesBackFromBeyondTheSideOfTheStage) {
     EXPECT_GT(farthest, edge + 115);
     EXPECT_LT(rest.x, edge) << "pushed back onto the stage";
     EXPECT_NEAR(rest.y, 120, 1);
+}
+
+TEST_F(LoosePatch, AtRestItIsDrawnAgainOnlyWhenItFadesInOrMoves) {
+    fall(600);
+    patch->setFadeIn(0.5);
+    EXPECT_TRUE(redrawn());
+    EXPECT_FALSE(redrawn()) << "a patch lying still looks as it did";
+
+    patch->setFadeIn(0.6);
+    EXPECT_TRUE(redrawn()) << "its colours still come in";
+    EXPECT_FALSE(redrawn());
+
+    patch->setVel(3, 0);
+    fall(1);
+    EXPECT_TRUE(redrawn()) << "knocked aside";
 }
 
 } // namespace

@@ -141,6 +141,7 @@ void QuiltHandler::step() {
 }
 
 double QuiltHandler::getFlowAtCoords(double x, double y, double strength) {
+    if (strength == 0) return 0; // Out of the quilt nothing waves, and most patches lie there at first.
     static const double cosine = std::cos(PI / 8);
     static const double sine = std::sin(PI / 8);
     return FLOW_HEIGHT * strength * std::cos(TWO_PI * (FLOW_SCALE * (x * cosine + y * sine) + breezeTime));

@@ -25,6 +25,8 @@ constexpr double SEAM_STITCH = 0.55; ///< Of each step along the edge that the t
 constexpr double SEAM_WEIGHT = 1.6;
 constexpr double SEAM_ALPHA = 0.6;
 constexpr int SEAM_THREAD = 0xFFF6E0;
+/// Of each step, how far a stitch runs on past either end of its share: about half the thread's weight.
+constexpr double SEAM_END_REACH = 0.05;
 
 double cushionEdge(double t) {
     return curveEaseIn(curveEaseIn(t));
@@ -35,18 +37,24 @@ double cushionEdge(double t) {
 void drawRunningStitch(Graphics& pen, const ThreeDeePointList& outline, int thread, double alpha) {
     if (alpha <= 0 || outline.count() < 2) return;
     Point2d middle;
-    for (const auto& point : outline)
-        middle = middle + point->vPoint() / static_cast<double>(outline.count());
+    double depth = 0;
+    for (const auto& point : outline) {
+        middle += point->vPoint() / static_cast<double>(outline.count());
+        depth += point->depth() / outline.count();
+    }
     const auto inset = [&](const ThreeDeePoint& p) {
         return p.vPoint() + (middle - p.vPoint()) * SEAM_INSET;
     };
-    for (int i = 0; i < outline.count(); ++i) {
-        const ThreeDeePoint& from = *outline[i];
-        const Point2d a = inset(from);
-        const Point2d b = inset(*outline[(i + 1) % outline.count()]);
-        pen.lineStyle(SEAM_WEIGHT * from.depth(), thread, alpha);
-        pen.moveTo(a);
-        pen.lineTo(a + (b - a) * SEAM_STITCH);
+    // One weight for the whole outline, which stands at nearly one depth.
+    const double weight = SEAM_WEIGHT * depth;
+    pen.dashStyle(weight, thread, alpha);
+    Point2d from = inset(*outline.first());
+    for (int i = 1; i <= outline.count(); ++i) {
+        const Point2d to = inset(*outline[i % outline.count()]);
+        const Point2d step = to - from;
+        pen.moveTo(from - step * SEAM_END_REACH);
+        pen.lineTo(from + step * (SEAM_STITCH + SEAM_END_REACH));
+        from = to;
     }
     pen.endLine();
 }
@@ -144,6 +152,10 @@ void RenderPatch::setFadeIn(double fade) {
     _fgColor = blendColors(_colors.initFg, _colors.endFg, fade);
 }
 
+std::array<Point2d, 4> RenderPatch::cornerPlaces() const {
+    return {_corners[0]->toPoint(), _corners[1]->toPoint(), _corners[2]->toPoint(), _corners[3]->toPoint()};
+}
+
 /// The square's outline, and below it the outline of its shadow.
 void RenderPatch::placeEdges(double blend, bool withShadow) {
     for (int e = 0; e < 4; ++e) {
@@ -183,6 +195,11 @@ void RenderPatch::dropShadowOntoQuilt(const ThreeDeeTransform& quiltTransform) {
 
 void RenderPatch::render(const ThreeDeeTransform& transform, const ThreeDeeTransform& quiltTransform,
                          double fade, double blend, double shadow, Graphics& shadowGraphics) {
+    const Drawn now{cornerPlaces(), _fadeInProg, fade, blend, shadow};
+    // Flat on the floor, out of the breeze and casting no shadow, a patch that has not moved looks as it did.
+    if (blend == 0 && shadow == 0 && now == _drawn) return;
+    _drawn = now;
+
     _leftTriangle->updateVectors(_fadeInProg);
     _rightTriangle->updateVectors(_fadeInProg);
     placeEdges(blend, shadow > 0);

@@ -84,6 +84,17 @@ private:
     static constexpr double SHADOW_SHIFT_X = -10;
     static constexpr double SHADOW_SHIFT_Y = 20;
 
+    /// What the drawing shows, as of its last drawing.
+    struct Drawn {
+        std::array<Point2d, 4> corners;
+        double fadeIn = -1;
+        double fade = -1;
+        double blend = -1;
+        double shadow = -1;
+        bool operator==(const Drawn&) const = default;
+    };
+
+    std::array<Point2d, 4> cornerPlaces() const;
     QuiltPoint& makeQuiltSurfacePoint(double x, double y);
     void addSpeck(double fx, double fy);
     void placeEdges(double blend, bool withShadow);
@@ -108,6 +119,7 @@ private:
     std::optional<LocationTriangle> _leftTriangle;
     std::optional<LocationTriangle> _rightTriangle;
     PatchCorners _corners;
+    Drawn _drawn;
 };
 
 } // namespace quillory::letter_q
