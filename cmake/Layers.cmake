@@ -39,7 +39,7 @@ function(quillory_test name)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
     add_executable(${name}_test ${sources})
     target_compile_options(${name}_test PRIVATE -O0)
-    target_link_libraries(${name}_test PRIVATE ${arg_USES} GTest::gmock GTest::gtest_main)
+    target_link_libraries(${name}_test PRIVATE ${arg_USES} GTest::gmock test_runner)
     gtest_discover_tests(${name}_test TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                          NO_PRETTY_VALUES WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
 endfunction()

@@ -31,18 +31,27 @@ double numberIn(const nlohmann::json& object, const char* key) {
 /// Looks for the reply once a frame, so that the other thread touches nothing of the program's.
 class PendingLookup : public TimedEvent {
 public:
-    PendingLookup(std::future<std::string> reply, Invoker<void(Ratings)> callback)
-        : _reply(std::move(reply)), _callback(std::move(callback)) {}
+    PendingLookup(std::future<std::string> reply, std::thread fetching, Invoker<void(Ratings)> callback)
+        : _reply(std::move(reply)), _fetching(std::move(fetching)), _callback(std::move(callback)) {}
+
+    /// A lookup dropped before its reply leaves the fetch to give up by itself, rather than hold up the
+    /// frame until it does.
+    ~PendingLookup() override {
+        if (_fetching.joinable()) _fetching.detach();
+    }
 
 private:
     void fire() override {
         if (_reply.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        // The reply is the fetch's last act: its thread is ending, and ends here.
+        _fetching.join();
         cancel();
         const std::optional<Ratings> ratings = parseRatings(_reply.get());
         if (ratings && InfoLayer::IS_OPEN) _callback(*ratings);
     }
 
     std::future<std::string> _reply;
+    std::thread _fetching;
     Invoker<void(Ratings)> _callback;
 };
 
@@ -72,9 +81,10 @@ std::optional<Ratings> parseRatings(std::string_view reply) {
 
 void loadParseAndReturnRatingsData(Invoker<void(Ratings)> callback, Fetch fetch) {
     std::packaged_task<std::string(const std::string&)> task(fetch);
-    make<PendingLookup>(task.get_future(), std::move(callback));
-    std::thread(std::move(task), QUILLORY_STORE_SITE "/lookup?id=" + escapeUrlText(QUILLORY_STORE_ID))
-        .detach();
+    std::future<std::string> reply = task.get_future();
+    std::thread fetching(std::move(task),
+                         QUILLORY_STORE_SITE "/lookup?id=" + escapeUrlText(QUILLORY_STORE_ID));
+    make<PendingLookup>(std::move(reply), std::move(fetching), std::move(callback));
 }
 
 } // namespace quillory::AppStoreDataParser

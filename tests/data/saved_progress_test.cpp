@@ -87,7 +87,11 @@ TEST_F(SavedProgress, TwoHundredKillsWhileSavingARunFromAToZLoseAtMostTheSaveUnd
     const auto indexOf = [&](const std::string& state) {
         return static_cast<unsigned char>(std::ranges::find(run, state) - run.begin());
     };
-    unsigned char known = 0, furthest = 0;
+    // Each round saves at least once and relaunches where the last one stopped, so after
+    // 200 rounds every state of the run has been saved, whether a player said so or the
+    // relaunch found it.
+    std::vector<bool> saved(run.size());
+    unsigned char known = 0;
     for (int round = 0; round < 200; ++round) {
         int reports[2];
         ASSERT_EQ(pipe(reports), 0);
@@ -103,19 +107,25 @@ TEST_F(SavedProgress, TwoHundredKillsWhileSavingARunFromAToZLoseAtMostTheSaveUnd
             }
         }
         close(reports[1]);
-        ASSERT_EQ(read(reports[0], &known, 1), 1);
-        usleep(round * 7919 % 3000);
-        kill(player, SIGKILL);
+        int reported = 0;
+        for (unsigned char next = 0; read(reports[0], &next, 1) == 1; ++reported) {
+            if (reported == 0) {
+                usleep(round * 7919 % 3000);
+                kill(player, SIGKILL);
+            }
+            known = next;
+            saved[known] = true;
+        }
         waitpid(player, nullptr, 0);
-        while (read(reports[0], &known, 1) == 1)
-            furthest = std::max(furthest, known);
         close(reports[0]);
+        ASSERT_GE(reported, 1) << round;
 
         const std::string relaunched = afterRelaunch();
         ASSERT_THAT(relaunched, testing::AnyOf(run[known], run[(known + 1) % run.size()])) << round;
         known = indexOf(relaunched);
+        saved[known] = true;
     }
-    EXPECT_EQ(run[furthest], "Z Z");
+    EXPECT_THAT(saved, testing::Each(true));
 }
 
 /// As on a full disk: a file may not grow past a few bytes, fewer than a save needs.

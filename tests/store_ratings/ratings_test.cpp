@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <thread>
+#include <semaphore>
 
 namespace quillory::AppStoreDataParser {
 namespace {
@@ -27,25 +27,39 @@ TEST(Ratings, AreFetchedOnlyOverHttps) {
     EXPECT_EQ(fetchSecurely("file://" + (folder / "lookup").string()), "");
 }
 
-/// The lookup looks for its reply once a frame and leaves the frames once it has read it; until then the
-/// reply may come at any moment from the other thread.
-TEST(Ratings, ArriveOnceInAFrameAndOnlyWhileTheOverlayIsOpen) {
-    constexpr int MOST_FRAMES = 60'000;
+/// The store's reply, which waits until the test lets it go; its thread says so as it ends.
+std::binary_semaphore replyMayGo{0};
+std::binary_semaphore fetchHasEnded{0};
+
+struct SaysWhenItsThreadEnds {
+    ~SaysWhenItsThreadEnds() { fetchHasEnded.release(); }
+};
+
+std::string heldReply(const std::string&) {
+    [[maybe_unused]] thread_local const SaysWhenItsThreadEnds ending;
+    replyMayGo.acquire();
+    return REPLY;
+}
+
+/// The frames go on while the reply is on its way, and the first frame after it has come reads it.
+TEST(Ratings, ArriveInTheFrameAfterTheReplyAndOnlyWhileTheOverlayIsOpen) {
+    constexpr int FRAMES_BEFORE_THE_REPLY = 30;
     for (const bool open : {true, false}) {
         InfoLayer::IS_OPEN = open;
         Object listener;
         int calls = 0;
         const int stepping = StepManager::numTargets();
-        loadParseAndReturnRatingsData(listener.bind([&] { ++calls; }),
-                                      [](const std::string&) { return std::string(REPLY); });
-        EXPECT_EQ(calls, 0);
-        for (int frame = 0; StepManager::numTargets() > stepping; ++frame) {
-            ASSERT_LT(frame, MOST_FRAMES) << "the lookup never read its reply";
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        loadParseAndReturnRatingsData(listener.bind([&] { ++calls; }), heldReply);
+        for (int frame = 0; frame < FRAMES_BEFORE_THE_REPLY; ++frame)
             StepManager::step();
-        }
+        EXPECT_EQ(calls, 0) << open;
+        EXPECT_GT(StepManager::numTargets(), stepping) << open;
+
+        replyMayGo.release();
+        fetchHasEnded.acquire();
         StepManager::step();
-        EXPECT_EQ(calls, open ? 1 : 0);
+        EXPECT_EQ(calls, open ? 1 : 0) << open;
+        EXPECT_EQ(StepManager::numTargets(), stepping) << "the lookup reads its reply once and leaves";
     }
 }
 

@@ -129,10 +129,12 @@ public:
 
     /// One of the programs that are built beside the test. Leaks go unchecked, because the GL driver and
     /// D-Bus leave some behind when SDL unloads them; the plays check the same code without a window.
-    /// There is no sound device, unless `variables` name a driver.
+    /// There is no sound device, unless `variables` name a driver. It draws as it would outside the tests,
+    /// with the renderer's own threads.
     Process start(std::string_view program, std::string_view options = "", std::string_view variables = "",
                   const std::vector<std::pair<int, int>>& handed = {}) const {
-        return Process(fmt::format("env -C / -u WAYLAND_DISPLAY DISPLAY=:{} ALSOFT_DRIVERS=none "
+        return Process(fmt::format("env -C / -u WAYLAND_DISPLAY -u LP_NUM_THREADS -u "
+                                   "MESA_SHADER_CACHE_DISABLE DISPLAY=:{} ALSOFT_DRIVERS=none "
                                    "LSAN_OPTIONS=detect_leaks=0 XDG_STATE_HOME='{}' {} '{}/{}' {}",
                                    _display, _folder.path().string(), variables, programDirectory(), program,
                                    options),
