@@ -17,6 +17,11 @@ const std::array<Point2d, CIRCLE_POINTS>& unitCircle() {
     return directions;
 }
 
+/// Out of the way of the plain fill's next point, which is by far the commoner.
+[[gnu::noinline]] void shadeNextPoint(Shapelet& shape, const GradientBox& field, Point2d point) {
+    shape.setVertexColor(shape.points.count(), field.getColor(point));
+}
+
 int circleStepFor(double resolution) {
     return std::clamp(ceilToInt(1 / resolution), 1, CIRCLE_POINTS);
 }
@@ -103,9 +108,9 @@ void Graphics::overrideVertexColor(int index, int color) {
     _isDirty = true;
 }
 
-void Graphics::addFillPoint(Point2d point) {
+inline void Graphics::addFillPoint(Point2d point) {
     Shapelet& shape = fill();
-    if (_hasGradientField) shape.setVertexColor(shape.points.count(), _gradientField->getColor(point));
+    if (_hasGradientField) shadeNextPoint(shape, *_gradientField, point);
     shape.points.push(point);
 }
 

@@ -85,6 +85,15 @@ TEST_F(Batch, ConvexAndSelfCrossingOutlinesKeepTheZigzag) {
     graphics.setFirstRenderVertex(0);
     fill(bowTie);
     EXPECT_EQ(vertexOrder(bowTie), (IntArray{0, 3, 1, 2}));
+
+    // An even count started past its first point wraps on both sides; a triangle keeps its own order.
+    const PointArray square{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    const PointArray triangle{{0, 0}, {10, 0}, {5, 9}};
+    graphics.setFirstRenderVertex(1);
+    fill(square);
+    EXPECT_EQ(vertexOrder(square), (IntArray{1, 0, 2, 3}));
+    fill(triangle);
+    EXPECT_EQ(vertexOrder(triangle), (IntArray{0, 1, 2}));
 }
 
 TEST_F(Batch, FansTurnAboutTheirHub) {

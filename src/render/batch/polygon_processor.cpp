@@ -14,11 +14,25 @@ constexpr double STAGE_UNITS_PER_PAGE = 4096;
 constexpr double PAPER_MARGIN = 2; ///< Page units kept clear of the entries round the paper.
 constexpr int DOT_POINTS = 16;
 
-/// The point that a zigzag across a polygon visits at a step: first, last, second, last but one...
-int zigzagIndex(int step, int count, int first) {
-    if (count == 3) return step;
-    const int index = first + (step % 2 == 0 ? step / 2 : count - 1 - step / 2);
-    return index < count ? index : index - count;
+/// Visits the points of a polygon, with each step, in the order of a zigzag across it: first, last, second,
+/// last but one... A triangle keeps its own order.
+template <class Visit>
+void walkZigzag(int count, int first, Visit visit) {
+    if (count == 3) {
+        for (int step = 0; step < count; ++step)
+            visit(step, step);
+        return;
+    }
+    int front = first;
+    int back = (first == 0 ? count : first) - 1;
+    int step = 0;
+    for (; step + 1 < count; step += 2) {
+        visit(step, front);
+        visit(step + 1, back);
+        front = front + 1 == count ? 0 : front + 1;
+        back = (back == 0 ? count : back) - 1;
+    }
+    if (step < count) visit(step, front);
 }
 
 /// A zigzag whose triangles all turn one way covers exactly the outline; any other folds out over its edge.
@@ -113,8 +127,7 @@ template <class VertexAt>
 void PolygonProcessor::renderZigzag(int count, int first, VertexAt vertexAt) {
     _bin.open();
     const std::span<Vertex> strip = _bin.writeMany(count);
-    for (int step = 0; step < count; ++step)
-        strip[step] = vertexAt(zigzagIndex(step, count, first));
+    walkZigzag(count, first, [&](int step, int i) { strip[step] = vertexAt(i); });
     _bin.close();
 }
 

@@ -6,14 +6,18 @@
 #include <cstdint>
 #include <numeric>
 #include <span>
+#include <type_traits>
 
 namespace quillory {
 
 /// Premultiplied, with the bytes in the order red, green, blue, alpha.
 using PackedColor = std::uint32_t;
 
-/// Trivial, so that the bin grows by many at once with one fill of zeros.
+/// Made without a value, so that the bin makes room for many at once without writing each of them twice.
 struct Vertex {
+    Vertex() {} // A defaulted one would fill the room with zeros.
+    Vertex(float x, float y, PackedColor color, float u, float v) : x(x), y(y), color(color), u(u), v(v) {}
+
     float x; ///< In clip space.
     float y;
     PackedColor color;
@@ -21,7 +25,7 @@ struct Vertex {
     float v;
 };
 
-static_assert(sizeof(Vertex) == 20);
+static_assert(sizeof(Vertex) == 20 && std::is_trivially_copyable_v<Vertex>);
 
 /// One triangle strip that holds many primitives, joined by triangles of no area. It keeps its storage.
 class VertexBin {
