@@ -82,8 +82,9 @@ void SnakeRender::shadeRingsBeneathTheBody() {
         _ringRadii.push(pointDistance(ring->topPoint, ring->btmPoint) / 2);
     }
     const FloatArray& shades = _beneathShades.find(_ringCenters, _ringRadii);
+    // Most rings lie beneath nothing, and are left clear without easing a shade of none.
     for (int i = 0; i <= _numSegs; ++i)
-        _form->setSegShade(i, BENEATH_SHADE * curveScurve(shades[i]));
+        _form->setSegShade(i, shades[i] > 0 ? BENEATH_SHADE * curveScurve(shades[i]) : 0);
 }
 
 void SnakeRender::setTransform(double prog, bool force) {
