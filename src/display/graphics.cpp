@@ -102,6 +102,16 @@ void Graphics::setVertexColor(int index, int color) {
     if (_isDrawingFill) overrideVertexColor(index, color);
 }
 
+void Graphics::setVertexColors(const IntArray& colors) {
+    if (!_isDrawingFill) return;
+    IntArray& own = fill().vertexColors;
+    if (own.count() <= colors.count())
+        own.match(colors);
+    else
+        std::copy(colors.begin(), colors.end(), own.begin());
+    _isDirty = true;
+}
+
 void Graphics::overrideVertexColor(int index, int color) {
     if (_fillIndex < 0) return;
     fill().setVertexColor(index, color);

@@ -68,6 +68,9 @@ public:
     /// Colours one vertex of the open fill.
     void setVertexColor(int index, int color);
 
+    /// Colours the open fill's vertices from the first on, one colour each.
+    void setVertexColors(const IntArray& colors);
+
     /// Colours one vertex of the latest fill, even after it was ended.
     void overrideVertexColor(int index, int color);
 

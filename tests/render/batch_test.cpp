@@ -263,6 +263,25 @@ TEST_F(Batch, ChildrenInheritPlaceAlphaAndTintEvenWhileHidden) {
     EXPECT_EQ(first.color, ColorTools::applyAlpha(0.5, 0x660019));
 }
 
+/// Each point of a shaded fill keeps its own colour, however the strip interleaves its runs of colours;
+/// colours given for fewer points than the fill has leave the others as they were.
+TEST_F(Batch, EachPointOfAShadedFillKeepsItsOwnColour) {
+    const PointArray hexagon{{0, 0}, {10, 0}, {15, 8}, {10, 16}, {0, 16}, {-5, 8}};
+    const IntArray colors{0x102030, 0x102030, 0xFF8000, 0xFF8000, 0x102030};
+    fill(hexagon);
+    graphics.setVertexColor(5, 0x00FF00);
+    graphics.setVertexColors({0x000000, 0x000000});
+    graphics.setVertexColors(colors);
+    shape->setAlpha(0.5);
+    const IntArray order = vertexOrder(hexagon);
+    const Array<Vertex>& vertices = build().bin.vertices();
+    ASSERT_EQ(order.count(), hexagon.count());
+    for (int i = 0; i < order.count(); ++i) {
+        const int color = order[i] < colors.count() ? colors[order[i]] : 0x00FF00;
+        EXPECT_EQ(vertices[i].color, ColorTools::applyAlpha(0.5, color)) << order[i];
+    }
+}
+
 TEST_F(Batch, ANonFinitePrimitiveIsLeftOutAndCounted) {
     shape->addChild(makeCircleShape(0, 5));
     shape->addChild(makeCircleShape(0, std::nan("")));

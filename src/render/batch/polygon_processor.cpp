@@ -164,10 +164,19 @@ bool PolygonProcessor::renderZigzagFill(int first, PackedColor color) {
 
 void PolygonProcessor::renderGradientPolygon(const Shapelet& fill, const DisplayParameters& params,
                                              double alpha) {
-    renderZigzag(_stagePoints.count(), 0, [&](int i) {
-        const int color = params.processFinalColor(fill.getVertexColor(i));
-        return plainVertex(_stagePoints[i], ColorTools::applyAlpha(alpha, color));
-    });
+    // Neighbouring points most often share a colour, which is then worked out once.
+    _stageColors.clear();
+    int lastColor = 0;
+    PackedColor packed = 0;
+    for (int i = 0; i < _stagePoints.count(); ++i) {
+        const int color = fill.getVertexColor(i);
+        if (i == 0 || color != lastColor)
+            packed = ColorTools::applyAlpha(alpha, params.processFinalColor(color));
+        lastColor = color;
+        _stageColors.push(packed);
+    }
+    renderZigzag(_stagePoints.count(), 0,
+                 [&](int i) { return plainVertex(_stagePoints[i], _stageColors[i]); });
 }
 
 void PolygonProcessor::renderFanFromPoint(Point2d center, Points rim, PackedColor color) {

@@ -54,7 +54,8 @@ private:
 
     VertexBin& _bin;
     EarClipper _earClipper;
-    Array<Point2d> _stagePoints; ///< Those of the primitive in hand.
+    Array<Point2d> _stagePoints;     ///< Those of the primitive in hand.
+    Array<PackedColor> _stageColors; ///< Those of the shaded fill in hand, one for each point.
     Point2d _clipPerUnit;
     double _paperPerUnit = 0; ///< Texture coordinates a stage unit.
     int _paperOffset = 0;     ///< Shifts the grain, so that overlapping fills don't share it.

@@ -92,19 +92,20 @@ void ThreeDeeCurvableSleeveHollowTube::shadeGroup(Graphics& target, int first, i
     const int hornColor = _discColors[_hornDisc - first];
     const auto farColor = [&](int index) { return _discColors[farDiscOf(index) - first]; };
 
-    int vertex = 0;
+    _vertexColors.clear();
     if (_stripFolds) {
-        for (; vertex < _nearSide.count(); ++vertex)
-            target.setVertexColor(vertex, hornColor);
+        for (int i = 0; i < _nearSide.count(); ++i)
+            _vertexColors.push(hornColor);
         for (int i = _farSide.count() - 2; i >= 1; --i)
-            target.setVertexColor(vertex++, farColor(i));
-        return;
+            _vertexColors.push(farColor(i));
+    } else {
+        const int steps = _nearSteps.count();
+        for (int i = 0; i < steps; ++i)
+            _vertexColors.push(hornColor);
+        for (int i = steps - 2; i >= 1; --i)
+            _vertexColors.push(farColor(_farSteps[i]));
     }
-    const int steps = _nearSteps.count();
-    for (; vertex < steps; ++vertex)
-        target.setVertexColor(vertex, hornColor);
-    for (int i = steps - 2; i >= 1; --i)
-        target.setVertexColor(vertex++, farColor(_farSteps[i]));
+    target.setVertexColors(_vertexColors);
 }
 
 /// The far side starts and ends at the horns, and between them runs along the bottoms of the discs between,

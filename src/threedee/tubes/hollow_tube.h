@@ -84,7 +84,8 @@ private:
     mutable int _hornDisc = 0;
     mutable int _farDisc = 0;
     mutable int _farRimPoints = 0;
-    mutable IntArray _discColors; ///< The shaded colour of each disc of the group being drawn.
+    mutable IntArray _discColors;   ///< The shaded colour of each disc of the group being drawn.
+    mutable IntArray _vertexColors; ///< The shaded colour of each point of the group being drawn.
     mutable FloatArray _nearShares;
     mutable FloatArray _farShares;
     mutable IntArray _nearSteps;
