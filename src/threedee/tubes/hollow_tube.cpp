@@ -86,9 +86,13 @@ void ThreeDeeCurvableSleeveHollowTube::shadeGroup(Graphics& target, int first, i
     if (!shaded) return;
     // Every point of a group lies on one of its own discs, and many on the same one.
     const int color = _segmentColors[first];
+    // Discs in a row most often share a shade, whether none or wholly beneath, and then the colour too.
     _discColors.clear();
-    for (int disc = first; disc <= last; ++disc)
-        _discColors.push(blendColors(color, _shadeColor, _discShades[disc]));
+    for (int disc = first; disc <= last; ++disc) {
+        const double share = _discShades[disc];
+        const bool sameShade = disc > first && share == _discShades[disc - 1];
+        _discColors.push(sameShade ? _discColors.last() : blendColors(color, _shadeColor, share));
+    }
     const int hornColor = _discColors[_hornDisc - first];
     const auto farColor = [&](int index) { return _discColors[farDiscOf(index) - first]; };
 
