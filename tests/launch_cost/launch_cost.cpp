@@ -1,11 +1,15 @@
 // Prints what a launch costs on the software driver, beside a bare window: the time until the first picture
-// is on the screen, the processor time of all threads by then, and the peak resident memory a second later.
+// is on the screen, the processor time of all threads by then, and the peak resident memory once the launch
+// has settled: at once for the bare window, which does nothing more after it shows, and once the program has
+// drawn a second of its own frames, so that what its first steps load is counted.
 
 #include "platform/wall_clock.h"
 #include "runtime/strings.h"
 #include "support/desktop.h"
+#include "support/temp_folder.h"
 
 #include <ctime>
+#include <filesystem>
 
 namespace quillory {
 namespace {
@@ -36,18 +40,39 @@ double peakMegabytesOf(const Process& process) {
     return stringToDouble(status.substr(status.find(FIELD)).substr(FIELD.size())) / 1024;
 }
 
-Cost launch(const Desktop& desktop, std::string_view name) {
+/// Of the program's own frames, a second's worth.
+constexpr std::int64_t SETTLING_FRAMES = 60;
+
+/// What is launched, and whether it tells its frames in a journal that the launch can wait on.
+struct Launched {
+    std::string_view name;
+    bool tellsFrames = false;
+};
+
+/// Whether the program's journal has told of this frame.
+bool hasDrawn(const std::filesystem::path& journal, std::int64_t frame) {
+    return readFile(journal).value_or("").find(fmt::format("\n{} frame ", frame)) != std::string::npos;
+}
+
+Cost launch(const Desktop& desktop, const Launched& launched) {
     const auto showsPicture = [&] { return desktop.colorAt(WIDTH / 2, HEIGHT - 1) != 0x000000; };
-    eventually([&] { return !showsPicture(); });
+    if (!eventually([&] { return !showsPicture(); }))
+        throw std::runtime_error("the last launch's window still shows");
 
     // A window, because on a server without a window manager SDL waits 100 ms for the full screen. The null
     // driver mixes as a sound card would, so the sounds are loaded too.
-    const std::string options = fmt::format("--window {}x{} 2>/dev/null", WIDTH, HEIGHT);
+    const TempFolder folder;
+    const std::filesystem::path journal = folder / "journal";
+    const std::string options =
+        fmt::format("--window {}x{} {} </dev/null 2>/dev/null", WIDTH, HEIGHT,
+                    launched.tellsFrames ? fmt::format("--journal '{}'", journal.string()) : "");
     const double start = wallSeconds();
-    const Process program = desktop.start(name, options, "ALSOFT_DRIVERS=null");
-    if (!eventually(showsPicture, 1ms)) throw std::runtime_error(fmt::format("{} shows nothing", name));
+    const Process program = desktop.start(launched.name, options, "ALSOFT_DRIVERS=null");
+    if (!eventually(showsPicture, 1ms))
+        throw std::runtime_error(fmt::format("{} shows nothing", launched.name));
     Cost cost{(wallSeconds() - start) * 1000, processorMsOf(program)};
-    std::this_thread::sleep_for(1s);
+    if (launched.tellsFrames && !eventually([&] { return hasDrawn(journal, SETTLING_FRAMES); }))
+        throw std::runtime_error(fmt::format("{} drew no frame {}", launched.name, SETTLING_FRAMES));
     cost.peakMegabytes = peakMegabytesOf(program);
     return cost;
 }
@@ -71,8 +96,8 @@ void printTable() {
     Array<Cost> bareCosts;
     Array<Cost> programCosts;
     for (int i = 0; i < LAUNCHES; ++i) {
-        bareCosts.push(launch(desktop, "bare_window"));
-        programCosts.push(launch(desktop, "quillory"));
+        bareCosts.push(launch(desktop, {"bare_window"}));
+        programCosts.push(launch(desktop, {"quillory", true}));
     }
     const Cost bare = medianOf(std::move(bareCosts));
     const Cost program = medianOf(std::move(programCosts));
