@@ -18,10 +18,6 @@ double windingTerm(Point2d from, Point2d to) {
     return (from.x + to.x) * (from.y - to.y);
 }
 
-bool liesBetween(double value, double a, double b, double margin = 0) {
-    return value >= std::min(a, b) - margin && value <= std::max(a, b) + margin;
-}
-
 bool liesOutsideSegment(Point2d p, Point2d start, Point2d end) {
     constexpr double SLACK = 0.000001;
     return (p.x - start.x) * (p.x - end.x) > SLACK || (p.y - start.y) * (p.y - end.y) > SLACK;
@@ -42,6 +38,10 @@ Reach reachAlong(Point2d point, Point2d start, Point2d end, double steepestSlope
 }
 
 } // namespace
+
+bool liesBetween(double value, double a, double b, double margin) {
+    return value >= std::min(a, b) - margin && value <= std::max(a, b) + margin;
+}
 
 Point2d blendByLengthAndAngle(Point2d a, Point2d b, double t) {
     return polarToPoint(blendNumbers(pointLength(a), pointLength(b), t),

@@ -46,6 +46,9 @@ bool isPointOnSegment(Point2d point, Point2d start, Point2d end);
 /// The same, but more than `tolerance` away from either end.
 bool isPointWithinSegment(Point2d point, Point2d start, Point2d end, double tolerance);
 
+/// Whether the value is between `a` and `b`, in either order, widened by `margin` at each end.
+bool liesBetween(double value, double a, double b, double margin = 0);
+
 /// Whether the point is in the segment's box, widened by `tolerance`.
 bool isPointWithinSegmentBounds(Point2d point, Point2d start, Point2d end, double tolerance = 0.001);
 

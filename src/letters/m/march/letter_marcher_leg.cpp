@@ -40,12 +40,6 @@ std::optional<Point2d> crossingOf(Point2d a1, Point2d a2, Point2d b1, Point2d b2
 /// How far beyond its ends an edge of the stem's outline still counts as crossed.
 constexpr double CROSSING_SLACK = 0.01;
 
-/// Whether an edge of the outline reaches the height of a cut across the stem: only such an edge can be
-/// crossed.
-bool spansHeight(Point2d from, Point2d to, double y) {
-    return y >= std::min(from.y, to.y) - CROSSING_SLACK && y <= std::max(from.y, to.y) + CROSSING_SLACK;
-}
-
 /// A leg straight down shows its full shadow, one swung 60° or more from that none.
 double shadowAlpha(double legAngle) {
     return curveEaseOut(std::max(1 - std::abs(angleDifference(legAngle, HALF_PI)) * 3 / PI, 0.0));
@@ -193,7 +187,8 @@ void LetterMarcherLeg::fitRing(int ring, const PointArray& outline) {
     for (int i = 0; i < outline.count() && found < 2; ++i) {
         const Point2d from = outline[i == 0 ? outline.count() - 1 : i - 1];
         const Point2d to = outline[i];
-        if (!spansHeight(from, to, y)) continue;
+        // Only an edge that reaches the height of the cut can cross it.
+        if (!Maths::liesBetween(y, from.y, to.y, CROSSING_SLACK)) continue;
         const Point2d cross = Maths::getIntersection({0, y}, from, 0, angleBetweenPoints(to, from));
         if (Maths::isPointWithinSegmentBounds(cross, from, to, CROSSING_SLACK)) crossings[found++] = cross.x;
     }
