@@ -60,20 +60,15 @@ JournalChannel::~JournalChannel() {
 
 bool JournalChannel::tellTouch(std::string_view change) {
     tell("touch", change);
-    const bool wasHeld = std::exchange(_isHeld, false);
-    _holdFrame = wasHeld ? std::optional(StepClock::steps() + 1) : std::nullopt;
-    _awaited.reset();
+    const bool wasHeld = _isHeld;
+    holdAt(wasHeld ? std::optional(StepClock::steps() + 1) : std::nullopt);
     return wasHeld;
 }
 
 bool JournalChannel::holdsSteps() {
     takeQuestions();
     // A watcher that has gone can neither touch the program nor let it go.
-    if (_lines.hasEnded()) {
-        _holdFrame.reset();
-        _awaited.reset();
-        _isHeld = false;
-    }
+    if (_lines.hasEnded()) holdAt(std::nullopt);
     if (!_holdFrame || StepClock::steps() < *_holdFrame) return false;
     if (!std::exchange(_isHeld, true)) tell("held", "");
     return true;
@@ -99,9 +94,7 @@ void JournalChannel::takeQuestions() {
         if (isHold(_questions.front())) {
             takeHold(_questions.front().text);
         } else if (_questions.front() == "go") {
-            _holdFrame.reset();
-            _awaited.reset();
-            _isHeld = false;
+            holdAt(std::nullopt);
         } else {
             return;
         }
@@ -111,12 +104,7 @@ void JournalChannel::takeQuestions() {
 void JournalChannel::takeHold(std::string_view question) {
     const std::int64_t now = StepClock::steps();
     const std::string_view asked = afterWord(question);
-    if (asked.empty()) {
-        _holdFrame = now;
-        _awaited.reset();
-        _isHeld = false;
-        return;
-    }
+    if (asked.empty()) return holdAt(now);
     const std::string_view event = afterWord(asked);
     const std::optional<std::int64_t> frame = readNumber<std::int64_t>(asked.substr(0, asked.find(' ')));
     const std::optional<Journal::Kind> kind = kindNamed(event.substr(0, event.find(' ')));
@@ -127,14 +115,15 @@ void JournalChannel::takeHold(std::string_view question) {
     if (*frame < now) {
         // It stands where it is, as it would at the frame asked for, but says that this is later.
         tell("past", std::to_string(*frame));
-        _holdFrame = now;
-        _awaited.reset();
-        _isHeld = true;
-        return;
+        return holdAt(now, std::nullopt, true);
     }
+    holdAt(frame, kind ? std::optional(Awaited{*kind, std::string(afterWord(event))}) : std::nullopt);
+}
+
+void JournalChannel::holdAt(std::optional<std::int64_t> frame, std::optional<Awaited> awaited, bool isHeld) {
     _holdFrame = frame;
-    _awaited = kind ? std::optional(Awaited{*kind, std::string(afterWord(event))}) : std::nullopt;
-    _isHeld = false;
+    _awaited = std::move(awaited);
+    _isHeld = isHeld;
 }
 
 void JournalChannel::hear(Journal::Kind kind, std::string_view value) {

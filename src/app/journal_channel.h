@@ -55,6 +55,10 @@ private:
     void tell(std::string_view kind, std::string_view value);
     void takeQuestions();
     void takeHold(std::string_view question);
+    /// Keeps the program from going past `frame`, or from none, and from the frame of the awaited event;
+    /// `isHeld` when it already stands there.
+    void holdAt(std::optional<std::int64_t> frame, std::optional<Awaited> awaited = std::nullopt,
+                bool isHeld = false);
     void answer(const LineBuffer::Line& question, const Letterbox& letterbox, const Window& window);
     /// Nothing for a question that cannot be read.
     static std::optional<std::string> findPlace(const Array<std::string>& question,
