@@ -24,17 +24,19 @@ int drawCallsBeyondMasks(const FrameStats& frame) {
 }
 
 std::string FrameCheck::complaint(const Frame& frame) {
-    _framesOnStage = frame.switchedModule ? 0 : _framesOnStage + 1;
-    std::string judged;
-    if (frame.module != _stay.module) {
-        judged = judgeStay();
+    if (frame.switchedModule || frame.module != _stay.module) {
+        // The letter that has gone is judged first: this frame, its follower's first, is not warm.
+        std::string judged = judgeStay();
         _stay = {.module = std::string(frame.module)};
+        if (!judged.empty()) return judged;
+    } else {
+        ++_stay.framesOnStage;
     }
-    if (!isLetter(frame.module)) return judged;
+    if (!isLetter(frame.module)) return {};
     if (const int beyond = drawCallsBeyondMasks(frame.stats); _rules.draws && beyond > 0)
         return fmt::format("{} makes {} draw calls beyond what its masks need", describe(frame), beyond);
     count(frame);
-    return judged;
+    return {};
 }
 
 std::string FrameCheck::closingComplaint() {
@@ -44,7 +46,7 @@ std::string FrameCheck::closingComplaint() {
 }
 
 void FrameCheck::count(const Frame& frame) {
-    if (_framesOnStage <= 1 || frame.began) return;
+    if (_stay.framesOnStage <= 1 || frame.began) return;
     ++_stay.warmFrames;
     if (frame.allocations == 0) return;
     if (_stay.allocatingFrames++ == 0)

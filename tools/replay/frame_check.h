@@ -46,6 +46,7 @@ private:
     /// A module's stay on stage, and how many of its warm frames allocated.
     struct Stay {
         std::string module;
+        int framesOnStage = 0; ///< Since the frame it came in.
         int warmFrames = 0;
         int allocatingFrames = 0;
         std::string firstAllocating; ///< Where the first of them came, and how many times it allocated.
@@ -55,7 +56,6 @@ private:
     void count(const Frame& frame);
 
     Rules _rules;
-    int _framesOnStage = 0;
     Stay _stay;
 };
 
