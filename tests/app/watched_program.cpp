@@ -41,6 +41,9 @@ void WatchedProgram::input(std::string_view commands) {
 
 void WatchedProgram::send(int pipe, std::string_view line) {
     constexpr std::size_t SHOWN = 60;
+    if (pipe < 0)
+        throw std::runtime_error(
+            fmt::format("cannot send \"{}\": that pipe is closed", line.substr(0, SHOWN)));
     const std::string text = std::string(line) + '\n';
     for (std::string_view rest = text; !rest.empty();) {
         pollfd room{.fd = pipe, .events = POLLOUT, .revents = 0};
@@ -257,7 +260,8 @@ std::string WatchedProgram::lastLines() const {
 }
 
 void WatchedProgram::take(const JournalLine& line) {
-    constexpr std::size_t KEPT = 30;
+    // Enough for a failure to show what led to it, and for a short play's every line to be looked up.
+    constexpr std::size_t KEPT = 100;
     if (line.kind != "frame") _lastLines.push_back(line.text());
     if (_lastLines.size() > KEPT) _lastLines.pop_front();
     if (line.kind == "frame") {

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <optional>
 
 namespace quillory {
@@ -115,16 +114,6 @@ TEST_F(RealWindow, TellsWhereToTouchAndHoldsItsFramesForTheTouch) {
     EXPECT_NO_THROW(program.waitFrames(30)) << "a watcher that has gone lets the program go";
 }
 
-/// What a wait for the program throws, or nothing when it comes to an end.
-std::string failureOf(const std::function<void()>& wait) {
-    try {
-        wait();
-    } catch (const std::runtime_error& error) {
-        return error.what();
-    }
-    return "";
-}
-
 /// A program that plays on where it should end fails the wait for its end in a bound of its own, long before
 /// the suite would give up on the test.
 TEST_F(RealWindow, AProgramThatPlaysOnFailsTheWaitForItsEnd) {
@@ -132,14 +121,15 @@ TEST_F(RealWindow, AProgramThatPlaysOnFailsTheWaitForItsEnd) {
         WatchedProgram program(desktop, "sample_program", "--device tablet", "SAMPLE_IGNORES_CTRL_Q=1");
         ASSERT_TRUE(comesToShow(program, BALL, 400, 200));
         const std::int64_t asked = program.frame();
-        EXPECT_THAT(failureOf([&] { program.quits(); }), testing::HasSubstr("after Ctrl+Q"));
+        EXPECT_THAT([&] { program.quits(); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("after Ctrl+Q")));
         EXPECT_GT(program.frame(), asked + WatchedProgram::ANSWERING_FRAMES) << "it gave up too soon";
         EXPECT_LT(program.frame(), asked + 2 * WatchedProgram::ANSWERING_FRAMES);
     }
     // A launch that should have failed, and started after all.
     Process program = desktop.start("sample_program");
-    EXPECT_THAT(failureOf([&] { program.exitStatus(std::chrono::seconds(2)); }),
-                testing::HasSubstr("has not ended after 2 s"));
+    EXPECT_THAT([&] { program.exitStatus(std::chrono::seconds(2)); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("has not ended after 2 s")));
 }
 
 TEST_F(RealWindow, SaysInOneLineThatThereIsNoGL) {

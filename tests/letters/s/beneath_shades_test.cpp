@@ -138,8 +138,7 @@ TEST(SnakeShade, ABodyWithAPointThatIsNotFiniteIsUnshaded) {
     addStretch(centers, {0, 0}, {400, 0});
     addStretch(centers, {200, -200}, {200, 200});
     centers[3].x = std::numeric_limits<double>::quiet_NaN();
-    BeneathShades shades;
-    for (const double shade : shades.find(centers, FloatArray::filled(centers.count(), RADIUS)))
+    for (const double shade : shadesOf(centers))
         EXPECT_EQ(shade, 0);
 }
 

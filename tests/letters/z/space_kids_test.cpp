@@ -64,10 +64,7 @@ TEST_F(SpaceScene, AFingerCatchesAKidOnItsFigureAndNotOnTheBandsRoundIt) {
     for (int i = 0; i < 9; ++i) {
         const SwooperRender& kid = figure(i);
         const Shape& rim = *kid.rim();
-        Bounds band = Bounds::cleared();
-        for (const Shapelet& fill : rim.graphics().getShapelets())
-            for (const Point2d point : fill.points)
-                band.integratePoint(point);
+        const Bounds band = reachOf(rim.graphics());
         ASSERT_GT(SwooperRender::RIM_WIDTH * kid.anchorPoint->depth(), 2) << i;
         const auto caughtAt = [&](Point2d local) {
             const Point2d onScreen = rim.localToGlobal(local);

@@ -16,6 +16,16 @@
 
 namespace quillory::letter_z {
 
+/// How far a drawing reaches on screen: its points, and half the width of its lines beyond them.
+inline Bounds reachOf(const Graphics& graphics) {
+    Bounds reach = Bounds::cleared();
+    for (const Shapelet& shapelet : graphics.getShapelets())
+        for (const Point2d point : shapelet.points)
+            reach.integratePointWithRadius(
+                point, shapelet.kind == Shapelet::Kind::Line ? shapelet.thickness / 2 : 0);
+    return reach;
+}
+
 constexpr int SPACE_BG = 0x141C3A;
 constexpr int STAR_COLOR = 0xFFF6D8;
 /// Where the end of the zoom leaves the space scene: straight ahead, at life size.

@@ -9,16 +9,6 @@ namespace {
 const std::array<std::string_view, 6> FLY_IN_ORDER{"E_0", "E_1", "H", "N", "T", "D"};
 const std::array<std::string_view, 6> READING_ORDER{"T", "H", "E_0", "E_1", "N", "D"};
 
-/// How far a drawing reaches on screen: its points, and half the width of its lines beyond them.
-Bounds reachOf(const Graphics& graphics) {
-    Bounds reach = Bounds::cleared();
-    for (const Shapelet& shapelet : graphics.getShapelets())
-        for (const Point2d point : shapelet.points)
-            reach.integratePointWithRadius(
-                point, shapelet.kind == Shapelet::Kind::Line ? shapelet.thickness / 2 : 0);
-    return reach;
-}
-
 /// Expects `outer` to reach past `inner` by `band` on every side, give or take a pixel's fraction.
 void expectReachesPast(const Bounds& outer, const Bounds& inner, double band, const std::string& what) {
     constexpr double SLACK = 0.5;
