@@ -58,28 +58,40 @@ void ThreeDeeCurvableSleeveHollowTube::renderSegmentFromIndexToGraphics(Graphics
         collectCrescent(last, first);
     stitchCrescent();
 
-    // Horn, one side, the other horn, and back along the other side: the strip starts at the first point. A
-    // strip that folds is cut up by the renderer, which needs each point only once.
+    orderStrip();
     target.beginFill(_segmentColors[first]);
-    if (_stripFolds) {
-        DrawUtil::drawPointChain(target, _nearSide);
-        for (int i = _farSide.count() - 2; i >= 1; --i)
-            target.lineTo(_farSide[i]);
-        shadeGroup(target, first, last);
-        return;
-    }
-    const int steps = _nearSteps.count();
-    target.moveTo(_nearSide.first());
-    for (int i = 1; i < steps - 1; ++i)
-        target.lineTo(_nearSide[_nearSteps[i]]);
-    target.lineTo(_nearSide.last());
-    for (int i = steps - 2; i >= 1; --i)
-        target.lineTo(_farSide[_farSteps[i]]);
+    target.moveTo(_nearSide[_drawnNear.first()]);
+    for (int i = 1; i < _drawnNear.count(); ++i)
+        target.lineTo(_nearSide[_drawnNear[i]]);
+    for (const int i : _drawnFar)
+        target.lineTo(_farSide[i]);
     shadeGroup(target, first, last);
 }
 
+/// Horn, one side, the other horn, and back along the other side: the strip starts at the first point. A
+/// strip that folds is cut up by the renderer, which needs each point only once; one that does not goes
+/// through the points that pair up in its steps.
+void ThreeDeeCurvableSleeveHollowTube::orderStrip() const {
+    _drawnNear.clear();
+    _drawnFar.clear();
+    if (_stripFolds) {
+        for (int i = 0; i < _nearSide.count(); ++i)
+            _drawnNear.push(i);
+        for (int i = _farSide.count() - 2; i >= 1; --i)
+            _drawnFar.push(i);
+        return;
+    }
+    const int steps = _nearSteps.count();
+    _drawnNear.push(0);
+    for (int i = 1; i < steps - 1; ++i)
+        _drawnNear.push(_nearSteps[i]);
+    _drawnNear.push(_nearSide.count() - 1);
+    for (int i = steps - 2; i >= 1; --i)
+        _drawnFar.push(_farSteps[i]);
+}
+
 /// Colours the points of the group in the order it was just drawn in: those of the near side, which all lie
-/// on the horns' disc, then those of the far side, walked back from its end.
+/// on the horns' disc, then those of the far side.
 void ThreeDeeCurvableSleeveHollowTube::shadeGroup(Graphics& target, int first, int last) const {
     const bool shaded = std::any_of(_discShades.begin() + first, _discShades.begin() + last + 1,
                                     [](double share) { return share > 0; });
@@ -97,18 +109,10 @@ void ThreeDeeCurvableSleeveHollowTube::shadeGroup(Graphics& target, int first, i
     const auto farColor = [&](int index) { return _discColors[farDiscOf(index) - first]; };
 
     _vertexColors.clear();
-    if (_stripFolds) {
-        for (int i = 0; i < _nearSide.count(); ++i)
-            _vertexColors.push(hornColor);
-        for (int i = _farSide.count() - 2; i >= 1; --i)
-            _vertexColors.push(farColor(i));
-    } else {
-        const int steps = _nearSteps.count();
-        for (int i = 0; i < steps; ++i)
-            _vertexColors.push(hornColor);
-        for (int i = steps - 2; i >= 1; --i)
-            _vertexColors.push(farColor(_farSteps[i]));
-    }
+    for (int i = 0; i < _drawnNear.count(); ++i)
+        _vertexColors.push(hornColor);
+    for (const int i : _drawnFar)
+        _vertexColors.push(farColor(i));
     target.setVertexColors(_vertexColors);
 }
 

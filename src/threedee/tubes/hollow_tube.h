@@ -65,6 +65,7 @@ private:
     double bulgeInto(int ring, int towards) const;
     void collectCrescent(int hornRing, int farRing) const;
     void stitchCrescent() const;
+    void orderStrip() const;
     void shadeGroup(Graphics& target, int first, int last) const;
     int farDiscOf(int index) const;
     static void walkedShares(const PointArray& side, FloatArray& shares);
@@ -90,6 +91,8 @@ private:
     mutable FloatArray _farShares;
     mutable IntArray _nearSteps;
     mutable IntArray _farSteps;
+    mutable IntArray _drawnNear; ///< Which points of the near side the group is drawn through, in order.
+    mutable IntArray _drawnFar;  ///< ...and then of the far side.
     mutable bool _stripFolds = false;
 };
 
