@@ -199,7 +199,13 @@ void RenderPatch::render(const ThreeDeeTransform& transform, const ThreeDeeTrans
     // Flat on the floor, out of the breeze and casting no shadow, a patch that has not moved looks as it did.
     if (blend == 0 && shadow == 0 && now == _drawn) return;
     _drawn = now;
+    placePoints(transform, quiltTransform, blend, shadow);
+    drawPatch(fade, shadow, shadowGraphics);
+}
 
+/// Lifts the patch into the breeze and onto its place, and its shadow onto the quilt.
+void RenderPatch::placePoints(const ThreeDeeTransform& transform, const ThreeDeeTransform& quiltTransform,
+                              double blend, double shadow) {
     _leftTriangle->updateVectors(_fadeInProg);
     _rightTriangle->updateVectors(_fadeInProg);
     placeEdges(blend, shadow > 0);
@@ -213,7 +219,9 @@ void RenderPatch::render(const ThreeDeeTransform& transform, const ThreeDeeTrans
     for (QuiltPoint* speck : _specks)
         speck->surfacePoint->customLocate(surfaceTransform);
     customLocatePoints(_shapeSurfacePoints, surfaceTransform);
+}
 
+void RenderPatch::drawPatch(double fade, double shadow, Graphics& shadowGraphics) {
     Graphics& pen = graphics();
     pen.clear();
     if (shadow > 0) {

@@ -95,6 +95,9 @@ private:
     };
 
     std::array<Point2d, 4> cornerPlaces() const;
+    void placePoints(const ThreeDeeTransform& transform, const ThreeDeeTransform& quiltTransform,
+                     double blend, double shadow);
+    void drawPatch(double fade, double shadow, Graphics& shadowGraphics);
     QuiltPoint& makeQuiltSurfacePoint(double x, double y);
     void addSpeck(double fx, double fy);
     void placeEdges(double blend, bool withShadow);
