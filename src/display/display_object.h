@@ -78,6 +78,9 @@ public:
     DisplayObject* textureMask() const { return _textureMask.get(); }
     bool hasTextureMask() const { return _textureMaskID != NO_MASK; }
     int textureMaskID() const { return _textureMaskID; }
+    /// One that catches none is passed over when its parent is hit-tested, though it is drawn as before.
+    bool catchesTouches() const { return _catchesTouches; }
+    void setCatchesTouches(bool catches) { _catchesTouches = catches; }
     bool isTextureMask() const { return _isTextureMask; }
     void setIsTextureMask(bool isMask) { _isTextureMask = isMask; }
     bool skipRender() const { return _skipRender; }
@@ -147,6 +150,7 @@ private:
     bool _visible = true;
     bool _skipRender = false;
     bool _isTextureMask = false;
+    bool _catchesTouches = true;
     bool _newlyOnStage = false;
     mutable bool _matrixDirty = true;
     int _tintColor = NO_TINT;

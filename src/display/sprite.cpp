@@ -52,7 +52,7 @@ void Sprite::setChildIndex(const DisplayObject& child, int index) {
 bool Sprite::hitTestPoint(double x, double y, bool shapeFlag) const {
     if (!root()) return false;
     for (const Ref<DisplayObject>& child : _children)
-        if (child->hitTestPoint(x, y, shapeFlag)) return true;
+        if (child->catchesTouches() && child->hitTestPoint(x, y, shapeFlag)) return true;
     return hitTestGraphics({std::trunc(x), std::trunc(y)}, shapeFlag);
 }
 

@@ -174,9 +174,11 @@ SwooperRender::SwooperRender(const Ref<ThreeDeePoint>& anchor, Ref<SwooperModel>
     setLowDetail(_localShadowClip->graphics());
     shadowMask.addChild(_localShadowClip);
     setLowDetail(_rimShape->graphics());
+    _rimShape->setCatchesTouches(false);
     addBgClip(_rimShape);
     _inkColor = blendColors(_bodyColor, _bgColor, INK_SHADE);
     setLowDetail(_inkShape->graphics());
+    _inkShape->setCatchesTouches(false);
     addBgClip(_inkShape);
     setLowDetail(_touchOutline->graphics());
 
@@ -369,13 +371,10 @@ void SwooperRender::drawRimAndInk() {
 }
 
 bool SwooperRender::hitTestPoint(double x, double y, bool shapeFlag) const {
+    if (ThreeDeePart::hitTestPoint(x, y, shapeFlag)) return true;
     if (!root()) return false;
-    for (const Ref<DisplayObject>& child : getChildren()) {
-        const bool isBand = child == _rimShape || child == _inkShape;
-        if (!isBand && child->hitTestPoint(x, y, shapeFlag)) return true;
-    }
-    if (hitTestGraphics({std::trunc(x), std::trunc(y)}, shapeFlag)) return true;
-    // The bands are caught where the figure's own outline is, drawn afresh only when a finger asks.
+    // The bands, which reach past the figure, are caught where the figure's own outline is, drawn afresh only
+    // when a finger asks.
     const Point2d local = _rimShape->globalToLocal({x, y});
     Graphics& outline = _touchOutline->graphics();
     outline.clear();
