@@ -3,6 +3,7 @@
 // has settled: at once for the bare window, which does nothing more after it shows, and once the program has
 // drawn a second of its own frames, so that what its first steps load is counted.
 
+#include "app/journal_lines.h"
 #include "platform/wall_clock.h"
 #include "runtime/strings.h"
 #include "support/desktop.h"
@@ -49,9 +50,14 @@ struct Launched {
     bool tellsFrames = false;
 };
 
-/// Whether the program's journal has told of this frame.
-bool hasDrawn(const std::filesystem::path& journal, std::int64_t frame) {
-    return readFile(journal).value_or("").find(fmt::format("\n{} frame ", frame)) != std::string::npos;
+/// Whether the program's journal has told of this frame or a later one. It tells each frame that it draws by
+/// its step, and a slow machine's frames each catch up several steps, so the very frame asked may never come.
+bool hasDrawnBy(const std::filesystem::path& journal, std::int64_t frame) {
+    for (const std::string& text : splitString(readFile(journal).value_or(""), "\n")) {
+        const std::optional<JournalLine> line = JournalLine::read(text);
+        if (line && line->kind == "frame" && line->frame >= frame) return true;
+    }
+    return false;
 }
 
 Cost launch(const Desktop& desktop, const Launched& launched) {
@@ -71,8 +77,8 @@ Cost launch(const Desktop& desktop, const Launched& launched) {
     if (!eventually(showsPicture, 1ms))
         throw std::runtime_error(fmt::format("{} shows nothing", launched.name));
     Cost cost{(wallSeconds() - start) * 1000, processorMsOf(program)};
-    if (launched.tellsFrames && !eventually([&] { return hasDrawn(journal, SETTLING_FRAMES); }))
-        throw std::runtime_error(fmt::format("{} drew no frame {}", launched.name, SETTLING_FRAMES));
+    if (launched.tellsFrames && !eventually([&] { return hasDrawnBy(journal, SETTLING_FRAMES); }))
+        throw std::runtime_error(fmt::format("{} told no frame from {} on", launched.name, SETTLING_FRAMES));
     cost.peakMegabytes = peakMegabytesOf(program);
     return cost;
 }
