@@ -108,10 +108,7 @@ void JournalChannel::takeHold(std::string_view question) {
     const std::string_view event = afterWord(asked);
     const std::optional<std::int64_t> frame = readNumber<std::int64_t>(asked.substr(0, asked.find(' ')));
     const std::optional<Journal::Kind> kind = kindNamed(event.substr(0, event.find(' ')));
-    if (!frame || (!event.empty() && !kind)) {
-        tell("unreadable", question);
-        return;
-    }
+    if (!frame || (!event.empty() && !kind)) return tellUnreadable(question);
     if (*frame < now) {
         // It stands where it is, as it would at the frame asked for, but says that this is later.
         tell("past", std::to_string(*frame));
@@ -144,7 +141,11 @@ void JournalChannel::answer(const LineBuffer::Line& question, const Letterbox& l
     if (const std::optional<std::string> where =
             findPlace(splitString(question.text, " "), letterbox, window))
         return tell("place", *where);
-    tell("unreadable", question.text);
+    tellUnreadable(question.text);
+}
+
+void JournalChannel::tellUnreadable(std::string_view question) {
+    tell("unreadable", question.substr(0, ECHOED));
 }
 
 std::optional<std::string> JournalChannel::findPlace(const Array<std::string>& words,

@@ -26,10 +26,14 @@ namespace quillory {
 /// - `hold FRAME KIND VALUE` stands instead in the frame in which the next event of that kind and value is
 ///   told, if it comes by FRAME (any `complete` will do); `hold` alone stands in the frame it is in.
 /// - A hold for a frame already gone by is answered `FRAME past ASKED`, and the program stands where it is.
-/// - Anything else is answered `FRAME unreadable QUESTION`, and a line longer than LineBuffer::LONGEST
-///   `FRAME too-long LONGEST`; the program goes on as before.
+/// - Anything else is answered `FRAME unreadable QUESTION`, the question cut to its first `ECHOED` bytes, and
+///   a line longer than LineBuffer::LONGEST `FRAME too-long LONGEST`; the program goes on as before.
 class JournalChannel : public Object {
 public:
+    /// So much of an unreadable question is told back, enough to show which it was: the whole of the longest
+    /// would make a line longer than a watcher takes.
+    static constexpr std::size_t ECHOED = 80;
+
     /// Throws a std::runtime_error when the file cannot be written.
     explicit JournalChannel(const std::string& path);
     ~JournalChannel() override;
@@ -53,6 +57,7 @@ private:
 
     void hear(Journal::Kind kind, std::string_view value);
     void tell(std::string_view kind, std::string_view value);
+    void tellUnreadable(std::string_view question);
     void takeQuestions();
     void takeHold(std::string_view question);
     /// Keeps the program from going past `frame`, or from none, and from the frame of the awaited event;

@@ -1,3 +1,4 @@
+#include "app/journal_channel.h"
 #include "platform/line_channel.h"
 #include "sample/sample_picture.h"
 #include "support/desktop.h"
@@ -22,6 +23,11 @@ TEST(Journal, AnswersEachQuestionOnceAndStandsWhereItWasHeld) {
     const std::int64_t held = program.upFrame() + 1;
     const std::string door = program.ask("@door");
     const std::string tooLong(1 << 20, 'x');
+    // The longest line that the program reads: every byte but the end of a line, over and over.
+    std::string garbage(LineBuffer::LONGEST, ' ');
+    for (std::size_t i = 0; i < garbage.size(); ++i)
+        garbage[i] = static_cast<char>(i % 255 + 1 == '\n' ? 0 : i % 255 + 1);
+    const std::string garbledHold = ("hold " + garbage).substr(0, LineBuffer::LONGEST);
     const struct {
         std::string question, answer;
     } cases[] = {
@@ -32,6 +38,8 @@ TEST(Journal, AnswersEachQuestionOnceAndStandsWhereItWasHeld) {
         {"hold twelve", "unreadable hold twelve"},
         {fmt::format("hold {} colour red", held + 5), fmt::format("unreadable hold {} colour red", held + 5)},
         {"place " + tooLong, fmt::format("too-long {}", LineBuffer::LONGEST)},
+        {garbage, "unreadable " + garbage.substr(0, JournalChannel::ECHOED)},
+        {garbledHold, "unreadable " + garbledHold.substr(0, JournalChannel::ECHOED)},
         {"place @door 0,0", "place " + door},
         {fmt::format("hold {}", held - 1), fmt::format("past {}", held - 1)},
         {"hold", "held "},
