@@ -2,6 +2,7 @@
 #include "space_scene.h"
 #include "threedee/forms/three_dee_disc.h"
 #include "touch/touch_map.h"
+#include "touch/touch_vector.h"
 
 #include <cmath>
 #include <set>
@@ -68,7 +69,7 @@ TEST_F(SpaceScene, AFingerCatchesAKidOnItsFigureAndNotOnTheBandsRoundIt) {
         ASSERT_GT(SwooperRender::RIM_WIDTH * kid.anchorPoint->depth(), 2) << i;
         const auto caughtAt = [&](Point2d local) {
             const Point2d onScreen = rim.localToGlobal(local);
-            return kid.hitTestPoint(onScreen.x, onScreen.y);
+            return TouchVector(onScreen).touchesObject(kid);
         };
         EXPECT_TRUE(caughtAt(kid.anchorPoint->vPoint())) << i;
         // A unit inside the band's outer edge, on each side.
