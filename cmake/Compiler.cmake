@@ -13,14 +13,31 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 # NaN and infinity are signals, and a replay must give the same numbers in every build.
 add_compile_options(-fno-fast-math -ffp-contract=off)
 
-# The leak check at exit can trip over the thread-local storage of the software GL driver's threads and fail
-# a test that passed; the sanitize test preset therefore runs with ASAN_OPTIONS=intercept_tls_get_addr=0.
 if(QUILLORY_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(${sanitizers})
+    cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL quillory_add_sanitizer_defaults)
 endif()
+
+# Once every folder is read: each program carries the sanitizers' defaults of its own, so that it runs as it
+# does in the suite however it is started (tests/runner/sanitizer_defaults.cpp says why).
+function(quillory_add_sanitizer_defaults)
+    set(folders ${PROJECT_SOURCE_DIR})
+    while(folders)
+        list(POP_FRONT folders folder)
+        get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+        get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+        list(APPEND folders ${subfolders})
+        foreach(target IN LISTS targets)
+            get_target_property(type ${target} TYPE)
+            if(type STREQUAL "EXECUTABLE")
+                target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/runner/sanitizer_defaults.cpp)
+            endif()
+        endforeach()
+    endwhile()
+endfunction()
 
 if(QUILLORY_FUZZ)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
