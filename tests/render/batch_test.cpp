@@ -96,16 +96,19 @@ TEST_F(Batch, ConvexAndSelfCrossingOutlinesKeepTheZigzag) {
     EXPECT_EQ(vertexOrder(triangle), (IntArray{0, 1, 2}));
 }
 
+// Each triangle of a fan comes once, or a translucent one would blend twice.
 TEST_F(Batch, FansTurnAboutTheirHub) {
     const PointArray square{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
     fill(square);
     graphics.setFocalIndexToLast();
     EXPECT_EQ(vertexOrder(square), (IntArray{3, 0, 1, 2}));
     EXPECT_EQ(build().bin.indices(), (Indices{0, 0, 1, 0, 2, 0, 3, 3}));
+    EXPECT_NEAR(paintedArea(), 100, 0.01);
 
     graphics.setDrawToCenter();
-    EXPECT_EQ(build().bin.indices(), (Indices{0, 0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 1, 1}));
+    EXPECT_EQ(build().bin.indices(), (Indices{0, 0, 1, 0, 2, 0, 3, 0, 4, 0, 1, 1}));
     EXPECT_LT(pointDistance(onStage(build().bin.vertices()[0]), {5, 5}), 1e-3);
+    EXPECT_NEAR(paintedArea(), 100, 0.01);
 }
 
 TEST_F(Batch, ConcaveOutlinesPaintExactlyTheirArea) {

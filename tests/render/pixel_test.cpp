@@ -97,6 +97,16 @@ TEST_F(Pixels, AConcaveFillAndASeamedRingCoverOnlyThemselvesAndOnlyOnce) {
                    {165, 50, GROUND}});
 }
 
+TEST_F(Pixels, TranslucentRoundCapsAndFansBlendOnce) {
+    graphics.lineStyle(20, WHITE, 0.5);
+    DrawUtil::drawPointChain(graphics, {{40, 50}, {80, 50}});
+    graphics.endLine();
+    graphics.beginFill(WHITE, 0.5);
+    graphics.setDrawToCenter();
+    graphics.drawRect(120, 30, 40, 40);
+    expectPicture({{33, 50, PALE}, {60, 50, PALE}, {87, 50, PALE}, {100, 50, GROUND}, {140, 50, PALE}});
+}
+
 TEST_F(Pixels, TranslucentSheetsBlendInOrder) {
     addSheet(RED);
     addSheet(BLUE)->setAlpha(0.25);

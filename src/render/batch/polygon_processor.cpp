@@ -179,27 +179,29 @@ void PolygonProcessor::renderGradientPolygon(const Shapelet& fill, const Display
                  [&](int i) { return plainVertex(_stagePoints[i], _stageColors[i]); });
 }
 
-void PolygonProcessor::renderFanFromPoint(Point2d center, Points rim, PackedColor color) {
-    const int count = static_cast<int>(rim.size());
-    const int hub = _bin.open();
-    _bin.addVertex(plainVertex(center, color));
-    for (int i = 0; i < count; ++i) {
-        _bin.addIndex(hub);
-        _bin.write(plainVertex(rim[i], color));
-        _bin.addIndex(i + 1 < count ? hub + i + 2 : hub + 1);
+template <class RimAt>
+void PolygonProcessor::renderFan(Point2d hub, int rimCount, bool isClosed, PackedColor color, RimAt rimAt) {
+    const int hubIndex = _bin.open();
+    _bin.addVertex(plainVertex(hub, color));
+    for (int i = 0; i < rimCount; ++i) {
+        _bin.addIndex(hubIndex);
+        _bin.write(plainVertex(rimAt(i), color));
+    }
+    if (isClosed) {
+        _bin.addIndex(hubIndex);
+        _bin.addIndex(hubIndex + 1);
     }
     _bin.close();
 }
 
+void PolygonProcessor::renderFanFromPoint(Point2d center, Points rim, PackedColor color) {
+    renderFan(center, static_cast<int>(rim.size()), true, color, [&](int i) { return rim[i]; });
+}
+
 void PolygonProcessor::renderFanFromIndex(int focalIndex, PackedColor color) {
     const int count = _stagePoints.count();
-    const int hub = _bin.open();
-    _bin.addVertex(plainVertex(_stagePoints[focalIndex], color));
-    for (int i = 1; i < count; ++i) {
-        _bin.addIndex(hub);
-        _bin.write(plainVertex(_stagePoints[(focalIndex + i) % count], color));
-    }
-    _bin.close();
+    renderFan(_stagePoints[focalIndex], count - 1, false, color,
+              [&](int i) { return _stagePoints[(focalIndex + 1 + i) % count]; });
 }
 
 void PolygonProcessor::renderClippedEars(const EarCut& cut, PackedColor color) {

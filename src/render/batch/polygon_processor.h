@@ -48,6 +48,10 @@ private:
 
     template <class VertexAt>
     void renderZigzag(int count, int first, VertexAt vertexAt);
+    /// Goes to the hub before each point of the rim, so that each triangle of the fan comes once, between
+    /// two of no area. A closed rim goes on back to its first point.
+    template <class RimAt>
+    void renderFan(Point2d hub, int rimCount, bool isClosed, PackedColor color, RimAt rimAt);
 
     Vertex plainVertex(Point2d place, PackedColor color) const;
     Vertex texturedVertex(Point2d place, PackedColor color, Point2d pagePlace) const;
