@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <tuple>
 
 namespace quillory {
 namespace {
@@ -22,6 +23,17 @@ StageSize stageOfHeight(double height, const DeviceProfile& device) {
     const double width = height * device.screenWidth / device.screenHeight;
     return {width, height, std::max(width / USUAL_WIDTH, 1.0)};
 }
+
+/// The settings that a phone changes below.
+auto layoutSettings() {
+    using S = AlphabetSettings;
+    return std::tie(S::DEVICE_INDEX, S::PORTAL_ICON_SCALE, S::PORTAL_OFFSET_X, S::PORTAL_OFFSET_Y,
+                    S::MENU_ICON_SCALE, S::INFO_ICON_SCALE, S::MENU_ROW_SPACING, S::MENU_COL_SPACING,
+                    S::TITLE_ICON_SCALE, S::MENU_SCALE, S::TITLE_SCALE, S::PAPER_TAB_MAX_EXPLODE);
+}
+
+/// A tablet's, as they stand before any launch, for each launch to start from.
+const auto TABLET_LAYOUT = std::apply([](auto... each) { return std::tuple(each...); }, layoutSettings());
 
 /// On a small screen the things to tap are drawn larger.
 void usePhoneSettings(bool isClassic, bool isWide) {
@@ -41,7 +53,6 @@ void usePhoneSettings(bool isClassic, bool isWide) {
 
 StageSize sizeTabletStage(const DeviceProfile& device) {
     const StageSize stage = stageOfHeight(TABLET_HEIGHT, device);
-    AlphabetSettings::DEVICE_INDEX = 0;
     SystemConfig::isWideiPad = stage.overflowFactor > WIDE_OVERFLOW;
     return stage;
 }
@@ -58,6 +69,7 @@ StageSize sizePhoneStage(const DeviceProfile& device) {
 
 StageSize sizeStage(const DeviceProfile& device) {
     SystemConfig::defineSystemGlobals(device.machineIdentifier, device.pixelScale);
+    layoutSettings() = TABLET_LAYOUT;
     const StageSize stage = SystemConfig::isPhoneOrPod ? sizePhoneStage(device) : sizeTabletStage(device);
     AlphabetSettings::DISPLAY_SCALE_X = device.screenWidth / stage.width;
     AlphabetSettings::DISPLAY_SCALE_Y = device.screenHeight / stage.height;

@@ -23,7 +23,8 @@ struct StageSize {
     }
 };
 
-/// Works out the stage for a device, and sets the facts and settings that depend on it. Once, at launch.
+/// Works out the stage for a device, and sets the facts and settings that depend on it. At launch; each
+/// starts from a tablet's settings, whatever a launch before it set.
 StageSize sizeStage(const DeviceProfile& device);
 
 void logDeviceFacts(const DeviceProfile& device, const StageSize& stage);

@@ -20,7 +20,6 @@ TEST(StageSize, FollowsTheDevice) {
         bool isWide;
         double portalOffsetY;
     } cases[] = {
-        // Tablets come first: they leave the settings as they find them.
         {DeviceProfile::named("tablet"), 1024, 768, 1, 0, false, 40},
         {DeviceProfile::named("desktop"), 1365.33, 768, 1.33, 0, true, 40},
         {DeviceProfile::forScreen(1194, 834, 2), 1099.51, 768, 1.07, 0, true, 40},
@@ -29,6 +28,8 @@ TEST(StageSize, FollowsTheDevice) {
         {DeviceProfile::named("phone"), 1026.29, 577, 1, 1, false, 46},
         {DeviceProfile::named("classic-phone"), 866, 577, 1, 2, false, 46},
         {DeviceProfile::named("wide-phone"), 1249.40, 577, 1.22, 1, true, 52},
+        // Nothing of a phone's stays for a tablet after it.
+        {DeviceProfile::named("tablet"), 1024, 768, 1, 0, false, 40},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.device.screenWidth);
