@@ -328,6 +328,7 @@ TEST(InfoOverlay, ResetsTheProgressOnlyOnAYes) {
 
 TEST(InfoOverlay, LinksOnlyToTheBundleAndTheCreditedProjects) {
     static std::vector<std::string> opened;
+    opened.clear();
     SettledTitle game;
     LinkManager::registerLinks({.instruments = "https://i.example", .recordings = "https://r.example"});
     setUrlOpener([](const std::string& url) { return opened.push_back(url), true; });
